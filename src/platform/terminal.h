@@ -1,0 +1,79 @@
+// The narrow interface between the windowing framework and whatever shows its screen:
+// the ncursesw terminal, or the headless screen that tests drive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One DOS text-mode cell: a CP437 character byte and an attribute byte
+// (bits 0-3 foreground 0-15, bits 4-6 background 0-7, bit 7 blink).
+struct TCell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const TCell&, const TCell&) = default;
+};
+
+enum class TCursorShape : std::uint8_t { Hidden, Normal, Block };
+
+// Which palette variant the display can honour.
+enum class TColorMode : std::uint8_t { Color, BlackWhite, Monochrome };
+
+// Shift-state bits as the BIOS reports them.
+enum : std::uint8_t { kbRightShift = 0x01, kbLeftShift = 0x02, kbCtrlShift = 0x04, kbAltShift = 0x08 };
+
+// Mouse button bits.
+enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
+
+enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize };
+
+struct TInput {
+  TInputKind kind = TInputKind::None;
+  std::uint16_t keyCode = 0;  // DOS key code: scan code in the high byte, character in the low byte
+  std::uint8_t shift = 0;     // kb*Shift bits held with the key or mouse event
+  std::uint8_t buttons = 0;   // mb* bits held (for MouseUp: the buttons still held)
+  bool doubleClick = false;   // MouseDown that completes a double click
+  int x = 0, y = 0;           // mouse cell, 0-based from the top left
+  int wheel = 0;              // MouseWheel: -1 up, +1 down
+};
+
+// The time source of the event loop; the headless screen lets tests set it.
+class TClock {
+ public:
+  virtual ~TClock() = default;
+  virtual std::uint64_t MonotonicMs() const = 0;
+  // Local wall-clock time and date.
+  struct TLocalTime { int year, month, day, hour, minute, second; };
+  virtual TLocalTime Now() const = 0;
+};
+
+class TTerminal {
+ public:
+  virtual ~TTerminal() = default;
+
+  // Size of the cell grid in columns and rows.
+  virtual int Columns() const = 0;
+  virtual int Rows() const = 0;
+  virtual TColorMode ColorMode() const = 0;
+  // True when the display shows Unicode (so CP437 codes and glyph pictures can be drawn).
+  virtual bool Unicode() const = 0;
+
+  // Shows the grid (Columns() x Rows() cells, row by row); only cells that changed since the
+  // last call are sent.
+  virtual void Present(const std::vector<TCell>& cells) = 0;
+  virtual void SetCursor(int x, int y, TCursorShape shape) = 0;
+
+  // Waits at most timeoutMs (0: do not wait, negative: wait forever) for the next input.
+  // Returns an input of kind None when the time ran out.
+  virtual TInput WaitInput(int timeoutMs) = 0;
+
+  // Gives the real terminal back to the user (for the DOS shell) and takes it again.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+
+  virtual const TClock& Clock() const = 0;
+};
+
+}  // namespace platform
