@@ -1,0 +1,34 @@
+// The fatal-error reporter: prints a short report of an error code on standard output and, unless
+// told otherwise, ends the program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+class TErrorReporter {
+ public:
+  // Reports go to `out`; ending the program calls `halt` with the exit code (std::exit by default,
+  // the application replaces it with one that shuts the screen down first).
+  explicit TErrorReporter(std::ostream& out);
+
+  // Whether a report ends the program (true after construction).
+  bool HaltAfterReport = true;
+  std::function<void(int)> Halt;
+
+  // Prints the report of `code` with the process, DBF file and index names; code 0 prints nothing.
+  void Report(std::int16_t code, std::string_view processName, std::string_view dbfFileName = {},
+              std::string_view indexes = {});
+
+ private:
+  std::ostream& out_;
+};
+
+// The program-wide reporter, created at start-up before the application object.
+extern std::unique_ptr<TErrorReporter> ErrorReporter;
+
+// Creates ErrorReporter writing to `out`; when even that allocation fails, writes
+// "Memory Allocation Error Opening Error Object..." and ends the program with exit code 0.
+void InitErrorReporter(std::ostream& out);

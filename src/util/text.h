@@ -1,0 +1,37 @@
+// Text and number formatting shared by the dialogs, field editors, move panel and printouts.
+// Texts are CP437 byte strings; results never exceed 255 characters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Longest text a length-prefixed string can hold.
+inline constexpr std::size_t kMaxTextLength = 255;
+
+// c + 32 for 'A' to 'Z', c unchanged otherwise.
+char LoCaseChar(char c);
+// Every letter 'a' to 'z' upper-cased.
+std::string UpperText(std::string_view s);
+// s without leading and trailing blanks.
+std::string Trim(std::string_view s);
+// s without trailing blanks and trailing NUL characters.
+std::string TrimRight(std::string_view s);
+// s padded with blanks to at least `width` characters, never cut. A leading '<', '>' or '^' selects
+// left, right or centred alignment and is removed; without one the text is left-aligned.
+std::string Justify(std::string_view s, std::size_t width);
+// s cut to `width` characters, or padded with copies of `fill` up to `width`.
+std::string FitText(std::string_view s, std::size_t width, char fill = ' ');
+// n copies of c (at most 255).
+std::string Replicate(char c, std::size_t n);
+// s preceded by '0' characters until it is `width` long.
+std::string ZeroPad(std::string_view s, std::size_t width);
+// The decimal text of n: no leading blanks or zeros, a minus sign when negative.
+std::string IntText(std::int32_t n);
+// The 16-bit value of s (leading blanks allowed, an optional sign); 0 when s is not such a number.
+std::int16_t TextToInt(std::string_view s);
+// True when the first n bytes of a and b are equal; false for n = 0.
+bool SameBytes(const void* a, const void* b, std::size_t n);
+// The larger of two signed 32-bit integers.
+std::int32_t MaxLong(std::int32_t a, std::int32_t b);
