@@ -1,0 +1,208 @@
+#include "util/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Copies are done in blocks of this size.
+constexpr std::size_t kCopyBlock = 5120;
+
+// Opens for reading without blocking on a pipe; -1 on failure.
+int OpenForReading(const std::string& name) {
+  return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool IsRegularFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Writes all bytes, retrying short writes; false when the disk refuses some of them.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Reads up to size bytes; -1 on an error.
+ssize_t ReadSome(int fd, char* data, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd, data, size);
+    if (got < 0 && errno == EINTR) continue;
+    return got;
+  }
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return buffer.data();
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// The full path of a name with "." and ".." resolved, without following symbolic links.
+std::string FullPath(std::string_view name) {
+  std::string joined = (!name.empty() && name[0] == '/') ? std::string(name)
+                                                          : CurrentDirectory() + "/" + std::string(name);
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= joined.size()) {
+    std::size_t end = joined.find('/', start);
+    if (end == std::string::npos) end = joined.size();
+    const std::string part = joined.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  // A name ending in '/' (or "." or "..") names a directory: keep that it has no file part.
+  const bool endsInDirectory = joined.back() == '/' || joined.ends_with("/.") || joined.ends_with("/..");
+  std::string out;
+  for (const auto& part : parts) out += "/" + part;
+  if (out.empty() || endsInDirectory) out += "/";
+  return out;
+}
+
+// The last component of a path.
+std::string_view BaseName(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+char Fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+bool FileExists(std::string_view name) {
+  if (name.empty()) return false;
+  const int fd = OpenForReading(std::string(name));
+  if (fd < 0) return false;
+  const bool regular = IsRegularFile(fd);
+  ::close(fd);
+  return regular;
+}
+
+bool DirExists(std::string_view name) {
+  if (name.empty()) return false;
+  const std::string path(name);
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool CanCreateFile(std::string_view name) {
+  if (name.empty()) return false;
+  const int fd = ::open(std::string(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  return ::close(fd) == 0;
+}
+
+bool CopyFile(std::string_view source, std::string_view destination) {
+  if (!FileExists(source) || destination.empty()) return false;
+  const std::string from(source);
+  const std::string to(destination);
+  const int in = OpenForReading(from);
+  if (in < 0) return false;
+  struct stat sourceInfo {};
+  struct stat targetInfo {};
+  if (::fstat(in, &sourceInfo) != 0 ||
+      (::stat(to.c_str(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
+       targetInfo.st_ino == sourceInfo.st_ino)) {
+    ::close(in);  // creating the destination would empty the source
+    return false;
+  }
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  std::array<char, kCopyBlock> block{};
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ReadSome(in, block.data(), block.size());
+    if (got == 0) break;
+    if (got < 0 || !WriteAll(out, block.data(), static_cast<std::size_t>(got))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
+  if (::close(out) != 0) ok = false;
+  if (!ok) ::unlink(to.c_str());
+  return ok;
+}
+
+bool DeleteFile(std::string_view name) {
+  return !name.empty() && ::unlink(std::string(name).c_str()) == 0;
+}
+
+bool RenameFile(std::string_view oldName, std::string_view newName) {
+  if (oldName.empty() || newName.empty()) return false;
+  const std::string from(oldName);
+  const std::string to(newName);
+  struct stat fromInfo {};
+  struct stat toInfo {};
+  if (::lstat(from.c_str(), &fromInfo) != 0) return false;
+  // A rename that would replace another file is refused; the same file under a name differing only
+  // in case (on a case-insensitive disk) may still be renamed.
+  if (::lstat(to.c_str(), &toInfo) == 0 &&
+      (toInfo.st_dev != fromInfo.st_dev || toInfo.st_ino != fromInfo.st_ino)) {
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string DirOfPath(std::string_view name) {
+  const std::string full = FullPath(name);
+  return full.substr(0, full.rfind('/') + 1);
+}
+
+std::string NameOfPath(std::string_view name) {
+  const std::string_view base = BaseName(name);
+  const std::size_t dot = base.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::string(base);
+  return std::string(base.substr(0, dot));
+}
+
+std::string BackupName(std::string_view name) { return DirOfPath(name) + NameOfPath(name) + ".BAK"; }
+
+bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
+  if (wildcard == "*.*") return true;
+  // Greedy matching with one remembered star: linear in practice, never exponential.
+  std::size_t n = 0;
+  std::size_t w = 0;
+  std::size_t starAt = std::string_view::npos;
+  std::size_t resumeAt = 0;
+  while (n < name.size()) {
+    if (w < wildcard.size() && (wildcard[w] == '?' || Fold(wildcard[w]) == Fold(name[n]))) {
+      ++n;
+      ++w;
+    } else if (w < wildcard.size() && wildcard[w] == '*') {
+      starAt = w++;
+      resumeAt = n;
+    } else if (starAt != std::string_view::npos) {
+      w = starAt + 1;
+      n = ++resumeAt;
+    } else {
+      return false;
+    }
+  }
+  while (w < wildcard.size() && wildcard[w] == '*') ++w;
+  return w == wildcard.size();
+}

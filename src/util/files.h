@@ -1,0 +1,36 @@
+// Small file services shared by everything that reads or writes files: tests for files and
+// directories, copy, delete and rename, and splitting paths. Paths are POSIX paths with '/'
+// separators and no drives; every error turns into false, none shows a message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// True when the name is not empty and names a regular file that can be opened for reading
+// (a directory, a device or a pipe is no file).
+bool FileExists(std::string_view name);
+// True when the name is not empty and names a directory that could be made the current one.
+bool DirExists(std::string_view name);
+// True when the name is not empty and a file of that name could be created; an existing file of
+// that name is left empty, so callers use it only after FileExists returned false.
+bool CanCreateFile(std::string_view name);
+// Copies the whole file; false, with any partial destination removed, when anything failed. A file
+// is never copied onto itself.
+bool CopyFile(std::string_view source, std::string_view destination);
+// True when the file was erased.
+bool DeleteFile(std::string_view name);
+// True when the file now has the new name. An existing file of the new name is never replaced.
+// Moves between directories of one file system work.
+bool RenameFile(std::string_view oldName, std::string_view newName);
+
+// The directory part of the full path of the name (the current directory filled in for a relative
+// name, "." and ".." resolved), ending with '/'.
+std::string DirOfPath(std::string_view name);
+// The file name without directory and extension ("GAME" for "/games/GAME.VM5"); a trailing full
+// stop is dropped. A leading full stop starts the name, not an extension.
+std::string NameOfPath(std::string_view name);
+// The backup name of a file: same directory, same name, extension ".BAK".
+std::string BackupName(std::string_view name);
+// True when the file name matches a wildcard of '*' (any run of characters) and '?' (any one
+// character), letters compared without regard to case ("*.VM5" matches "game.vm5").
+bool MatchesWildcard(std::string_view name, std::string_view wildcard);
