@@ -1,0 +1,154 @@
+#include "game/game_file.h"
+
+#include <array>
+#include <string>
+
+#include "game/record_file.h"
+
+namespace {
+
+constexpr std::size_t kCompactSize = 34;
+
+TFileResult WriteFailed(const TRecordSink& sink) { return TFileResult::Fail(sink.Error()); }
+
+// A short read is a cut file, unless it came from a read error.
+TFileResult ReadStopped(const TRecordSource& source) {
+  if (source.Error() != 0) return TFileResult::Fail(source.Error());
+  return {TFileOutcome::Incomplete, 0};
+}
+
+int Percent(std::uint64_t part, std::uint64_t whole) {
+  return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
+}
+
+}  // namespace
+
+TFileResult WriteGame(const TGameRecord& game, TRecordSink& sink, TProgressSink& progress) {
+  const TFileResult cancelled{TFileOutcome::Cancelled, 0};
+
+  progress.SetLine(1, "Saving Game Information...");
+  const TCompactPosition compact = EncodePosition(game.StartPos());
+  if (!sink.Write(compact.data(), compact.size())) return WriteFailed(sink);
+  if (progress.Cancelled()) return cancelled;
+
+  std::array<std::uint8_t, TGameInfo::kSize> info{};
+  game.Info.Write(info.data());
+  if (!sink.Write(info.data(), info.size())) return WriteFailed(sink);
+  if (progress.Cancelled()) return cancelled;
+  progress.SetLine(1, "Saving Game Information...Done.");
+
+  progress.SetLine(2, "Saving Format Information...");
+  std::array<std::uint8_t, TFormatInfo::kSize> format{};
+  game.Format.Write(format.data());
+  if (!sink.Write(format.data(), format.size())) return WriteFailed(sink);
+  if (progress.Cancelled()) return cancelled;
+  progress.SetLine(2, "Saving Format Information...Done.");
+
+  progress.SetLine(3, "Saving Moves Played...");
+  const std::uint64_t total = kGameHeaderSize + TStoredMove::kSize * static_cast<std::uint64_t>(game.Count());
+  std::uint64_t written = kGameHeaderSize;
+  for (int i = 0; i < game.Count(); ++i) {
+    std::array<std::uint8_t, TStoredMove::kSize> move{};
+    game.Move(i).Stored().Write(move.data());
+    if (!sink.Write(move.data(), move.size())) return WriteFailed(sink);
+    written += move.size();
+    progress.SetPercent(Percent(written, total));
+  }
+  const std::uint8_t endState = game.EndState();
+  if (!sink.Write(&endState, 1)) return WriteFailed(sink);
+  if (progress.Cancelled()) return cancelled;
+  progress.SetLine(3, "Saving Moves Played...Done.");
+  return {};
+}
+
+TFileResult SaveGame(TGameRecord& game, TProgressSink& progress) {
+  if (game.FileName.empty()) return TFileResult::Fail(ioFileNotAssigned);
+  TSafeFileWriter file(game.FileName);
+  if (!file.IsOpen()) return TFileResult::Fail(file.Error());
+  const TFileResult result = WriteGame(game, file, progress);
+  if (!result.Ok()) return result;
+  if (const std::int16_t error = file.Commit(); error != 0) return TFileResult::Fail(error);
+  game.Changed = false;
+  return result;
+}
+
+TFileResult SaveGame(TGameRecord& game) {
+  TNoProgress none;
+  return SaveGame(game, none);
+}
+
+TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& progress) {
+  const TFileResult cancelled{TFileOutcome::Cancelled, 0};
+  const std::string fileName = game.FileName;
+  game.Init(fileName, game.StartPos());
+
+  progress.SetLine(1, "Reading Game Information...");
+  TCompactPosition compact{};
+  if (source.Read(compact.data(), kCompactSize) < kCompactSize) return ReadStopped(source);
+  const TPosition start = DecodePosition(compact);
+  // A start position that could not be written back (more pieces than the compact form holds)
+  // is no game of this program.
+  if (!FitsCompactForm(start)) return {TFileOutcome::Incomplete, 0};
+  game.Init(fileName, start);
+  if (progress.Cancelled()) return cancelled;
+
+  // A block cut short keeps the bytes that were read.
+  std::array<std::uint8_t, TGameInfo::kSize> info{};
+  game.Info.Write(info.data());
+  const std::size_t infoRead = source.Read(info.data(), info.size());
+  game.Info.Read(info.data());
+  if (infoRead < info.size()) return ReadStopped(source);
+  if (progress.Cancelled()) return cancelled;
+  progress.SetLine(1, "Reading Game Information...Done.");
+
+  progress.SetLine(2, "Reading Format Information...");
+  std::array<std::uint8_t, TFormatInfo::kSize> format{};
+  game.Format.Write(format.data());
+  const std::size_t formatRead = source.Read(format.data(), format.size());
+  game.Format.Read(format.data());
+  if (formatRead < format.size()) return ReadStopped(source);
+  if (progress.Cancelled()) return cancelled;
+  progress.SetLine(2, "Reading Format Information...Done.");
+
+  progress.SetLine(3, "Reading Moves Played...");
+  TFileResult result{TFileOutcome::Incomplete, 0};
+  for (;;) {
+    if (source.AtEnd()) {
+      result = {};
+      break;
+    }
+    if (progress.Cancelled()) {
+      result = cancelled;
+      break;
+    }
+    std::array<std::uint8_t, TStoredMove::kSize> record{};
+    const std::size_t got = source.Read(record.data(), record.size());
+    if (source.Error() != 0) return TFileResult::Fail(source.Error());
+    if (got == record.size()) {
+      TStoredMove move;
+      move.Read(record.data());
+      if (!game.PlayMove(move)) break;
+      progress.SetPercent(Percent(source.Position(), source.Size()));
+    } else if (got == 1) {
+      game.SetEndState(record[0]);
+      result = {};
+      break;
+    } else {
+      break;
+    }
+  }
+  if (result.Ok()) progress.SetLine(3, "Reading Moves Played...Done.");
+  game.Changed = false;
+  return result;
+}
+
+TFileResult LoadGame(TGameRecord& game, TProgressSink& progress) {
+  TFileSource file(game.FileName);
+  if (!file.IsOpen()) return TFileResult::Fail(file.Error());
+  return ReadGame(game, file, progress);
+}
+
+TFileResult LoadGame(TGameRecord& game) {
+  TNoProgress none;
+  return LoadGame(game, none);
+}

@@ -1,0 +1,140 @@
+#include "game/game_record.h"
+
+#include "chess/moves.h"
+#include "chess/notation.h"
+#include "util/text.h"
+
+namespace {
+
+bool IsResultState(std::uint8_t state) { return state >= stDrawAgreed && state <= stBlackLostOnTime; }
+
+}  // namespace
+
+TGameRecord::TGameRecord() : TGameRecord("", StartPosition()) {}
+
+TGameRecord::TGameRecord(std::string_view fileName, const TPosition& position) { Init(fileName, position); }
+
+void TGameRecord::Init(std::string_view fileName, const TPosition& position) {
+  moves_.clear();
+  moves_.reserve(50);
+  currentPly_ = 0;
+  Changed = false;
+  current_ = position;
+  startPos_ = position;
+  endState_ = stNoSide;
+  Info = TGameInfo{};
+  Format = TFormatInfo{};
+  FileName = std::string(fileName);
+}
+
+TMoveRecord* TGameRecord::CurrentMove() {
+  return currentPly_ > 0 ? &moves_[static_cast<std::size_t>(currentPly_ - 1)] : nullptr;
+}
+
+TPosition TGameRecord::PositionAt(int ply) const {
+  TPosition pos = ply == 0 ? startPos_ : moves_[static_cast<std::size_t>(ply - 1)].Position;
+  if (endState_ != stNoSide && ply == Count()) pos.SetState(endState_);
+  return pos;
+}
+
+void TGameRecord::DeleteMovesAfterCurrent() { moves_.resize(static_cast<std::size_t>(currentPly_)); }
+
+bool TGameRecord::PlayMove(const TStoredMove& m) {
+  // A damaged length byte, or a result text that names no squares, is no move.
+  if (m.Text.length > m.Text.Capacity() || Count() >= kMaxMoves) return false;
+  std::string text = m.Text.Str();
+  if (text == "0-1" || text == "1-0" || !IsLegalMove(current_, text)) return false;
+
+  DeleteMovesAfterCurrent();
+  TMoveRecord record;
+  record.Position = MakeMove(current_, text, false);
+  std::string coordinate = Trim(text);
+  record.Algebraic = MoveNotation(ntAlgebraic, current_, coordinate);  // pads all but castling
+  record.Descriptive = MoveNotation(ntDescriptive, current_, coordinate);
+  record.Coordinate = m.Text;  // keeps the bytes after the text as the stored move had them
+  record.Coordinate = coordinate;
+  record.Note = m.Note;
+  record.Marked = m.Marked;
+  record.Extra1 = m.Extra1;
+  record.Extra2 = m.Extra2;
+  record.Extra3 = m.Extra3;
+
+  Changed = true;
+  current_ = record.Position;
+  moves_.push_back(record);
+  endState_ = stNoSide;
+  ++currentPly_;
+  return true;
+}
+
+void TGameRecord::GoToStart() {
+  if (currentPly_ == 0) return;
+  currentPly_ = 0;
+  current_ = startPos_;
+}
+
+void TGameRecord::GoToEnd() {
+  if (currentPly_ >= Count()) return;
+  currentPly_ = static_cast<std::int16_t>(Count());
+  current_ = PositionAt(currentPly_);
+}
+
+void TGameRecord::StepForward() {
+  if (currentPly_ >= Count()) return;
+  ++currentPly_;
+  current_ = PositionAt(currentPly_);
+}
+
+void TGameRecord::StepBack() {
+  if (currentPly_ == 0) return;
+  --currentPly_;
+  current_ = PositionAt(currentPly_);
+}
+
+void TGameRecord::SetEndState(std::uint8_t state) {
+  if (state == endState_ || (state != stNoSide && !IsResultState(state))) return;
+  endState_ = state;
+  if (state == stNoSide) {
+    current_ = PositionAt(currentPly_);
+  } else {
+    DeleteMovesAfterCurrent();
+    current_.SetState(state);
+  }
+  Changed = true;
+}
+
+void TGameRecord::ToggleMark() {
+  TMoveRecord* move = CurrentMove();
+  if (move == nullptr) return;
+  move->Marked = !move->Marked;
+  Changed = true;
+}
+
+std::string TGameRecord::MoveText(int index) const {
+  const TMoveRecord& move = Move(index);
+  std::string text = move.Text(Format.NotationType);
+  if (Format.UserNotes) text += NoteSymbol(move.Note);
+  return text;
+}
+
+std::string TGameRecord::ScoreLine(int ply, int pliesPerLine) const {
+  if (ply < 1 || ply > Count()) return "";
+  const int blackStart = IsWhiteSideState(startPos_.State()) ? 0 : 1;
+  const int number = (blackStart + ply - 1) / 2 + 1;
+  std::string line = Justify(">" + IntText(number), 3) + ". ";
+
+  const int index = ply - 1;
+  const bool blackMove = IsWhiteSideState(Move(index).Position.State());
+  std::string white;
+  std::string black;
+  if (blackMove) {
+    white = (pliesPerLine <= 1 || ply <= 1) ? "..." : MoveText(index - 1);
+    black = MoveText(index);
+  } else {
+    white = MoveText(index);
+    if (ply < Count() && pliesPerLine > 1) black = MoveText(index + 1);
+  }
+  line += Justify(white, 10);
+  if (!black.empty()) line += Justify(black, 10);
+  return line;
+}

@@ -1,0 +1,80 @@
+// One game: its start position, the moves played with their notes and marks, the displayed
+// position and the number of moves leading to it, the recorded result, the game and format
+// information, its file name and whether anything changed since the last save.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chess/position.h"
+#include "game/game_info.h"
+#include "game/move_record.h"
+
+class TGameRecord {
+ public:
+  // The longest game a record holds (the ply counter is a 16-bit number).
+  static constexpr int kMaxMoves = 32767;
+
+  // An empty game from the start position, without a file.
+  TGameRecord();
+  TGameRecord(std::string_view fileName, const TPosition& position);
+  virtual ~TGameRecord() = default;
+  TGameRecord(const TGameRecord&) = default;
+  TGameRecord& operator=(const TGameRecord&) = default;
+
+  // Makes the record an empty game from `position`: no moves, no result, empty game information,
+  // default format, unchanged.
+  void Init(std::string_view fileName, const TPosition& position);
+
+  int Count() const { return static_cast<int>(moves_.size()); }
+  // Move `index` of the game, 0 being the first.
+  const TMoveRecord& Move(int index) const { return moves_.at(static_cast<std::size_t>(index)); }
+  // The move that led to Current, for editing its note; null at the start.
+  TMoveRecord* CurrentMove();
+  std::int16_t CurrentPly() const { return currentPly_; }
+  // The displayed position; its state byte shows the recorded result at the end of the game.
+  const TPosition& Current() const { return current_; }
+  const TPosition& StartPos() const { return startPos_; }
+  // stNoSide (30) when no result is recorded, otherwise 37 to 42.
+  std::uint8_t EndState() const { return endState_; }
+
+  // Plays the stored move at the current ply, replacing the moves after it; false, changing
+  // nothing, when the move is not legal in Current (or the game has reached kMaxMoves).
+  bool PlayMove(const TStoredMove& m);
+  void GoToStart();
+  void GoToEnd();
+  void StepForward();
+  void StepBack();
+  // Records a result (37 to 42) at the current ply, deleting the moves after it, or clears it
+  // (30). Other values are no result and change nothing.
+  void SetEndState(std::uint8_t state);
+  // Flips the mark of the move that led to Current.
+  void ToggleMark();
+  // One numbered line of the game score holding ply `ply` (1..Count), two plies a line when
+  // pliesPerLine > 1: "  1. e4        e5        ".
+  std::string ScoreLine(int ply, int pliesPerLine) const;
+  // The text of move `index` in the game's notation, with its note symbol when UserNotes is on.
+  std::string MoveText(int index) const;
+
+  bool Changed = false;  // unsaved changes
+  TGameInfo Info;
+  TFormatInfo Format;
+  std::string FileName;  // path of the game file; empty when the game has none
+
+ protected:
+  // Shows a position that is no move of the game (the film's photo frames).
+  void ShowPosition(const TPosition& position) { current_ = position; }
+
+ private:
+  // The position after `ply` moves, with the recorded result on the last one.
+  TPosition PositionAt(int ply) const;
+  void DeleteMovesAfterCurrent();
+
+  std::vector<TMoveRecord> moves_;
+  std::int16_t currentPly_ = 0;
+  TPosition current_;
+  TPosition startPos_;
+  std::uint8_t endState_ = stNoSide;
+};
