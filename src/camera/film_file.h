@@ -1,0 +1,28 @@
+// The film file (*.CAM): the two bytes of the print flags, then 32 frame records of 359 bytes
+// (position, caption, inverted flag), 11490 bytes in all, integers little-endian.
+#pragma once
+
+#include <cstdint>
+
+#include "camera/film.h"
+#include "game/file_result.h"
+#include "game/progress.h"
+#include "game/record_io.h"
+
+inline constexpr std::uint64_t kFilmFileSize = 2 + kFilmFrames * TPhotoFrame::kSize;
+
+// Writes the film to FileName. The previous file becomes NAME.BAK once the new one is complete;
+// a failed or cancelled save leaves the files as they were and Changed set. An empty FileName
+// writes nothing and reports "File Not Assigned".
+TFileResult SaveFilm(TFilm& film, TProgressSink& progress);
+TFileResult SaveFilm(TFilm& film);
+// Reads FileName into the film. The frames read replace the first frames; a cut file leaves the
+// later frames with their contents but counts them as empty. A frame record that holds no valid
+// position ends the reading like a cut one (Incomplete). Shows frame 1 and clears Changed.
+// A file that cannot be opened changes nothing and reports why.
+TFileResult LoadFilm(TFilm& film, TProgressSink& progress);
+TFileResult LoadFilm(TFilm& film);
+
+// The same on byte streams: the file operations use these, tests and fuzzing call them directly.
+TFileResult WriteFilm(const TFilm& film, TRecordSink& sink, TProgressSink& progress);
+TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress);
