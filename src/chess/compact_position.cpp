@@ -1,0 +1,70 @@
+// The 33-byte compact form: pieces listed by kind, each as a square index with two flag bits.
+#include "chess/position.h"
+
+namespace {
+
+constexpr std::uint8_t kKindBase[12] = {1, 3, 5, 6, 7, 8, 9, 11, 13, 14, 15, 17};
+constexpr std::uint8_t kNoPiece = 0xFE;
+constexpr std::uint8_t kFirstOfKind = 0x80;
+constexpr std::uint8_t kMarked = 0x40;
+constexpr std::size_t kPieceBytes = 32;
+
+bool IsMarkedCode(std::uint8_t code) {
+  return code == 2 || code == 4 || code == 10 || code == 12 || code == 16 || code == 18;
+}
+
+// Calls emit(byte) for each byte of the piece list in order, however many there are.
+template <class Emit>
+void ListPieces(const TPosition& pos, Emit emit) {
+  for (const std::uint8_t base : kKindBase) {
+    std::uint8_t first = kFirstOfKind;
+    for (std::uint8_t square = 12; square <= 89; ++square) {
+      if (!IsBoardSquare(square)) continue;
+      const std::uint8_t code = pos.cell[square];
+      const bool marked = IsMarkedCode(code) && code - 1 == base;
+      if (code != base && !marked) continue;
+      emit(static_cast<std::uint8_t>(SquareIndex(square) + first + (marked ? kMarked : 0)));
+      first = 0;
+    }
+    if (first != 0) emit(kNoPiece);
+  }
+}
+
+}  // namespace
+
+bool FitsCompactForm(const TPosition& pos) {
+  std::size_t count = 0;
+  ListPieces(pos, [&](std::uint8_t) { ++count; });
+  return count <= kPieceBytes;
+}
+
+TCompactPosition EncodePosition(const TPosition& pos) {
+  TCompactPosition compact;
+  compact.fill(kNoPiece);
+  compact[0] = 33;
+  std::size_t next = 1;
+  ListPieces(pos, [&](std::uint8_t byte) {
+    if (next <= kPieceBytes) compact[next++] = byte;
+  });
+  compact[33] = pos.State();
+  return compact;
+}
+
+TPosition DecodePosition(const TCompactPosition& compact) {
+  TPosition pos = EmptyBoard();
+  // The length byte may come from anywhere: never read past the piece bytes.
+  const std::size_t end = compact[0] < 33 ? compact[0] : 33;
+  std::size_t kind = 0;
+  for (std::size_t j = 1; j < end; ++j) {
+    const std::uint8_t byte = compact[j];
+    if (byte & kFirstOfKind) ++kind;
+    if (byte == kNoPiece || kind < 1 || kind > 12) continue;
+    const std::uint8_t base = kKindBase[kind - 1];
+    // Only pawns, rooks and kings have a marked code; on other kinds the bit is ignored.
+    const bool marked = (byte & kMarked) != 0 && IsMarkedCode(static_cast<std::uint8_t>(base + 1));
+    const std::uint8_t code = static_cast<std::uint8_t>(base + (marked ? 1 : 0));
+    pos.cell[SquareFromIndex(byte & 0x3F)] = code;
+  }
+  pos.SetState(compact[33]);
+  return pos;
+}

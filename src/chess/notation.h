@@ -1,0 +1,26 @@
+// Move texts in coordinate, algebraic and descriptive notation, and the texts of the game states.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chess/position.h"
+
+enum : std::uint16_t { ntCoordinate = 0, ntAlgebraic = 1, ntDescriptive = 2 };
+
+// The text of the move `text` played from `pos` in notation `type` (unknown types are coordinate);
+// a position in a final state gives the game's result ("Draw", "0-1", "1-0") instead. Notating a
+// move other than castling in algebraic or descriptive pads the caller's text to five characters.
+std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text);
+
+// The descriptive name of a square seen from one side ("K4" for e4 from White, "K5" from Black);
+// a cell outside files a-h gives the rank digit alone, a byte past the grid the empty text.
+std::string DescriptiveSquare(std::uint8_t square, bool whiteView);
+
+// True, with its square in `other`, when another piece of the same kind as the moving one (rooks
+// moved or not) has a legal move to the same destination; only the first such piece counts.
+bool FindTwin(const TPosition& pos, std::string_view text, std::uint8_t& other);
+
+// The text shown for a state byte ("WHITE to move", ...); " " for any value outside 31..42.
+std::string StatusText(std::uint8_t state);

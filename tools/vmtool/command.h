@@ -1,0 +1,46 @@
+// The commands of vmtool: each lives in a file of its own and has one row in the table of main.cpp.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "chess/position.h"
+
+// Exit status of a command that was called wrongly or could not do its work.
+inline constexpr int kExitFailure = 2;
+
+// A command's arguments (without the program and command names) and where it writes.
+struct TCommandCall {
+  std::string_view name;
+  std::span<const std::string_view> args;
+  std::ostream& out;
+  std::ostream& err;
+
+  // Writes "vmtool NAME: message" as one line on err and returns kExitFailure.
+  int Fail(std::string_view message) const;
+  // True when there are between `least` and `most` arguments; otherwise reports the usage.
+  bool ArgumentCount(std::size_t least, std::size_t most, std::string_view usage) const;
+  // Reads a position argument: "startpos" or a FEN record; reports a bad one.
+  bool ReadPosition(std::string_view text, TPosition& pos) const;
+  // Reads a depth argument, a whole number 0..30; reports a bad one.
+  bool ReadDepth(std::string_view text, int& depth) const;
+};
+
+using TCommandRun = int (*)(const TCommandCall& call);
+
+struct TCommand {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view summary;
+  TCommandRun run;
+};
+
+// The move text without its trailing blank, as commands print it.
+std::string_view ShownMove(std::string_view text);
+
+int RunPerft(const TCommandCall& call);
+int RunDivide(const TCommandCall& call);
+int RunMoves(const TCommandCall& call);
+int RunNotate(const TCommandCall& call);

@@ -1,0 +1,46 @@
+// vmtool: the command-line companion. Looks the command up in the table and runs it.
+#include <iostream>
+#include <vector>
+
+#include "command.h"
+
+namespace {
+
+// One row per command, in the order of the help text.
+constexpr TCommand kCommands[] = {
+    {"perft", "FEN DEPTH", "number of positions DEPTH plies deep (FEN may be startpos)", RunPerft},
+    {"divide", "FEN DEPTH", "perft split by root move, in generation order, then the total", RunDivide},
+    {"moves", "FEN", "legal moves in generation order: text, algebraic, descriptive", RunMoves},
+    {"notate", "FEN MOVE...", "plays the moves and prints their notations and the status after each", RunNotate},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: vmtool COMMAND ARGUMENTS...\n"
+         "FEN is one quoted argument, or startpos for the start position.\n"
+         "commands:\n";
+  for (const TCommand& command : kCommands) {
+    out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary << '\n';
+  }
+  out << "  --help\n      this list\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (words.empty()) {
+    PrintHelp(std::cerr);
+    return kExitFailure;
+  }
+  if (words[0] == "--help" || words[0] == "-h") {
+    PrintHelp(std::cout);
+    return 0;
+  }
+  for (const TCommand& command : kCommands) {
+    if (words[0] != command.name) continue;
+    const TCommandCall call{command.name, std::span(words).subspan(1), std::cout, std::cerr};
+    return command.run(call);
+  }
+  std::cerr << "vmtool: unknown command '" << words[0] << "'; vmtool --help lists the commands\n";
+  return kExitFailure;
+}
