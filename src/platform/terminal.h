@@ -22,7 +22,10 @@ enum class TCursorShape : std::uint8_t { Hidden, Normal, Block };
 enum class TColorMode : std::uint8_t { Color, BlackWhite, Monochrome };
 
 // Shift-state bits as the BIOS reports them.
-enum : std::uint8_t { kbRightShift = 0x01, kbLeftShift = 0x02, kbCtrlShift = 0x04, kbAltShift = 0x08 };
+enum : std::uint8_t {
+  kbRightShift = 0x01, kbLeftShift = 0x02, kbCtrlShift = 0x04, kbAltShift = 0x08,
+  kbShift = kbLeftShift | kbRightShift
+};
 
 // Mouse button bits.
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
@@ -35,8 +38,9 @@ struct TInput {
   std::uint8_t shift = 0;     // kb*Shift bits held with the key or mouse event
   std::uint8_t buttons = 0;   // mb* bits held (for MouseUp: the buttons still held)
   bool doubleClick = false;   // MouseDown that completes a double click
-  int x = 0, y = 0;           // mouse cell, 0-based from the top left
+  int x = 0, y = 0;           // mouse cell, 0-based from the top left; Resize: the new size
   int wheel = 0;              // MouseWheel: -1 up, +1 down
+  friend bool operator==(const TInput&, const TInput&) = default;
 };
 
 // The time source of the event loop; the headless screen lets tests set it.
@@ -48,6 +52,8 @@ class TClock {
   struct TLocalTime { int year, month, day, hour, minute, second; };
   virtual TLocalTime Now() const = 0;
 };
+
+struct TGlyphOverrides;  // platform/cp437.h
 
 class TTerminal {
  public:
@@ -64,9 +70,13 @@ class TTerminal {
   // last call are sent.
   virtual void Present(const std::vector<TCell>& cells) = 0;
   virtual void SetCursor(int x, int y, TCursorShape shape) = 0;
+  // Pictures to show instead of some bright characters (nullptr: none); the table must outlive
+  // its use. The next Present redraws every cell.
+  virtual void SetGlyphOverrides(const TGlyphOverrides* overrides) = 0;
 
   // Waits at most timeoutMs (0: do not wait, negative: wait forever) for the next input.
-  // Returns an input of kind None when the time ran out.
+  // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()
+  // and Rows() give the new size.
   virtual TInput WaitInput(int timeoutMs) = 0;
 
   // Gives the real terminal back to the user (for the DOS shell) and takes it again.

@@ -1,0 +1,34 @@
+// How a DOS attribute byte is shown with curses colour pairs and video attributes. Pure: the
+// terminal backend turns the result into curses calls.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// What the terminal can show: no colours, 8 colours (bright foregrounds through bold), or 16.
+enum class TColorDepth : std::uint8_t { None, Eight, Sixteen };
+
+struct TCursesStyle {
+  short pair = 0;          // colour pair number; 0 is the default pair, white on black
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool underline = false;
+  friend bool operator==(const TCursesStyle&, const TCursesStyle&) = default;
+};
+
+// The depth a terminal with this many colours and colour pairs supports.
+TColorDepth DepthFor(bool hasColors, int colors, int colorPairs);
+
+// The curses colour number of a DOS colour 0-15 (bright ones above 7 on a 16-colour terminal).
+short CursesColor(int dosColor);
+
+// The pair number for a foreground and background at this depth; PairCount() pairs, numbered
+// from 0, cover them all.
+short PairFor(int foreground, int background, TColorDepth depth);
+int PairCount(TColorDepth depth);
+
+TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// Turns the bytes a terminal sends into DOS key codes and mouse events. Pure: it does no I/O and
+// keeps no clock; the caller feeds it bytes and tells it how long the input stayed quiet.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal.h"
+
+namespace platform {
+
+class TKeyDecoder {
+ public:
+  // How long an incomplete sequence (a lone Esc above all) waits for its next byte.
+  static constexpr int kSequenceTimeoutMs = 50;
+
+  // utf8: the terminal sends UTF-8; otherwise bytes 0x80-0xFF are Latin-1 characters.
+  explicit TKeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+
+  void Feed(std::uint8_t byte);
+  void Feed(std::string_view bytes);
+  // The input stayed quiet for elapsedMs since the last byte or the last call.
+  void Elapse(int elapsedMs);
+  // Ends any incomplete sequence now, as if its time had run out.
+  void Flush();
+
+  // Milliseconds until held bytes are resolved by time-out, or -1 when nothing is held.
+  int MsUntilTimeout() const;
+
+  std::optional<TInput> Next();
+
+ private:
+  struct TParsed;
+  void Decode(bool timedOut);
+  TParsed ParseOne(bool timedOut);
+  TParsed ParseEscape(bool timedOut);
+  TParsed ParseCsi(bool timedOut);
+  TParsed ParseSs3(bool timedOut);
+  TParsed ParseX10Mouse(bool timedOut);
+  TParsed ParseChar(bool timedOut) const;
+  std::optional<TInput> DecodeCsi(std::string_view params, char final);
+  std::optional<TInput> DecodeMouse(int code, int column, int row, bool release, bool x10);
+
+  bool utf8_;
+  std::string held_;  // bytes of a sequence not complete yet
+  int quietMs_ = 0;
+  std::uint8_t mouseButtons_ = 0;
+  std::deque<TInput> ready_;
+};
+
+}  // namespace platform

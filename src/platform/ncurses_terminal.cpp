@@ -1,0 +1,311 @@
+#include "platform/ncurses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+
+namespace platform {
+namespace {
+
+// Button-event tracking (presses, releases, motion with a button held) in SGR form.
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+void WriteAll(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// A terminfo string capability, or "" when the terminal has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+TScreenSize RealSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    return {size.ws_col, size.ws_row};
+  }
+  return {COLS, LINES};
+}
+
+attr_t VideoAttributes(const TCursesStyle& style) {
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.underline) attributes |= A_UNDERLINE;
+  return attributes;
+}
+
+}  // namespace
+
+TNcursesTerminal::TNcursesTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("standard input and output must be a terminal");
+  }
+  tcgetattr(STDIN_FILENO, &userModes_);
+  // Only the character type follows the user's locale; numbers and sorting stay as in C.
+  std::setlocale(LC_CTYPE, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  decoder_ = TKeyDecoder(unicode_);
+
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // never cut an update short because bytes wait on stdin: we read them ourselves
+
+  if (has_colors() && start_color() == OK) {
+    depth_ = DepthFor(true, COLORS, COLOR_PAIRS);
+    if (depth_ != TColorDepth::None) {
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+      const int foregrounds = depth_ == TColorDepth::Sixteen ? 16 : 8;
+      for (int background = 0; background < 8; ++background) {
+        for (int foreground = 0; foreground < foregrounds; ++foreground) {
+          const short pair = PairFor(foreground, background, depth_);
+          if (pair != 0) init_pair(pair, CursesColor(foreground), CursesColor(background));
+        }
+      }
+    }
+  }
+
+  resetBytes_ = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  reported_ = ReportedSize(RealSize());
+  grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
+  AdoptSize(RealSize());
+  TakeScreen();
+}
+
+TNcursesTerminal::~TNcursesTerminal() {
+  if (!suspended_) ReleaseScreen();
+  delscreen(screen_);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &userModes_);
+}
+
+void TNcursesTerminal::TakeScreen() {
+  clearok(curscr, TRUE);
+  curs_set(0);
+  RedrawAll();
+  SetMouseReporting(true);
+  guard_.Arm(STDIN_FILENO, userModes_, resetBytes_);
+  suspended_ = false;
+}
+
+void TNcursesTerminal::ReleaseScreen() {
+  SetMouseReporting(false);
+  endwin();
+  guard_.Disarm();
+  suspended_ = true;
+}
+
+void TNcursesTerminal::SetMouseReporting(bool on) {
+  std::fflush(stdout);
+  if (on) {
+    WriteAll(kMouseOn, sizeof kMouseOn - 1);
+  } else {
+    WriteAll(kMouseOff, sizeof kMouseOff - 1);
+  }
+}
+
+TColorMode TNcursesTerminal::ColorMode() const {
+  return depth_ == TColorDepth::None ? TColorMode::Monochrome : TColorMode::Color;
+}
+
+void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
+  if (x >= real_.columns || y >= real_.rows) return;
+  wchar_t glyph = static_cast<wchar_t>(CellGlyph(cell, unicode_, overrides_));
+  if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
+  const wchar_t text[2] = {glyph, L'\0'};
+  const TCursesStyle style = StyleFor(cell.attr, depth_);
+  cchar_t shown;
+  setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
+  mvadd_wch(y, x, &shown);
+}
+
+void TNcursesTerminal::DrawNotice() {
+  erase();
+  const auto lines = SmallScreenNotice(real_);
+  const int top = std::max((real_.rows - static_cast<int>(lines.size())) / 2, 0);
+  for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < real_.rows; ++i) {
+    const int left = std::max((real_.columns - static_cast<int>(lines[i].size())) / 2, 0);
+    mvaddnstr(top + static_cast<int>(i), left, lines[i].c_str(), real_.columns);
+  }
+  curs_set(0);
+}
+
+void TNcursesTerminal::RedrawAll() {
+  if (TooSmall(real_)) {
+    DrawNotice();
+    redrawAll_ = true;
+  } else {
+    erase();
+    for (int y = 0; y < reported_.rows; ++y) {
+      for (int x = 0; x < reported_.columns; ++x) {
+        DrawCell(x, y, grid_[static_cast<std::size_t>(y * reported_.columns + x)]);
+      }
+    }
+    redrawAll_ = false;
+    PlaceCursor();
+  }
+  refresh();
+}
+
+void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
+  const bool drawAll = redrawAll_;
+  const bool visible = !TooSmall(real_) && !suspended_;
+  for (std::size_t i = 0; i < grid_.size(); ++i) {
+    const TCell cell = i < cells.size() ? cells[i] : TCell{};
+    if (visible && (drawAll || !(cell == grid_[i]))) {
+      const int columns = reported_.columns;
+      DrawCell(static_cast<int>(i) % columns, static_cast<int>(i) / columns, cell);
+    }
+    grid_[i] = cell;
+  }
+  if (!visible) return;
+  redrawAll_ = false;
+  PlaceCursor();
+  refresh();
+}
+
+void TNcursesTerminal::PlaceCursor() {
+  const bool inside = cursorX_ >= 0 && cursorY_ >= 0 && cursorX_ < real_.columns && cursorY_ < real_.rows;
+  if (cursorShape_ == TCursorShape::Hidden || !inside) {
+    curs_set(0);
+    return;
+  }
+  move(cursorY_, cursorX_);
+  curs_set(cursorShape_ == TCursorShape::Block ? 2 : 1);
+}
+
+void TNcursesTerminal::SetCursor(int x, int y, TCursorShape shape) {
+  if (x == cursorX_ && y == cursorY_ && shape == cursorShape_) return;
+  cursorX_ = x;
+  cursorY_ = y;
+  cursorShape_ = shape;
+  if (suspended_ || TooSmall(real_)) return;
+  PlaceCursor();
+  refresh();
+}
+
+void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {
+  overrides_ = overrides;
+  redrawAll_ = true;
+}
+
+bool TNcursesTerminal::AdoptSize(TScreenSize real) {
+  real_ = real;
+  resize_term(real_.rows, real_.columns);
+  const TScreenSize reported = ReportedSize(real_);
+  if (reported == reported_) return false;
+  reported_ = reported;
+  grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
+  TInput resize;
+  resize.kind = TInputKind::Resize;
+  resize.x = reported_.columns;
+  resize.y = reported_.rows;
+  resizes_.push_back(resize);
+  return true;
+}
+
+void TNcursesTerminal::CheckSize() {
+  const TScreenSize real = RealSize();
+  if (real == real_) return;
+  AdoptSize(real);
+  RedrawAll();
+}
+
+void TNcursesTerminal::ReadInput(int waitMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard_.ResizeFd(), POLLIN, 0}};
+  const std::uint64_t start = clock_.MonotonicMs();
+  const int ready = poll(fds, 2, waitMs);
+  if (ready < 0) return;  // interrupted: the caller looks again
+  if (fds[1].revents & POLLIN) {
+    if (guard_.TakeResize()) CheckSize();
+  }
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char bytes[256];
+    const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got > 0) {
+      decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+      return;
+    }
+    if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      raise(SIGHUP);  // the terminal is gone: end as on a hang-up
+      return;
+    }
+  }
+  decoder_.Elapse(static_cast<int>(clock_.MonotonicMs() - start));
+}
+
+std::optional<TInput> TNcursesTerminal::NextReady() {
+  if (!resizes_.empty()) {
+    const TInput resize = resizes_.front();
+    resizes_.pop_front();
+    return resize;
+  }
+  const std::uint64_t now = clock_.MonotonicMs();
+  if (const auto input = decoder_.Next()) return mouse_.Track(*input, now);
+  return mouse_.Poll(now);
+}
+
+TInput TNcursesTerminal::WaitInput(int timeoutMs) {
+  const std::uint64_t start = clock_.MonotonicMs();
+  for (bool first = true;; first = false) {
+    if (const auto input = NextReady()) return *input;
+    const std::uint64_t now = clock_.MonotonicMs();
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      const std::uint64_t passed = now - start;
+      if (!first && passed >= static_cast<std::uint64_t>(timeoutMs)) return {};
+      wait = static_cast<int>(static_cast<std::uint64_t>(timeoutMs) - std::min<std::uint64_t>(passed, timeoutMs));
+    }
+    for (const int due : {decoder_.MsUntilTimeout(), mouse_.MsUntilAuto(now)}) {
+      if (due >= 0 && (wait < 0 || due < wait)) wait = due;
+    }
+    ReadInput(wait);
+  }
+}
+
+void TNcursesTerminal::Suspend() {
+  if (suspended_) return;
+  ReleaseScreen();
+}
+
+void TNcursesTerminal::Resume() {
+  if (!suspended_) return;
+  reset_prog_mode();
+  AdoptSize(RealSize());
+  TakeScreen();
+}
+
+}  // namespace platform

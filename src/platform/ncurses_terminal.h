@@ -1,0 +1,80 @@
+// The real terminal, through ncursesw for output. Input bytes are read from stdin directly and
+// decoded by TKeyDecoder; mouse reporting is switched on with xterm's own sequences.
+#pragma once
+
+#include <termios.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/curses_style.h"
+#include "platform/key_decoder.h"
+#include "platform/mouse_tracker.h"
+#include "platform/screen_size.h"
+#include "platform/system_clock.h"
+#include "platform/terminal.h"
+#include "platform/terminal_guard.h"
+
+struct screen;
+
+namespace platform {
+
+class TNcursesTerminal final : public TTerminal {
+ public:
+  // Takes over the terminal on stdin and stdout; throws std::runtime_error when they are not a
+  // usable terminal.
+  TNcursesTerminal();
+  ~TNcursesTerminal() override;
+  TNcursesTerminal(const TNcursesTerminal&) = delete;
+  TNcursesTerminal& operator=(const TNcursesTerminal&) = delete;
+
+  int Columns() const override { return reported_.columns; }
+  int Rows() const override { return reported_.rows; }
+  TColorMode ColorMode() const override;
+  bool Unicode() const override { return unicode_; }
+  void Present(const std::vector<TCell>& cells) override;
+  void SetCursor(int x, int y, TCursorShape shape) override;
+  void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
+  TInput WaitInput(int timeoutMs) override;
+  void Suspend() override;
+  void Resume() override;
+  const TClock& Clock() const override { return clock_; }
+
+ private:
+  void TakeScreen();
+  void ReleaseScreen();
+  void SetMouseReporting(bool on);
+  // Takes the terminal's real size; true when the program's grid changed size (a Resize input
+  // is then queued).
+  bool AdoptSize(TScreenSize real);
+  // Looks at the size after a SIGWINCH and redraws.
+  void CheckSize();
+  void RedrawAll();
+  void DrawCell(int x, int y, const TCell& cell);
+  void DrawNotice();
+  void PlaceCursor();
+  // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
+  void ReadInput(int waitMs);
+  std::optional<TInput> NextReady();
+
+  termios userModes_{};
+  screen* screen_ = nullptr;
+  TTerminalGuard guard_;
+  std::string resetBytes_;
+  bool unicode_ = false;
+  TColorDepth depth_ = TColorDepth::None;
+  TScreenSize real_, reported_;
+  std::vector<TCell> grid_;  // the last presented cells, reported_ in size
+  bool redrawAll_ = true;
+  const TGlyphOverrides* overrides_ = nullptr;
+  int cursorX_ = 0, cursorY_ = 0;
+  TCursorShape cursorShape_ = TCursorShape::Hidden;
+  TSystemClock clock_;
+  TKeyDecoder decoder_;
+  TMouseTracker mouse_;
+  std::deque<TInput> resizes_;
+  bool suspended_ = false;
+};
+
+}  // namespace platform

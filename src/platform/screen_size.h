@@ -1,0 +1,28 @@
+// The size the program sees against the size of the real terminal: never below 80 x 25, with a
+// notice on a terminal too small to show the whole grid.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct TScreenSize {
+  int columns = 0, rows = 0;
+  friend bool operator==(const TScreenSize&, const TScreenSize&) = default;
+};
+
+inline constexpr TScreenSize kMinimumScreen{80, 25};
+
+// The grid size the program works with on a terminal of this size.
+TScreenSize ReportedSize(TScreenSize real);
+bool TooSmall(TScreenSize real);
+
+// "Velmarch needs a terminal of at least 80 x 25; this one is W x H.", in lines that fit the
+// terminal's width.
+std::vector<std::string> SmallScreenNotice(TScreenSize real);
+
+// Breaks text at blanks into lines of at most width characters.
+std::vector<std::string> WrapText(const std::string& text, int width);
+
+}  // namespace platform
