@@ -19,47 +19,33 @@ bool IsAttackedBy(const TPosition& pos, std::uint8_t square, bool byWhite, std::
     }
   }
   const std::uint8_t knight = byWhite ? pcWhiteKnight : pcBlackKnight;
-  for (const int offset : kKnightSteps) {
-    const std::uint8_t cell = Step(square, offset);
-    if (IsBoardSquare(cell) && codeAt(cell) == knight) return true;
+  const TKnightTargets& knights = kKnightTargets[square];
+  for (std::size_t n = 0; n < knights.count; ++n) {
+    if (codeAt(knights.square[n]) == knight) return true;
   }
-  for (const int offset : kQueenSteps) {
-    const bool diagonal = IsDiagonalStep(offset);
-    std::uint8_t cell = Step(square, offset);
-    bool adjacent = true;
-    while (IsBoardSquare(cell)) {
-      const std::uint8_t code = codeAt(cell);
-      if (code != pcEmpty) {
-        if (IsSidePiece(code, byWhite)) {
-          if (diagonal ? IsDiagonalSlider(code) : IsStraightSlider(code)) return true;
-          if (adjacent && IsKingCode(code)) return true;
-        }
-        break;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const bool diagonal = (i & 1) != 0;
+    const TRay& ray = kRays[square][i];
+    for (std::size_t n = 0; n < ray.length; ++n) {
+      const std::uint8_t code = codeAt(ray.square[n]);
+      if (code == pcEmpty) continue;
+      if (IsSidePiece(code, byWhite)) {
+        if (diagonal ? IsDiagonalSlider(code) : IsStraightSlider(code)) return true;
+        if (n == 0 && IsKingCode(code)) return true;
       }
-      cell = Step(cell, offset);
-      adjacent = false;
+      break;
     }
   }
   return false;
 }
 
 TKingCells FindKing(const TPosition& pos, bool white) {
-  const std::uint8_t moved = white ? pcWhiteKing : pcBlackKing;
-  TKingCells found;
-  std::uint8_t firstUnmoved = 0;
-  for (std::uint8_t square = 12; square <= 89; ++square) {
-    if (!IsBoardSquare(square)) continue;
-    const std::uint8_t code = pos.cell[square];
-    if (code == moved) {
-      if (found.square == 0) found.square = square;
-      ++found.count;
-    } else if (code == moved + 1) {
-      if (firstUnmoved == 0) firstUnmoved = square;
-      ++found.count;
-    }
+  TKingCells kings;
+  for (int index = 0; index < 64; ++index) {
+    const std::uint8_t square = SquareFromIndex(index);
+    kings.Visit(square, pos.cell[square], white ? pcWhiteKing : pcBlackKing);
   }
-  if (found.square == 0) found.square = firstUnmoved;
-  return found;
+  return kings;
 }
 
 }  // namespace chess_detail
@@ -69,6 +55,6 @@ TAttackFlags SquareAttacked(const TPosition& pos, std::uint8_t square) {
 }
 
 bool KingSafe(const TPosition& pos, bool white) {
-  const std::uint8_t king = chess_detail::FindKing(pos, white).square;
+  const std::uint8_t king = chess_detail::FindKing(pos, white).Square();
   return king == 0 || !chess_detail::IsAttackedBy(pos, king, !white);
 }

@@ -1,6 +1,6 @@
 // The legal move generator. Candidates are produced in the fixed order (squares upwards, each
-// piece's offsets in table order, promotions Q R B N, castling last, long before short) and each
-// is kept when it leaves the mover's king safe.
+// piece's directions in table order, promotions Q R B N, castling last, long before short) and
+// each is kept when it leaves the mover's king safe.
 #include "chess/attack_search.h"
 #include "chess/directions.h"
 #include "chess/legality.h"
@@ -9,66 +9,114 @@
 namespace chess_detail {
 namespace {
 
+// The mover's pieces in square order and its kings, from one pass over the board.
+struct TBoardScan {
+  std::array<std::uint8_t, 64> own;
+  int ownCount = 0;
+  TKingCells kings;
+  bool markedPawns = false;  // some pawn on the board carries an en-passant mark
+
+  TBoardScan(const TPosition& pos, bool white) {
+    const std::uint8_t movedKing = white ? pcWhiteKing : pcBlackKing;
+    // Locals, so that the stores into `own` do not force the counters through memory.
+    int count = 0;
+    bool marked = false;
+    TKingCells found;
+    for (int index = 0; index < 64; ++index) {
+      const std::uint8_t square = SquareFromIndex(index);
+      const std::uint8_t code = pos.cell[square];
+      if (code == pcEmpty) continue;
+      marked |= code == pcWhitePawnEP || code == pcBlackPawnEP;
+      own[static_cast<std::size_t>(count)] = square;
+      count += IsSidePiece(code, white) ? 1 : 0;
+      found.Visit(square, code, movedKing);
+    }
+    ownCount = count;
+    markedPawns = marked;
+    kings = found;
+  }
+};
+
 class TGenerator {
  public:
   TGenerator(const TPosition& pos, TMoveList& list)
-      : pos_(pos), white_(pos.State() == stWhiteToMove), legal_(pos, white_), list_(list) {}
+      : pos_(pos), white_(pos.State() == stWhiteToMove), scan_(pos, white_),
+        legal_(pos, white_, scan_.kings, scan_.markedPawns), list_(list) {}
+
+  void AllPieceMoves() {
+    for (int i = 0; i < scan_.ownCount; ++i) PieceMoves(scan_.own[static_cast<std::size_t>(i)]);
+  }
 
   void PieceMoves(std::uint8_t from) {
     const std::uint8_t code = pos_.cell[from];
+    if (!IsSidePiece(code, white_)) return;
+    const TPieceRule rule = legal_.RuleFor(from);
     if (IsPawnCode(code)) {
-      PawnMoves(from);
+      PawnMoves(from, rule);
     } else if (IsKnightCode(code)) {
-      StepMoves(from, kKnightSteps, false);
+      KnightMoves(from, rule);
     } else if (code == pcWhiteBishop || code == pcBlackBishop) {
-      StepMoves(from, kBishopSteps, true);
+      RayMoves(from, rule, 1, 2, 7);
     } else if (IsRookCode(code)) {
-      StepMoves(from, kRookSteps, true);
+      RayMoves(from, rule, 0, 2, 7);
     } else if (code == pcWhiteQueen || code == pcBlackQueen) {
-      StepMoves(from, kQueenSteps, true);
+      RayMoves(from, rule, 0, 1, 7);
     } else if (IsKingCode(code)) {
-      StepMoves(from, kQueenSteps, false);
+      RayMoves(from, rule, 0, 1, 1);
     }
   }
 
-  bool Owns(std::uint8_t code) const { return IsSidePiece(code, white_); }
-
+  // Castling needs the unmoved king and rook, free squares between them, and no attack on the
+  // king's square or the two squares it crosses and lands on.
   void CastlingMoves(std::uint8_t from) {
-    const std::uint8_t king = FindUnmovedKing();
-    if (king == 0 || (IsBoardSquare(from) && from != king) || Attacked(king)) return;
-    if (RookReady(Step(king, -4)) && Free(Step(king, -3)) && Free(Step(king, -2)) && Free(Step(king, -1)) &&
-        !Attacked(Step(king, -2)) && !Attacked(Step(king, -1))) {
-      Add(king, Step(king, -2), ' ');
-    }
-    if (RookReady(Step(king, 3)) && Free(Step(king, 1)) && Free(Step(king, 2)) && !Attacked(Step(king, 1)) &&
-        !Attacked(Step(king, 2))) {
-      Add(king, Step(king, 2), ' ');
-    }
+    const std::uint8_t king = scan_.kings.firstUnmoved;
+    if (king == 0 || (IsBoardSquare(from) && from != king)) return;
+    const bool longWay = RookReady(Step(king, -4)) && Free(Step(king, -3)) && Free(Step(king, -2)) &&
+                         Free(Step(king, -1));
+    const bool shortWay = RookReady(Step(king, 3)) && Free(Step(king, 1)) && Free(Step(king, 2));
+    if ((!longWay && !shortWay) || KingAttacked(king)) return;
+    if (longWay && !Attacked(Step(king, -2)) && !Attacked(Step(king, -1))) Add(king, Step(king, -2), ' ');
+    if (shortWay && !Attacked(Step(king, 1)) && !Attacked(Step(king, 2))) Add(king, Step(king, 2), ' ');
   }
 
  private:
-  template <std::size_t N>
-  void StepMoves(std::uint8_t from, const std::array<int, N>& offsets, bool sliding) {
-    for (const int offset : offsets) {
-      for (std::uint8_t to = Step(from, offset); IsBoardSquare(to); to = Step(to, offset)) {
+  // A destination holding the mover's piece, or a byte that is no piece, stops the piece.
+  bool Enterable(std::uint8_t code) const { return code == pcEmpty || IsSidePiece(code, !white_); }
+
+  // Directions first, first + step, ... of kQueenSteps, each followed for at most `reach` squares.
+  void RayMoves(std::uint8_t from, const TPieceRule& rule, std::size_t first, std::size_t step, int reach) {
+    const auto& rays = kRays[from];
+    for (std::size_t i = first; i < 8; i += step) {
+      const TRay& ray = rays[i];
+      const int length = ray.length < reach ? ray.length : reach;
+      for (int n = 0; n < length; ++n) {
+        const std::uint8_t to = ray.square[static_cast<std::size_t>(n)];
         const std::uint8_t code = pos_.cell[to];
-        const bool enemy = IsSidePiece(code, !white_);
-        if (code != pcEmpty && !enemy) break;  // own piece, or a byte that is no piece
-        if (legal_.Allows(from, to)) Add(from, to, ' ');
-        if (enemy || !sliding) break;
+        if (!Enterable(code)) break;
+        if (legal_.Allows(rule, from, to)) Add(from, to, ' ');
+        if (code != pcEmpty) break;
       }
     }
   }
 
-  void PawnMoves(std::uint8_t from) {
+  void KnightMoves(std::uint8_t from, const TPieceRule& rule) {
+    const TKnightTargets& targets = kKnightTargets[from];
+    for (std::size_t n = 0; n < targets.count; ++n) {
+      const std::uint8_t to = targets.square[n];
+      if (Enterable(pos_.cell[to]) && legal_.Allows(rule, from, to)) Add(from, to, ' ');
+    }
+  }
+
+  void PawnMoves(std::uint8_t from, const TPieceRule& rule) {
     const int forward = white_ ? 10 : -10;
     const std::uint8_t single = Step(from, forward);
     if (Free(single)) {
-      PawnMove(from, single);
+      PawnMove(from, single, rule);
       const bool startRank = white_ ? (from >= 22 && from <= 29) : (from >= 72 && from <= 79);
       const std::uint8_t twice = Step(from, 2 * forward);
-      if (startRank && Free(twice)) PawnMove(from, twice);
+      if (startRank && Free(twice)) PawnMove(from, twice, rule);
     }
+    // First the capture towards the a-file, then the one towards the h-file.
     const std::uint8_t enPassantPawn = white_ ? pcBlackPawnEP : pcWhitePawnEP;
     for (const int side : {-1, 1}) {
       const std::uint8_t to = Step(from, forward + side);
@@ -76,12 +124,13 @@ class TGenerator {
       const std::uint8_t beside = Step(from, side);
       const bool capture = IsSidePiece(pos_.cell[to], !white_);
       const bool enPassant = IsBoardSquare(beside) && pos_.cell[beside] == enPassantPawn;
-      if (capture || enPassant) PawnMove(from, to);
+      if (capture || enPassant) PawnMove(from, to, rule);
     }
   }
 
-  void PawnMove(std::uint8_t from, std::uint8_t to) {
-    if (!legal_.Allows(from, to)) return;
+  // One test serves all four promotion entries.
+  void PawnMove(std::uint8_t from, std::uint8_t to, const TPieceRule& rule) {
+    if (!legal_.Allows(rule, from, to)) return;
     const bool promotion = white_ ? to >= 82 : to <= 19;
     if (!promotion) {
       Add(from, to, ' ');
@@ -90,18 +139,15 @@ class TGenerator {
     for (const char letter : {'Q', 'R', 'B', 'N'}) Add(from, to, letter);
   }
 
-  std::uint8_t FindUnmovedKing() const {
-    const std::uint8_t unmoved = white_ ? pcWhiteKingUnmoved : pcBlackKingUnmoved;
-    for (std::uint8_t square = 12; square <= 89; ++square) {
-      if (IsBoardSquare(square) && pos_.cell[square] == unmoved) return square;
-    }
-    return 0;
-  }
   bool Free(std::uint8_t cell) const { return IsBoardSquare(cell) && pos_.cell[cell] == pcEmpty; }
   bool RookReady(std::uint8_t cell) const {
     return IsBoardSquare(cell) && pos_.cell[cell] == (white_ ? pcWhiteRookUnmoved : pcBlackRookUnmoved);
   }
   bool Attacked(std::uint8_t cell) const { return IsAttackedBy(pos_, cell, !white_); }
+  // The check test made for the legality test answers for the king it looked at.
+  bool KingAttacked(std::uint8_t king) const {
+    return scan_.kings.count == 1 ? legal_.InCheck() : Attacked(king);
+  }
 
   void Add(std::uint8_t from, std::uint8_t to, char promotion) {
     // No position has more legal moves than the list holds; the guard keeps foreign bytes safe.
@@ -110,6 +156,7 @@ class TGenerator {
 
   const TPosition& pos_;
   bool white_;
+  TBoardScan scan_;
   TLegalityTest legal_;
   TMoveList& list_;
 };
@@ -122,11 +169,9 @@ int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
   if (pos.State() != stWhiteToMove && pos.State() != stBlackToMove) return 0;
   chess_detail::TGenerator generator(pos, list);
   if (IsBoardSquare(from)) {
-    if (generator.Owns(pos.cell[from])) generator.PieceMoves(from);
+    generator.PieceMoves(from);
   } else {
-    for (std::uint8_t square = 12; square <= 89; ++square) {
-      if (IsBoardSquare(square) && generator.Owns(pos.cell[square])) generator.PieceMoves(square);
-    }
+    generator.AllPieceMoves();
   }
   generator.CastlingMoves(from);
   return list.count;
@@ -142,8 +187,7 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table) {
   TMoveList list;
   table.count = GenerateMoveList(pos, from, list);
   for (int n = 0; n < table.count; ++n) {
-    const TMove& move = list.move[static_cast<std::size_t>(n)];
-    const std::string text = move.Text();
+    const std::string text = list.move[static_cast<std::size_t>(n)].Text();
     std::copy(text.begin(), text.end(), table.entry[static_cast<std::size_t>(n)].begin());
   }
   return table.count;

@@ -15,11 +15,12 @@ struct TAttackFlags {
 };
 
 // A move as squares: from-square, to-square and the fifth character of its text
-// (' ' or the promotion letter Q, R, B, N).
+// (' ' or the promotion letter Q, R, B, N). A plain aggregate, so that lists of moves cost
+// nothing to set up: write TMove{from, to, ' '}.
 struct TMove {
-  std::uint8_t from = 0;
-  std::uint8_t to = 0;
-  char promotion = ' ';
+  std::uint8_t from;
+  std::uint8_t to;
+  char promotion;
 
   // The five-character move text ("e2e4 ", "e7e8Q").
   std::string Text() const;
@@ -30,7 +31,7 @@ struct TMove {
 // position's moves (no position has more than 218).
 struct TMoveList {
   static constexpr int kCapacity = 256;
-  std::array<TMove, kCapacity> move{};
+  std::array<TMove, kCapacity> move;  // entries past `count` are not set
   int count = 0;
 };
 

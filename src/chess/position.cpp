@@ -16,12 +16,6 @@ std::string SquareName(std::uint8_t square) {
   return {static_cast<char>(square % 10 + 0x5F), static_cast<char>(square / 10 + 0x30)};
 }
 
-int SquareIndex(std::uint8_t square) { return (square / 10) * 8 + (square % 10) - 10; }
-
-std::uint8_t SquareFromIndex(int index) {
-  return static_cast<std::uint8_t>((index >> 3) * 10 + (index & 7) + 12);
-}
-
 char PieceLetter(std::uint8_t code) {
   static constexpr char kLetters[] = "\0PPPPNNBBRRRRQQKKKK";
   return IsPiece(code) ? kLetters[code] : '\0';
