@@ -1,0 +1,99 @@
+// Helpers shared by the game and camera tests: a scratch directory, whole-file reads and writes,
+// a progress sink that records what it was told, and games built from move lists.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/game_record.h"
+#include "game/progress.h"
+
+namespace test_support {
+
+// A fresh directory under the system's temporary directory, removed with everything in it.
+class TTempDir {
+ public:
+  TTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vm-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
+    path_ = pattern;
+  }
+  ~TTempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& Path() const { return path_; }
+  // The names in the directory, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  std::string path_;
+};
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Permission bits do not stop root, so tests that rely on them skip there.
+inline bool PermissionsApply() { return ::geteuid() != 0; }
+
+// Records lines and percentages; asks to cancel from the given number of Cancelled calls on.
+class TRecordingProgress final : public TProgressSink {
+ public:
+  explicit TRecordingProgress(int cancelAtCall = 0) : cancelAtCall_(cancelAtCall) {}
+  void SetLine(int line, std::string_view text) override {
+    lines.push_back(std::to_string(line) + ":" + std::string(text));
+  }
+  void SetPercent(int percent) override { percents.push_back(percent); }
+  bool Cancelled() override { return cancelAtCall_ > 0 && ++calls_ >= cancelAtCall_; }
+
+  std::vector<std::string> lines;
+  std::vector<int> percents;
+
+ private:
+  int cancelAtCall_;
+  int calls_ = 0;
+};
+
+inline TStoredMove Stored(std::string_view text) {
+  TStoredMove m;
+  m.Text = text;
+  return m;
+}
+
+// Plays the moves; every one must be legal.
+inline void PlayAll(TGameRecord& game, std::initializer_list<const char*> moves) {
+  for (const char* text : moves) ASSERT_TRUE(game.PlayMove(Stored(text))) << text;
+}
+
+}  // namespace test_support
