@@ -206,6 +206,7 @@ void TKeyDecoder::Elapse(int elapsedMs) {
 
 void TKeyDecoder::Flush() {
   Decode(true);
+  skippingRest_ = false;
   quietMs_ = 0;
 }
 
@@ -232,6 +233,13 @@ void TKeyDecoder::Decode(bool timedOut) {
 
 TKeyDecoder::TParsed TKeyDecoder::ParseOne(bool timedOut) {
   const auto first = static_cast<std::uint8_t>(held_[0]);
+  if (skippingRest_) {  // the tail of an overlong sequence, up to its final byte
+    if (first >= 0x20 && first <= 0x7E) {
+      skippingRest_ = first < 0x40;
+      return {false, 1, std::nullopt};
+    }
+    skippingRest_ = false;
+  }
   if (first == kEsc) return ParseEscape(timedOut);
   if (first >= 0x80) return ParseChar(timedOut);
   const bool ctrlLetter = first >= 0x01 && first <= 0x1A && first != 0x08 && first != 0x09 && first != 0x0D;
@@ -288,7 +296,8 @@ TKeyDecoder::TParsed TKeyDecoder::ParseCsi(bool timedOut) {
     }
     return {false, i, std::nullopt};  // broken off by a control byte: drop what came before it
   }
-  const bool giveUp = timedOut || held_.size() >= kMaxSequence;
+  if (held_.size() >= kMaxSequence) skippingRest_ = true;
+  const bool giveUp = timedOut || skippingRest_;
   return {!giveUp, held_.size(), std::nullopt};
 }
 
@@ -304,7 +313,8 @@ TKeyDecoder::TParsed TKeyDecoder::ParseSs3(bool timedOut) {
     if (i == 2) return {false, 2, altO};  // Alt-Shift-O followed by something else
     return {false, i, std::nullopt};
   }
-  const bool giveUp = timedOut || held_.size() >= kMaxSequence;
+  if (held_.size() >= kMaxSequence) skippingRest_ = true;
+  const bool giveUp = timedOut || skippingRest_;
   return {!giveUp, held_.size(), std::nullopt};
 }
 

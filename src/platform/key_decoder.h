@@ -47,6 +47,7 @@ class TKeyDecoder {
   bool utf8_;
   std::string held_;  // bytes of a sequence not complete yet
   int quietMs_ = 0;
+  bool skippingRest_ = false;  // dropping the rest of an overlong sequence
   std::uint8_t mouseButtons_ = 0;
   std::deque<TInput> ready_;
 };

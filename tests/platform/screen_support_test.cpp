@@ -1,0 +1,83 @@
+// The pure helpers of the terminal backend: grid size, the small-terminal notice, colour pairs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/curses_style.h"
+#include "platform/screen_size.h"
+
+namespace platform {
+namespace {
+
+TEST(ScreenSize, NeverReportsLessThan80By25) {
+  EXPECT_EQ(ReportedSize({60, 20}), (TScreenSize{80, 25}));
+  EXPECT_EQ(ReportedSize({120, 20}), (TScreenSize{120, 25}));
+  EXPECT_EQ(ReportedSize({132, 50}), (TScreenSize{132, 50}));
+  EXPECT_TRUE(TooSmall({79, 40}));
+  EXPECT_TRUE(TooSmall({100, 24}));
+  EXPECT_FALSE(TooSmall({80, 25}));
+}
+
+TEST(ScreenSize, NoticeNamesBothSizesAndFitsTheWidth) {
+  const auto wide = SmallScreenNotice({79, 25});
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_EQ(wide[0], "Velmarch needs a terminal of at least 80 x 25; this one is 79 x 25.");
+
+  const auto narrow = SmallScreenNotice({20, 10});
+  std::string joined;
+  for (const auto& line : narrow) {
+    EXPECT_LE(line.size(), 20u);
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, "Velmarch needs a terminal of at least 80 x 25; this one is 20 x 10.");
+}
+
+TEST(ScreenSize, WrapCutsWordsLongerThanTheWidth) {
+  EXPECT_EQ(WrapText("ab abcdefg c", 3), (std::vector<std::string>{"ab", "abc", "def", "g c"}));
+}
+
+TEST(CursesStyle, DepthFollowsColoursAndPairs) {
+  EXPECT_EQ(DepthFor(false, 256, 256), TColorDepth::None);
+  EXPECT_EQ(DepthFor(true, 8, 64), TColorDepth::Eight);
+  EXPECT_EQ(DepthFor(true, 256, 65536), TColorDepth::Sixteen);
+  EXPECT_EQ(DepthFor(true, 16, 64), TColorDepth::Eight);
+  EXPECT_EQ(DepthFor(true, 8, 32), TColorDepth::None);
+}
+
+TEST(CursesStyle, PairsAreDistinctAndInRange) {
+  for (const TColorDepth depth : {TColorDepth::Eight, TColorDepth::Sixteen}) {
+    const int foregrounds = depth == TColorDepth::Sixteen ? 16 : 8;
+    std::set<short> pairs;
+    for (int background = 0; background < 8; ++background) {
+      for (int foreground = 0; foreground < foregrounds; ++foreground) {
+        const short pair = PairFor(foreground, background, depth);
+        EXPECT_GE(pair, 0);
+        EXPECT_LT(pair, PairCount(depth));
+        pairs.insert(pair);
+      }
+    }
+    EXPECT_EQ(static_cast<int>(pairs.size()), PairCount(depth));
+    EXPECT_EQ(PairFor(7, 0, depth), 0);  // the default pair is grey on black
+  }
+}
+
+TEST(CursesStyle, AttributesMapToPairsAndVideoFlags) {
+  EXPECT_EQ(CursesColor(1), 4);   // blue
+  EXPECT_EQ(CursesColor(6), 3);   // brown is curses yellow
+  EXPECT_EQ(CursesColor(14), 11);  // yellow, bright
+
+  TCursesStyle whiteOnBlue = StyleFor(0x1F, TColorDepth::Eight);
+  EXPECT_EQ(whiteOnBlue.pair, PairFor(7, 1, TColorDepth::Eight));
+  EXPECT_TRUE(whiteOnBlue.bold);
+  EXPECT_EQ(StyleFor(0x1F, TColorDepth::Sixteen).pair, PairFor(15, 1, TColorDepth::Sixteen));
+  EXPECT_FALSE(StyleFor(0x1F, TColorDepth::Sixteen).bold);
+  EXPECT_TRUE(StyleFor(0x8E, TColorDepth::Sixteen).blink);
+
+  EXPECT_TRUE(StyleFor(0x70, TColorDepth::None).reverse);
+  EXPECT_TRUE(StyleFor(0x01, TColorDepth::None).underline);
+  EXPECT_TRUE(StyleFor(0x0F, TColorDepth::None).bold);
+  EXPECT_EQ(StyleFor(0x07, TColorDepth::None), TCursesStyle{});
+}
+
+}  // namespace
+}  // namespace platform
