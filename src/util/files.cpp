@@ -132,6 +132,8 @@ bool CopyFile(std::string_view source, std::string_view destination) {
     ::close(in);
     return false;
   }
+  // Only a file is removed after a failure, never a device named as the destination.
+  const bool removable = IsRegularFile(out);
   std::array<char, kCopyBlock> block{};
   bool ok = true;
   for (;;) {
@@ -144,7 +146,7 @@ bool CopyFile(std::string_view source, std::string_view destination) {
   }
   ::close(in);
   if (::close(out) != 0) ok = false;
-  if (!ok) ::unlink(to.c_str());
+  if (!ok && removable) ::unlink(to.c_str());
   return ok;
 }
 
