@@ -1,0 +1,15 @@
+#include "util/program_dir.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string ProgramDir;
+
+std::string DirectoryOfProgram(const std::string& programPath) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(programPath, error);
+  if (error) path = programPath;
+  std::string dir = path.lexically_normal().parent_path().string();
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir.empty() ? "." : dir;
+}

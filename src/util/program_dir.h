@@ -1,0 +1,11 @@
+// The directory of the program file, where the data files live.
+#pragma once
+
+#include <string>
+
+// Without a trailing separator; set at start-up before the application exists.
+extern std::string ProgramDir;
+
+// The directory part of a program path (made absolute against the current directory), without
+// a trailing separator; "/" for a program in the root.
+std::string DirectoryOfProgram(const std::string& programPath);
