@@ -113,7 +113,6 @@ TNcursesTerminal::~TNcursesTerminal() {
 }
 
 void TNcursesTerminal::TakeScreen() {
-  clearok(curscr, TRUE);
   curs_set(0);
   RedrawAll();
   SetMouseReporting(true);
@@ -164,6 +163,7 @@ void TNcursesTerminal::DrawNotice() {
 }
 
 void TNcursesTerminal::RedrawAll() {
+  clearok(curscr, TRUE);  // what the terminal shows after a resize or a shell is unknown
   if (TooSmall(real_)) {
     DrawNotice();
     redrawAll_ = true;
