@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +96,36 @@ inline TStoredMove Stored(std::string_view text) {
 // Plays the moves; every one must be legal.
 inline void PlayAll(TGameRecord& game, std::initializer_list<const char*> moves) {
   for (const char* text : moves) ASSERT_TRUE(game.PlayMove(Stored(text))) << text;
+}
+
+// What a run of vmtool printed and how it ended.
+struct TToolRun {
+  int status = -1;
+  std::vector<std::string> out;  // stdout, line by line
+  std::string err;
+};
+
+// Runs the vmtool of the build with the given arguments (no quoting is needed for test paths).
+inline TToolRun RunVmtool(const std::string& arguments) {
+  TTempDir dir;
+  const std::string errFile = dir / "stderr";
+  const std::string command = std::string(VM_PROGRAM_DIR) + "/vmtool " + arguments + " 2>" + errFile;
+  TToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    run.out.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  const std::vector<std::uint8_t> err = ReadBytes(errFile);
+  run.err.assign(err.begin(), err.end());
+  return run;
 }
 
 }  // namespace test_support

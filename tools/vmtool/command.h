@@ -44,3 +44,5 @@ int RunPerft(const TCommandCall& call);
 int RunDivide(const TCommandCall& call);
 int RunMoves(const TCommandCall& call);
 int RunNotate(const TCommandCall& call);
+int RunGame(const TCommandCall& call);
+int RunFilm(const TCommandCall& call);

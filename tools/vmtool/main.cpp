@@ -12,6 +12,8 @@ constexpr TCommand kCommands[] = {
     {"divide", "FEN DEPTH", "perft split by root move, in generation order, then the total", RunDivide},
     {"moves", "FEN", "legal moves in generation order: text, algebraic, descriptive", RunMoves},
     {"notate", "FEN MOVE...", "plays the moves and prints their notations and the status after each", RunNotate},
+    {"game", "FILE.VM5", "game and format information, score lines, marked plies and final status", RunGame},
+    {"film", "FILE.CAM", "print flags, then number, caption, orientation and status of each photo", RunFilm},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,17 @@
+// How the game and film commands print what they read from a file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "command.h"
+#include "game/file_result.h"
+
+// A record string as one safe line: printable ASCII as it is, a backslash doubled, every other
+// byte (control characters, the CP437 characters above 127) as \xHH.
+std::string ShownText(std::string_view bytes);
+// "yes" or "no".
+std::string_view YesNo(bool value);
+// For a load that could not open the file: one line "vmtool NAME: FILE: <error words>" and
+// kExitFailure. Otherwise 0, or for a load that stopped early a warning line and 1.
+int LoadOutcome(const TCommandCall& call, std::string_view file, const TFileResult& result);
