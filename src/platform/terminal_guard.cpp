@@ -41,15 +41,16 @@ void RestoreTerminal() {
   tcsetattr(restore.fd, TCSAFLUSH, &restore.modes);
 }
 
+// After the terminal is back, the signal goes on as it would have without this program's
+// handler: the default action, or the handler that was there before (a sanitizer's report).
 void OnEndingSignal(int signal) {
   const int savedErrno = errno;
   RestoreTerminal();
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  sigaction(signal, &fallback, nullptr);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    if (kEndingSignals[i] == signal) sigaction(signal, &previousEnding[i], nullptr);
+  }
   errno = savedErrno;
-  raise(signal);  // delivered with the default action once this handler returns
+  raise(signal);  // delivered once this handler returns; a fault simply happens again
 }
 
 void OnResize(int) {
@@ -71,7 +72,9 @@ TTerminalGuard::TTerminalGuard() {
   sigemptyset(&action.sa_mask);
   action.sa_handler = OnEndingSignal;
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &action, &previousEnding[i]);
+    sigaction(kEndingSignals[i], nullptr, &previousEnding[i]);
+    if (previousEnding[i].sa_handler == SIG_IGN) continue;  // left ignored, as under nohup
+    sigaction(kEndingSignals[i], &action, nullptr);
   }
   action.sa_handler = OnResize;
   action.sa_flags = SA_RESTART;

@@ -93,13 +93,18 @@ tm send-keys -t probe -l "é"
 n=$((n + 1)); status_is "Input $n: Key Char 0x82 0x0082"
 
 tm send-keys -t probe -l $'\e[<0;5;3M'
-n=$((n + 1)); status_is "Input $n: MouseDown x=4 y=2 buttons=1"
+n=$((n + 1)); status_is "Input $n: MouseDown x=4 y=2 buttons=1 wheel=0 shift=00"
 tm send-keys -t probe -l $'\e[<0;5;3m'
 n=$((n + 1)); status_is "Input $n: MouseUp x=4 y=2 buttons=0"
-tm send-keys -t probe -l $'\e[<0;5;3M'
-n=$((n + 1)); status_is "Input $n: MouseDown x=4 y=2 buttons=1 wheel=0 shift=00 double"
-tm send-keys -t probe -l $'\e[<0;5;3m'
-n=$((n + 1)); status_is "Input $n: MouseUp"
+# Click and press again in one burst: the second press is a double click however slow the machine.
+tm send-keys -t probe -l $'\e[<0;5;3M\e[<0;5;3m\e[<0;5;3M'
+n=$((n + 3)); status_is "Input $n: MouseDown x=4 y=2 buttons=1 wheel=0 shift=00 double"
+tm send-keys -t probe -l $'\e[<32;7;3M'
+n=$((n + 1)); status_is "Input $n: MouseMove x=6 y=2 buttons=1"
+tm send-keys -t probe -l $'\e[<0;7;3m'
+n=$((n + 1)); status_is "Input $n: MouseUp x=6 y=2 buttons=0"
+tm send-keys -t probe -l $'\e[<65;10;12M'
+n=$((n + 1)); status_is "Input $n: MouseWheel x=9 y=11 buttons=0 wheel=1"
 
 # Too small: a notice instead of the grid, the program still sees 80 x 25; back: the grid again.
 tm resize-window -t probe -x 60 -y 20
