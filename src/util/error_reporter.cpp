@@ -14,6 +14,7 @@ TErrorReporter::TErrorReporter(std::ostream& out) : Halt([](int code) { std::exi
 void TErrorReporter::Report(std::int16_t code, std::string_view processName, std::string_view dbfFileName,
                             std::string_view indexes) {
   if (code == 0) return;
+  if (BeforeReport) BeforeReport();
   out_ << '\n';
   out_ << "FATAL ERROR  : " << Justify(">" + IntText(code), 3) << "  " << ErrorText(code) << '\n';
   out_ << "ProcessName  : " << processName << '\n';

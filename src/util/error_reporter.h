@@ -17,6 +17,9 @@ class TErrorReporter {
   // Whether a report ends the program (true after construction).
   bool HaltAfterReport = true;
   std::function<void(int)> Halt;
+  // Runs before a report is printed (the application gives the terminal back here, so that the
+  // report stays readable on the normal screen). Empty by default.
+  std::function<void()> BeforeReport;
 
   // Prints the report of `code` with the process, DBF file and index names; code 0 prints nothing.
   void Report(std::int16_t code, std::string_view processName, std::string_view dbfFileName = {},

@@ -32,11 +32,14 @@ TEST(ErrorReporter, ReportPrintsAndHalts) {
   std::ostringstream out;
   TErrorReporter reporter(out);
   int haltedWith = -1;
+  std::size_t printedBeforeRelease = 1;
   reporter.Halt = [&](int code) { haltedWith = code; };
+  reporter.BeforeReport = [&] { printedBeforeRelease = out.str().size(); };
   reporter.Report(514, "Change Directory");
   EXPECT_EQ(out.str(), "\nFATAL ERROR  : 514  " + Padded("Memory Allocation Error") +
                            "\nProcessName  : Change Directory\n");
   EXPECT_EQ(haltedWith, 0);
+  EXPECT_EQ(printedBeforeRelease, 0u);
 }
 
 TEST(ErrorReporter, CodeZeroPrintsNothingAndOptionalLinesShowWhenGiven) {
