@@ -1,0 +1,36 @@
+#include "framework/application.h"
+
+#include "framework/desktop.h"
+#include "platform/shell.h"
+
+TApplication::TApplication(platform::TTerminal& terminal) : TProgram(terminal) {}
+
+void TApplication::DosShell() {
+  const platform::TShellResult result = platform::RunShell(Terminal());
+  Redraw();
+  if (!result.started) ShellFailed(result.error);
+}
+
+void TApplication::ShellFailed(const std::string&) {}
+
+TRect TApplication::GetTileRect() { return deskTop != nullptr ? deskTop->GetExtent() : TRect{}; }
+
+void TApplication::Tile() {
+  if (deskTop != nullptr) deskTop->Tile(GetTileRect());
+}
+
+void TApplication::Cascade() {
+  if (deskTop != nullptr) deskTop->Cascade(GetTileRect());
+}
+
+void TApplication::HandleEvent(TEvent& event) {
+  TProgram::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmDosShell: DosShell(); break;
+    case cmTile: Tile(); break;
+    case cmCascade: Cascade(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}
