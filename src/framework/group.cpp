@@ -46,7 +46,7 @@ void TGroup::InsertChild(TChild child, int index) {
   children_.insert(children_.begin() + index, std::move(child));
   p->owner_ = this;
   if ((saved & sfVisible) != 0) p->SetState(sfVisible, true);
-  if ((saved & sfActive) != 0) p->SetState(sfActive, true);
+  if ((state & sfActive) != 0) p->SetState(sfActive, true);
 }
 
 TGroup::TChild TGroup::TakeChild(TView* view) {
