@@ -86,9 +86,12 @@ TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& pr
   TCompactPosition compact{};
   if (source.Read(compact.data(), kCompactSize) < kCompactSize) return ReadStopped(source);
   const TPosition start = DecodePosition(compact);
-  // A start position that could not be written back (more pieces than the compact form holds)
-  // is no game of this program.
-  if (!FitsCompactForm(start)) return {TFileOutcome::Incomplete, 0};
+  // A start position that the compact form cannot give back unchanged (more pieces than it holds,
+  // or a marked piece where its code would read as "no piece of this kind") is no game of this
+  // program: saving it would change it.
+  if (!FitsCompactForm(start) || DecodePosition(EncodePosition(start)) != start) {
+    return {TFileOutcome::Incomplete, 0};
+  }
   game.Init(fileName, start);
   if (progress.Cancelled()) return cancelled;
 

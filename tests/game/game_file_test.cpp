@@ -211,6 +211,14 @@ TEST(GameFile, DamagedBlocksLoadWithoutHarm) {
   EXPECT_EQ(Read(loaded, crowded).outcome, TFileOutcome::Incomplete);
   EXPECT_EQ(loaded.StartPos(), StartPosition());
   EXPECT_EQ(loaded.Count(), 0);
+
+  // An unmoved rook on g8 as the first rook would be written as 0xFE, "no rook": refused too.
+  Bytes g8 = bytes;
+  const Bytes pieces = {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0x80 | 63, 0x40 | 62, 0xFE, 0xFE, 0xFE, 0x80 | 4, 0x80 | 60};
+  std::fill(g8.begin() + 1, g8.begin() + 33, 0xFE);
+  std::copy(pieces.begin(), pieces.end(), g8.begin() + 1);
+  EXPECT_EQ(Read(loaded, g8).outcome, TFileOutcome::Incomplete);
+  EXPECT_EQ(loaded.StartPos(), StartPosition());
 }
 
 TEST(GameFile, SavingReportsItsStepsAndReachesAHundredPercent) {
