@@ -8,3 +8,21 @@ cmake --build build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# Fuzz every file loader for a short while (clang with libFuzzer and the sanitizers, in its own build)
+# on a copy of the committed seed files; a crash, a hang or a sanitizer report fails the script.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON \
+  -DVM_TESTS=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_game_file fuzz_film_file
+for loader in game film; do
+  corpus=build-fuzz/corpus/$loader
+  rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/seeds/$loader/* "$corpus"/
+  log=build-fuzz/fuzz_$loader.log
+  if ! build-fuzz/fuzz/fuzz_${loader}_file "$corpus" -max_total_time="${VM_FUZZ_SECONDS:-20}" -timeout=10 \
+      -artifact_prefix=build-fuzz/ >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzzing the $loader loader failed; the input that did it is in build-fuzz/" >&2
+    exit 1
+  fi
+  tail -n 1 "$log"
+done
