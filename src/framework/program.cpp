@@ -115,8 +115,15 @@ void TProgram::GetEvent(TEvent& event) {
     event = pending_.front();
     pending_.pop_front();
   } else {
-    Present();
-    HandleInput(terminal_.WaitInput(IdleTimeoutMs()), event);
+    // The idle step runs as soon as the input is quiet, so the status line and the command set
+    // follow each event at once; then the loop sleeps until input or the next clock second.
+    platform::TInput input = terminal_.WaitInput(0);
+    if (input.kind == platform::TInputKind::None) {
+      Idle();
+      Present();
+      input = terminal_.WaitInput(IdleTimeoutMs());
+    }
+    HandleInput(input, event);
     if (event.what == evNothing) Idle();
   }
   if (statusLine != nullptr &&
