@@ -1,0 +1,146 @@
+#include "app/chess_app.h"
+
+#include "app/app_commands.h"
+#include "app/gadgets.h"
+#include "app/hint_status_line.h"
+#include "app/startup_banner.h"
+#include "camera/camera_commands.h"
+#include "framework/desktop.h"
+#include "framework/menu_view.h"
+#include "printers/printer_commands.h"
+#include "window/window_commands.h"
+
+namespace {
+
+constexpr int kGadgetWidth = 9;
+
+// Application palette entries 81 to 91: banner, choice boxes and the Chess Window button shadow.
+constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10};
+
+}  // namespace
+
+TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
+  InitViews();
+
+  const TRect screen = GetExtent();
+  clock_ = Insert(std::make_unique<TClockGadget>(
+      TRect(screen.b.x - kGadgetWidth, 0, screen.b.x, 1), terminal.Clock()));
+  freeMem_ = Insert(std::make_unique<TFreeMemGadget>(
+      TRect(screen.b.x - kGadgetWidth, screen.b.y - 1, screen.b.x, screen.b.y)));
+
+  for (int i = 0; i < static_cast<int>(std::size(kProgramColors)); ++i) {
+    SetAppPaletteEntry(81 + i, kProgramColors[i]);
+  }
+
+  deskTop->Insert(std::make_unique<TStartupBanner>(deskTop->size.x));
+  Idle();
+}
+
+TChessApp::~TChessApp() = default;
+
+std::unique_ptr<TMenuBar> TChessApp::InitMenuBar(const TRect& bounds) {
+  BuildMenus();
+  return MakeMenuBar(TRect(bounds.a.x, bounds.a.y, bounds.b.x, bounds.a.y + 1));
+}
+
+std::unique_ptr<TStatusLine> TChessApp::InitStatusLine(const TRect& bounds) {
+  BuildStatusDefs();
+  return MakeStatusLine(TRect(bounds.a.x, bounds.b.y - 1, bounds.b.x, bounds.b.y));
+}
+
+std::unique_ptr<TStatusLine> TChessApp::MakeStatusLine(const TRect& bounds) {
+  return std::make_unique<THintStatusLine>(bounds, TakeStatusDefs());
+}
+
+void TChessApp::BuildMenus() {
+  AddMenuItem("~R~eName File", "", kbNoKey, cmRenameFile, 20015);
+  AddMenuItem("Delete File", "", kbNoKey, cmDeleteFile, 20016);
+  AddMenuItem("~C~opy File", "", kbNoKey, cmCopyFile, 20017);
+  AddMenuLine();
+  AddMenuItem("Change ~D~ir", "", kbNoKey, cmChangeDirectory, hcChangeDir);
+  AddMenuItem("~S~hell to DOS", "", kbNoKey, cmDosShell, hcDosShell);
+  AddMenuLine();
+  AddMenuItem("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit);
+  CloseSubMenu("~S~ystem", 20018);
+
+  AddMenuItem("~S~ave Game", "", kbNoKey, cmSaveGame, 20019);
+  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveGameAs, 20020);
+  AddMenuItem("~O~pen Game...", "", kbNoKey, cmOpen, 20021);
+  AddMenuItem("~N~ew Game", "", kbNoKey, cmNew, 20022);
+  AddMenuLine();
+  AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, 20023);
+  AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, 20024);
+  AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, 20025);
+  AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, 20026);
+  AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, 20027);
+  CloseSubMenu("~G~ame", 20028);
+
+  AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, 20029);
+  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveFilmAs, 20030);
+  AddMenuItem("~L~oad Film", "", kbNoKey, cmLoadFilm, 20031);
+  AddMenuItem("~N~ew Film", "", kbNoKey, cmNewFilm, 20032);
+  AddMenuLine();
+  AddMenuItem("~E~dit Format Info", "", kbNoKey, cmFilmFormat, 20033);
+  AddMenuItem("~P~rint Film", "", kbNoKey, cmPrintFilm, 20034);
+  AddMenuItem("~H~ide Camera", "", kbNoKey, cmHideCamera, 20035);
+  AddMenuItem("Show ~C~amera", "", kbNoKey, cmShowCamera, 20036);
+  CloseSubMenu("~C~amera", 20037);
+
+  AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, 20038);
+  AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, 20039);
+  CloseSubMenu("~P~rinter", 20040);
+
+  AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, 20055);
+  AddMenuItem("Using ~H~elp", "", kbNoKey, cmUsingHelp, 20013);
+  AddMenuItem("About ~V~elmarch", "", kbNoKey, cmAbout, 20009);
+  AddMenuItem("~O~rvane Support", "", kbNoKey, cmSupport, 20054);
+  CloseSubMenu("~H~elp", 20014);
+}
+
+void TChessApp::BuildStatusDefs() {
+  AddStatusKey("", kbF1, cmHelp);
+  CloseStatusDef(0, 0);
+
+  AddStatusKey("~Alt-X~ Quit", kbAltX, cmQuit);
+  AddStatusKey("~F1~ Help", kbF1, cmHelp);
+  AddStatusKey("~F3~ Open", kbF3, cmOpen);
+  AddStatusKey("~F4~ New", kbF4, cmNew);
+  AddStatusKey("~F10~ Menu", kbF10, cmMenu);
+  CloseStatusDef(hcDesktop, hcDesktop);
+
+  AddStatusKey("~F1~ Help", kbF1, cmHelp);
+  AddStatusKey("~F2~ Save", kbF2, cmSaveGame);
+  AddStatusKey("~F5~ Info", kbF5, cmEditGameInfo);
+  AddStatusKey("~F6~ Format", kbF6, cmEditFormatInfo);
+  AddStatusKey("~F7~ Print", kbF7, cmPrintGame);
+  AddStatusKey("~F8~ Close", kbF8, cmClose);
+  AddStatusKey("~F9~ Photo", kbF9, cmTakePhoto);
+  AddStatusKey("", kbF3, cmOpen);
+  AddStatusKey("", kbF4, cmNew);
+  AddStatusKey("", kbF10, cmMenu);
+  AddStatusKey("", kbIns, cmCycleDisplay);
+  CloseStatusDef(hcChessWindow, hcChessWindow);
+
+  AddStatusKey("~F1~ Help", kbF1, cmHelp);
+  AddStatusKey("~F2~ Save", kbF2, cmSaveFilm);
+  AddStatusKey("~F5~ Move", kbF5, cmMoveFrame);
+  AddStatusKey("~F6~ Format", kbF6, cmFilmFormat);
+  AddStatusKey("~F7~ Print", kbF7, cmPrintFilm);
+  AddStatusKey("~F8~ Hide", kbF8, cmHideCamera);
+  AddStatusKey("~F9~ Invert", kbF9, cmInvertFrame);
+  AddStatusKey("", kbF10, cmMenu);
+  AddStatusKey("", kbDel, cmClearFrame);
+  AddStatusKey("", kbIns, cmCycleDisplay);
+  CloseStatusDef(hcCamera, hcCamera);
+
+  AddStatusKey("~F1~ Help", kbF1, cmHelp);
+  CloseStatusDef(hcMenuFirst, hcMenuLast);
+}
+
+void TChessApp::HandleEvent(TEvent& event) { TBaseApp::HandleEvent(event); }
+
+void TChessApp::Idle() {
+  TBaseApp::Idle();
+  if (clock_ != nullptr) clock_->Update();
+  if (freeMem_ != nullptr) freeMem_->Update();
+}

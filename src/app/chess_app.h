@@ -1,0 +1,32 @@
+// TChessApp: the program's application object, with its menus, status keys, clock and memory
+// gadgets, the start-up banner and the application-level command handlers.
+#pragma once
+
+#include <memory>
+
+#include "app/base_app.h"
+
+class TClockGadget;
+class TFreeMemGadget;
+
+class TChessApp : public TBaseApp {
+ public:
+  explicit TChessApp(platform::TTerminal& terminal);
+  ~TChessApp() override;
+
+  std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override;
+  std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
+  std::unique_ptr<TStatusLine> MakeStatusLine(const TRect& bounds) override;
+  void HandleEvent(TEvent& event) override;
+  void Idle() override;
+
+  TClockGadget* Clock() const { return clock_; }
+  TFreeMemGadget* FreeMem() const { return freeMem_; }
+
+ private:
+  void BuildMenus();
+  void BuildStatusDefs();
+
+  TClockGadget* clock_ = nullptr;
+  TFreeMemGadget* freeMem_ = nullptr;
+};
