@@ -147,6 +147,7 @@ void TListViewer::HandleEvent(TEvent& event) {
 // The focus follows the mouse while the button is held; held above or below the list, it moves
 // on every few repeats. A double click chooses the item.
 void TListViewer::TrackMouse(TEvent& event) {
+  const bool doubleClick = event.mouse.doubleClick;
   int oldItem = focused_;
   int newItem = MouseInView(event.mouse.where) ? ItemAt(MakeLocal(event.mouse.where)) : oldItem;
   int autos = 0;
@@ -181,7 +182,7 @@ void TListViewer::TrackMouse(TEvent& event) {
   } while (MouseEvent(event, evMouseMove | evMouseAuto));
   FocusItemNum(newItem);
   DrawView();
-  if (event.mouse.doubleClick && focused_ < range_) SelectItem(focused_);
+  if (doubleClick && focused_ < range_) SelectItem(focused_);
 }
 
 bool TListViewer::HandleKey(const TEvent& event) {
