@@ -44,6 +44,7 @@ void TListViewer::FocusItem(int item) {
     vScrollBar_->SetValue(item);
   else
     DrawView();
+  if (size.y <= 0) return;
   const int page = size.y * numCols_;
   if (item < topItem_)
     topItem_ = numCols_ == 1 ? item : item - item % size.y;
