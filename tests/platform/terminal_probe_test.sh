@@ -7,53 +7,16 @@
 set -euo pipefail
 
 probe=$(realpath "$1")
-command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+session=probe
+source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-work=$(mktemp -d)
-socket="vm-probe-$$"
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-
-export LANG=C.UTF-8
-unset LC_ALL
-fail() {
-  echo "FAILED: $*"
-  echo "--- screen ---"
-  tm capture-pane -p -t probe || true
-  exit 1
-}
-screen() { tm capture-pane -p -t probe; }
-# Waits up to 10 s until the screen shows the text.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed: $1"
-}
 status_is() { wait_for "$1"; }
-flag() { tm display -p -t probe "#{$1}"; }
-expect_flag() { [ "$(flag "$1")" = "$2" ] || fail "$1 is $(flag "$1"), expected $2"; }
-run() { tm send-keys -t probe "$1" Enter; }
 
 # Runs the probe from the pane's shell and waits for its first screen.
 start_probe() {
   run "clear; stty -g > $work/before; '$probe'; echo EXIT=\$?"
   wait_for "Velmarch terminal probe"
   wait_for "Input: (none yet)"
-}
-
-# After the probe ended with the given exit status: the terminal is as it was before.
-expect_terminal_back() {
-  wait_for "EXIT=$1"
-  expect_flag alternate_on 0
-  expect_flag mouse_any_flag 0
-  expect_flag mouse_button_flag 0
-  expect_flag mouse_sgr_flag 0
-  expect_flag cursor_flag 1
-  run "stty -g > $work/after; cmp -s $work/before $work/after && echo MODES-SAME || echo MODES-DIFFER"
-  wait_for "MODES-"
-  screen | grep -q "MODES-SAME" || fail "stty modes were not restored"
 }
 
 tm new-session -d -s probe -x 80 -y 25 "env PS1='probe\$ ' COMSPEC=/bin/sh sh"

@@ -1,0 +1,62 @@
+# Helpers for tests that drive a real terminal program in tmux. Source it after setting
+# `session` (the tmux session name); it makes a private tmux server and a work folder, both
+# removed on exit. Exits 77 (skipped) when tmux is missing.
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+socket="vm-test-$$"
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+export LANG=C.UTF-8
+unset LC_ALL
+
+screen() { tm capture-pane -p -t "$session"; }
+fail() {
+  echo "FAILED: $*"
+  echo "--- screen ---"
+  screen || true
+  exit 1
+}
+# Waits up to 10 s until the screen shows the text.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed: $1"
+}
+# Waits up to 10 s until the screen no longer shows the text.
+wait_gone() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "the screen kept showing: $1"
+}
+# Row n (1-based) of the screen.
+row() { screen | sed -n "${1}p"; }
+flag() { tm display -p -t "$session" "#{$1}"; }
+expect_flag() { [ "$(flag "$1")" = "$2" ] || fail "$1 is $(flag "$1"), expected $2"; }
+run() { tm send-keys -t "$session" "$1" Enter; }
+keys() { tm send-keys -t "$session" "$@"; }
+# A left click at 0-based column x, row y, as an xterm SGR mouse report.
+click() {
+  tm send-keys -t "$session" -l $'\e[<0;'"$(($1 + 1));$(($2 + 1))M"
+  tm send-keys -t "$session" -l $'\e[<0;'"$(($1 + 1));$(($2 + 1))m"
+}
+
+# After the program ended with the given exit status (the pane's shell echoes EXIT=status):
+# the terminal is as it was when `stty -g > $work/before` ran.
+expect_terminal_back() {
+  wait_for "EXIT=$1"
+  expect_flag alternate_on 0
+  expect_flag mouse_any_flag 0
+  expect_flag mouse_button_flag 0
+  expect_flag mouse_sgr_flag 0
+  expect_flag cursor_flag 1
+  run "stty -g > $work/after; cmp -s $work/before $work/after && echo MODES-SAME || echo MODES-DIFFER"
+  wait_for "MODES-"
+  screen | grep -q "MODES-SAME" || fail "stty modes were not restored"
+}
+
