@@ -1,0 +1,151 @@
+#include "app/chess_app.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/app_commands.h"
+#include "app/gadgets.h"
+#include "framework/desktop.h"
+#include "framework/status_line.h"
+#include "platform/headless_terminal.h"
+
+namespace {
+
+// The application with steps that run one at a time when it idles with no input left: how a test
+// reads the screen while a modal run (a menu) waits for its next key.
+class TTestChessApp : public TChessApp {
+ public:
+  TTestChessApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
+  std::deque<std::function<void()>> steps;
+
+  void Idle() override {
+    TChessApp::Idle();
+    if (terminal_.PendingInputs() != 0 || steps.empty()) return;
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step();
+  }
+
+ private:
+  platform::THeadlessTerminal& terminal_;
+};
+
+class ChessAppScreen : public testing::Test {
+ protected:
+  // Handles injected input until none is left, then shows the screen.
+  void Pump() {
+    for (int guard = 0; guard < 10000; ++guard) {
+      TEvent event;
+      app.GetEvent(event);
+      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
+      if (event.what != evNothing) app.HandleEvent(event);
+    }
+    app.Present();
+  }
+  std::string Row(int y) {
+    Pump();
+    return terminal.RowText(y);
+  }
+
+  platform::THeadlessTerminal terminal{80, 25};
+  TTestChessApp app{terminal};
+};
+
+TEST_F(ChessAppScreen, StartsWithMenuBarClockBannerAndDesktopKeys) {
+  EXPECT_EQ(Row(0), "  System  Game  Camera  Printer  Help" + std::string(35, ' ') + "00:00:00");
+  EXPECT_EQ(Row(4).substr(17, 45), "\xBA           Velmarch Version 5.0            \xBA");
+  const std::string status = Row(24);
+  EXPECT_EQ(status.substr(0, 48), "  Alt-X Quit  F1 Help  F3 Open  F4 New  F10 Menu");
+  EXPECT_NE(status.substr(71).find_first_of("0123456789"), std::string::npos);
+  EXPECT_EQ(app.CurrentHelpCtx(), hcDesktop);
+}
+
+TEST_F(ChessAppScreen, ClockRedrawsWhenTheSecondChanges) {
+  Pump();
+  terminal.ManualClock().Advance(61'000);
+  EXPECT_EQ(Row(0).substr(72), "00:01:01");
+}
+
+TEST_F(ChessAppScreen, PaletteHoldsTheProgramEntries) {
+  const TPalette palette = app.GetPalette();
+  ASSERT_EQ(palette.size(), 128u);
+  const std::pair<int, std::uint8_t> entries[] = {
+      {64, 0x37}, {71, 0x1E}, {72, 0x70}, {80, 0x1A}, {81, 0x5F}, {82, 0x57}, {90, 0x40},
+      {91, 0x10}, {92, 0x07}, {97, 0x30}, {103, 0x1F}, {104, 0x07}, {128, 0x07},
+  };
+  for (const auto& [entry, attr] : entries) EXPECT_EQ(palette[static_cast<std::size_t>(entry - 1)], attr) << entry;
+}
+
+TEST(ChessAppPalette, MonochromeKeepsTheProgramColoursOfStartUp) {
+  platform::THeadlessTerminal terminal(80, 25);
+  terminal.SetColorMode(platform::TColorMode::Monochrome);
+  TChessApp app(terminal);
+  const TPalette palette = app.GetPalette();
+  EXPECT_EQ(palette[73 - 1], 0x70);
+  EXPECT_EQ(palette[74 - 1], 0x7F);
+  EXPECT_EQ(palette[80 - 1], 0x07);
+  EXPECT_EQ(palette[81 - 1], 0x5F);  // written whatever the variant
+}
+
+TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {
+  struct Def {
+    std::uint16_t min, max;
+    std::size_t keys, shown;
+  };
+  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 11, 7}, {10003, 10003, 10, 7},
+                          {20000, 20056, 1, 1}};
+  const auto& defs = TProgram::statusLine->Defs();
+  ASSERT_EQ(defs.size(), std::size(expected));
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    EXPECT_EQ(defs[i].min, expected[i].min);
+    EXPECT_EQ(defs[i].max, expected[i].max);
+    EXPECT_EQ(defs[i].items.size(), expected[i].keys);
+    std::size_t shown = 0;
+    for (const auto& item : defs[i].items) shown += item.text.empty() ? 0 : 1;
+    EXPECT_EQ(shown, expected[i].shown) << defs[i].min;
+  }
+}
+
+TEST_F(ChessAppScreen, MenuItemHintShowsWhileTheMenuIsOpen) {
+  std::string onRename, onExit;
+  app.steps.push_back([&] {
+    app.Present();
+    onRename = terminal.RowText(24);
+    terminal.InjectKey(kbUp);
+  });
+  app.steps.push_back([&] {
+    app.Present();
+    onExit = terminal.RowText(24);
+    terminal.InjectKey(kbEsc);
+    terminal.InjectKey(kbEsc);
+  });
+  terminal.InjectKey(kbAltS);
+  Pump();
+  EXPECT_EQ(onRename.substr(0, 44), "  F1 Help \xB3 Assign a new name to a disk file");
+  EXPECT_EQ(onExit.substr(0, 31), " \xB3 Exit the Velmarch Program...");
+  EXPECT_EQ(Row(24).substr(0, 48), "  Alt-X Quit  F1 Help  F3 Open  F4 New  F10 Menu");
+}
+
+TEST(FreeMemText, FitsNineColumns) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0"}, {123456789, "123456789"}, {1'000'000'000, "976562K"}, {25'000'000'000'000ULL, "23841857M"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(TFreeMemGadget::FreeMemText(bytes, 9), text) << bytes;
+}
+
+TEST(ChessAppLifetime, MakesTheStartDirectoryCurrentAgainAtTheEnd) {
+  const auto start = std::filesystem::current_path();
+  {
+    platform::THeadlessTerminal terminal(80, 25);
+    TChessApp app(terminal);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+  }
+  EXPECT_EQ(std::filesystem::current_path(), start);
+}
+
+}  // namespace
