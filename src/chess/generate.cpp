@@ -187,8 +187,7 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table) {
   TMoveList list;
   table.count = GenerateMoveList(pos, from, list);
   for (int n = 0; n < table.count; ++n) {
-    const std::string text = list.move[static_cast<std::size_t>(n)].Text();
-    std::copy(text.begin(), text.end(), table.entry[static_cast<std::size_t>(n)].begin());
+    table.entry[static_cast<std::size_t>(n)] = list.move[static_cast<std::size_t>(n)].Chars();
   }
   return table.count;
 }

@@ -41,12 +41,6 @@ void MoveCastlingRook(TPosition& pos, std::uint8_t rookFrom, std::uint8_t rookTo
 
 }  // namespace
 
-std::string TMove::Text() const {
-  std::string text = SquareName(from) + SquareName(to);
-  text.push_back(promotion);
-  return text;
-}
-
 TPosition MakeMove(const TPosition& pos, TMove move, bool quick) {
   using chess_detail::Step;
   const std::uint8_t from = move.from;

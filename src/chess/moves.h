@@ -22,8 +22,16 @@ struct TMove {
   std::uint8_t to;
   char promotion;
 
-  // The five-character move text ("e2e4 ", "e7e8Q").
-  std::string Text() const;
+  // The five characters of the move text ("e2e4 ", "e7e8Q"); both squares must be board squares.
+  std::array<char, 5> Chars() const {
+    return {static_cast<char>(from % 10 + 0x5F), static_cast<char>(from / 10 + 0x30),
+            static_cast<char>(to % 10 + 0x5F), static_cast<char>(to / 10 + 0x30), promotion};
+  }
+  // The move text as a string.
+  std::string Text() const {
+    const std::array<char, 5> chars = Chars();
+    return {chars.begin(), chars.end()};
+  }
   friend bool operator==(const TMove&, const TMove&) = default;
 };
 
@@ -57,7 +65,9 @@ bool KingSafe(const TPosition& pos, bool white);
 
 // Lists the legal moves of the side to move into `list` and returns their number; when `from` is a
 // board square only the moves of the piece standing there (castling only from the king's square).
-// A position whose state is neither 31 nor 32 has no moves.
+// A position whose state is neither 31 nor 32 has no moves. On positions no play reaches, a byte on
+// a square that is no piece code stops a piece like one of its own, and castling needs the mover's
+// own unmoved rook.
 int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list);
 
 // GenerateMoveList with the moves written as texts: entries 1..n are filled, every other entry is

@@ -46,7 +46,7 @@ std::string CheckPart(bool algebraic, const TPosition& pos, std::string_view tex
 }  // namespace
 
 std::string DescriptiveSquare(std::uint8_t square, bool whiteView) {
-  if (square > 100) return {};
+  if (square > 99) return {};
   const int rank = square / 10;
   const int file = square % 10;
   std::string name = file >= 2 && file <= 9 ? kDescriptiveFiles[file - 2] : "";
