@@ -169,7 +169,10 @@ TPalette TProgram::GetPalette() const { return StandardAppPalette(screenMode_); 
 
 void TProgram::SetScreenMode(platform::TColorMode mode) {
   screenMode_ = mode;
-  Redraw();
+  // Hidden and shown again, so that every buffered group paints itself afresh.
+  SetState(sfExposed, false);
+  SetState(sfExposed, true);
+  DrawView();
 }
 
 bool TProgram::ScreenTooSmall() const {
