@@ -7,7 +7,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON >/de
 cmake --build build-test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+ctest --test-dir build-test --output-on-failure -j "$(nproc)" | tee build-test/ctest.log
+summary=$(grep -E '^[0-9]+% tests passed' build-test/ctest.log | tail -n 1)
 
 # Fuzz every file loader for a short while (clang with libFuzzer and the sanitizers, in its own build)
 # on a copy of the committed seed files; a crash, a hang or a sanitizer report fails the script.
@@ -26,3 +27,8 @@ for loader in game film; do
   fi
   tail -n 1 "$log"
 done
+
+# ctest's count again, as the last line: "N passed, N failed".
+total=$(sed -E 's/.* out of ([0-9]+)$/\1/' <<<"$summary")
+failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$summary")
+echo "tests: $((total - failed)) passed, $failed failed"
