@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include "framework/desktop.h"
+#include "framework/message_box.h"
 #include "platform/shell.h"
 
 TApplication::TApplication(platform::TTerminal& terminal) : TProgram(terminal) {}
@@ -8,10 +9,10 @@ TApplication::TApplication(platform::TTerminal& terminal) : TProgram(terminal) {
 void TApplication::DosShell() {
   const platform::TShellResult result = platform::RunShell(Terminal());
   Redraw();
-  if (!result.started) ShellFailed(result.error);
+  if (!result.started) ShellFailed("Could not run " + result.program + " (" + result.error + ").");
 }
 
-void TApplication::ShellFailed(const std::string&) {}
+void TApplication::ShellFailed(const std::string& error) { MessageBox(error, mfError | mfOKButton); }
 
 TRect TApplication::GetTileRect() { return deskTop != nullptr ? deskTop->GetExtent() : TRect{}; }
 

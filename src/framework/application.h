@@ -13,7 +13,8 @@ class TApplication : public TProgram {
   // Hands the terminal to the command shell ("Type EXIT to return..."), then takes it back and
   // redraws the screen. A shell that cannot be started is reported with ShellFailed.
   virtual void DosShell();
-  // Tells the user why the shell did not run (`error` names the interpreter and the reason).
+  // Tells the user why the shell did not run (default: an error message box with `error`, which
+  // names the interpreter and the reason).
   virtual void ShellFailed(const std::string& error);
   void Tile();
   void Cascade();

@@ -10,6 +10,12 @@ void SetModalView(TView* view) {
   if (TProgram::application != nullptr) TProgram::application->SetModalView(view);
 }
 
+int PollDepth() { return TProgram::application != nullptr ? TProgram::application->PollDepth() : 0; }
+
+void SetPollDepth(int depth) {
+  if (TProgram::application != nullptr) TProgram::application->SetPollDepth(depth);
+}
+
 }  // namespace
 
 std::uint16_t TGroup::ExecView(TView* view) {
@@ -17,11 +23,13 @@ std::uint16_t TGroup::ExecView(TView* view) {
   const std::uint16_t savedOptions = view->options;
   const bool insertForRun = view->owner_ == nullptr;
   TView* const savedModal = ModalView();
+  const int savedPollDepth = PollDepth();
   TView* const savedCurrent = current_;
   TCommandSet savedCommands;
   GetCommands(savedCommands);
 
   SetModalView(view);
+  SetPollDepth(0);
   view->options &= static_cast<std::uint16_t>(~ofSelectable);
   view->SetState(sfModal, true);
   SetCurrent(view, enterSelect);
@@ -34,6 +42,7 @@ std::uint16_t TGroup::ExecView(TView* view) {
     bool insertForRun;
     std::uint16_t savedOptions;
     TView* savedModal;
+    int savedPollDepth;
     TView* savedCurrent;
     const TCommandSet& savedCommands;
     ~TRestore() {
@@ -42,9 +51,10 @@ std::uint16_t TGroup::ExecView(TView* view) {
       view->SetState(sfModal, false);
       view->options = savedOptions;
       SetModalView(savedModal);
+      SetPollDepth(savedPollDepth);
       SetCommands(savedCommands);
     }
-  } restore{*this, view, insertForRun, savedOptions, savedModal, savedCurrent, savedCommands};
+  } restore{*this, view, insertForRun, savedOptions, savedModal, savedPollDepth, savedCurrent, savedCommands};
 
   return view->Execute();
 }

@@ -111,20 +111,27 @@ void TProgram::HandleInput(const platform::TInput& input, TEvent& event) {
 }
 
 void TProgram::GetEvent(TEvent& event) {
-  if (!pending_.empty()) {
-    event = pending_.front();
-    pending_.pop_front();
-  } else {
+  event = TEvent{};
+  if (pending_.empty()) {
     // The idle step runs as soon as the input is quiet, so the status line and the command set
-    // follow each event at once; then the loop sleeps until input or the next clock second.
+    // follow each event at once; then the loop sleeps until input or the next clock second
+    // (unless events are being polled, or the idle step queued one).
     platform::TInput input = terminal_.WaitInput(0);
     if (input.kind == platform::TInputKind::None) {
       Idle();
-      Present();
-      input = terminal_.WaitInput(IdleTimeoutMs());
+      if (pending_.empty()) {
+        Present();
+        if (pollDepth_ == 0) {
+          input = terminal_.WaitInput(IdleTimeoutMs());
+          if (input.kind == platform::TInputKind::None) Idle();
+        }
+      }
     }
     HandleInput(input, event);
-    if (event.what == evNothing) Idle();
+  }
+  if (event.what == evNothing && !pending_.empty()) {
+    event = pending_.front();
+    pending_.pop_front();
   }
   if (statusLine != nullptr &&
       (event.what == evKeyDown ||
@@ -137,6 +144,14 @@ void TProgram::GetEvent(TEvent& event) {
 }
 
 void TProgram::PutEvent(const TEvent& event) { pending_.push_back(event); }
+
+TPollEvents::TPollEvents() {
+  if (TProgram::application != nullptr) ++TProgram::application->pollDepth_;
+}
+
+TPollEvents::~TPollEvents() {
+  if (TProgram::application != nullptr && TProgram::application->pollDepth_ > 0) --TProgram::application->pollDepth_;
+}
 
 void TProgram::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {

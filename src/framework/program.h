@@ -22,6 +22,17 @@ class TStatusLine;
 class TDialog;
 class TWindow;
 
+// While one of these lives, GetEvent does not sleep when there is no input: after the idle step
+// it returns evNothing at once. For work that runs between events and polls them, such as a
+// progress box's worker. A modal run started meanwhile (ExecView) sleeps as usual.
+class TPollEvents {
+ public:
+  TPollEvents();
+  ~TPollEvents();
+  TPollEvents(const TPollEvents&) = delete;
+  TPollEvents& operator=(const TPollEvents&) = delete;
+};
+
 // The smallest screen the program lays itself out on; a smaller terminal shows a notice.
 inline constexpr TPoint kMinScreenSize{80, 25};
 
@@ -49,7 +60,7 @@ class TProgram : public TGroup {
   // Handles events until cmQuit ends the run.
   virtual void Run();
   // The next event: a queued one, else terminal input (waiting no longer than the next second
-  // of the clock), else evNothing after the idle step. Keys and clicks on the status line become
+  // of the clock, and not at all under TPollEvents), else evNothing after the idle step. Keys and clicks on the status line become
   // its commands here, and Ctrl-F5 becomes cmResize.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
@@ -92,6 +103,9 @@ class TProgram : public TGroup {
   // The view running modally now (ExecView), or nullptr when only the program runs.
   TView* ModalView() const { return modalView_; }
   void SetModalView(TView* view) { modalView_ = view; }
+  // How many TPollEvents are in force (ExecView sets it to 0 for its run).
+  int PollDepth() const { return pollDepth_; }
+  void SetPollDepth(int depth) { pollDepth_ = depth; }
 
   // The command set (see TView::CommandEnabled).
   TCommandSet& Commands() { return commands_; }
@@ -112,5 +126,7 @@ class TProgram : public TGroup {
   TCommandSet commands_;
   bool commandSetChanged_ = false;
   TView* modalView_ = nullptr;
+  int pollDepth_ = 0;
+  friend class TPollEvents;
   TSecondTimer secondTimer_;
 };

@@ -100,4 +100,19 @@ TEST_F(Program, TheShellGivesTheTerminalAwayAndTakesItBack) {
   EXPECT_EQ(Row(5), std::string(80, '\xB1'));
 }
 
+TEST_F(Program, AShellThatCannotStartIsReportedInAMessageBox) {
+  setenv("COMSPEC", "/nonexistent/shell", 1);
+  std::string shown;
+  app.steps.push_back([&] {
+    app.Present();
+    for (int y = 0; y < 25; ++y) shown += terminal.RowText(y) + "\n";
+    terminal.InjectKey(kbEnter);
+  });
+  app.PutEvent(TEvent::Command(cmDosShell));
+  Pump();
+  unsetenv("COMSPEC");
+  EXPECT_NE(shown.find("/nonexistent/shell"), std::string::npos) << shown;
+  EXPECT_EQ(Row(12), std::string(80, '\xB1'));  // the box is gone again
+}
+
 }  // namespace
