@@ -41,11 +41,9 @@ TProgram::~TProgram() {
   if (application == this) application = nullptr;
 }
 
-TRect TProgram::ScreenRect() const { return GetExtent(); }
-
 void TProgram::InitViews() {
   TRect r = GetExtent();
-  std::unique_ptr<TDeskTop> desk = InitDeskTop({r.a.x, r.a.y + 1, r.b.x, r.b.y - 1});
+  std::unique_ptr<TDeskTop> desk = InitDesktop({r.a.x, r.a.y + 1, r.b.x, r.b.y - 1});
   std::unique_ptr<TStatusLine> status = InitStatusLine({r.a.x, r.b.y - 1, r.b.x, r.b.y});
   std::unique_ptr<TMenuBar> menu = InitMenuBar({r.a.x, r.a.y, r.b.x, r.a.y + 1});
   if (desk) deskTop = Insert(std::move(desk));
@@ -53,7 +51,7 @@ void TProgram::InitViews() {
   if (menu) menuBar = Insert(std::move(menu));
 }
 
-std::unique_ptr<TDeskTop> TProgram::InitDeskTop(const TRect& bounds) { return std::make_unique<TDeskTop>(bounds); }
+std::unique_ptr<TDeskTop> TProgram::InitDesktop(const TRect& bounds) { return std::make_unique<TDeskTop>(bounds); }
 
 std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect& bounds) {
   return std::make_unique<TStatusLine>(

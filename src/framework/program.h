@@ -3,7 +3,7 @@
 // enabled commands and the palette chosen for the display.
 //
 // Building: the most-derived application class calls InitViews() in its constructor; that calls
-// the virtual InitDeskTop, InitStatusLine and InitMenuBar and inserts what they made (desktop,
+// the virtual InitDesktop, InitStatusLine and InitMenuBar and inserts what they made (desktop,
 // then status line, then menu bar). Then Run() handles events until cmQuit.
 #pragma once
 
@@ -53,7 +53,7 @@ class TProgram : public TGroup {
   void InitViews();
   // The desktop between the top and bottom lines; the status line on the bottom line; the menu
   // bar on the top line. Each may return nullptr to have none.
-  virtual std::unique_ptr<TDeskTop> InitDeskTop(const TRect& bounds);
+  virtual std::unique_ptr<TDeskTop> InitDesktop(const TRect& bounds);
   virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);
   virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);
 
@@ -115,7 +115,6 @@ class TProgram : public TGroup {
   void HandleInput(const platform::TInput& input, TEvent& event);
   void ScreenResized();
   void UpdateCursor();
-  TRect ScreenRect() const;
   bool ScreenTooSmall() const;
   void PresentNotice();
   int IdleTimeoutMs();
