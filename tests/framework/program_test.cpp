@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core_screen.h"
 #include "framework/menu_view.h"
@@ -64,6 +65,31 @@ TEST_F(Program, AResizeLaysOutTheDesktopMenuBarAndStatusLineAgain) {
   Pump();
   EXPECT_EQ(static_cast<TView*>(TProgram::statusLine)->origin.y, 24);
   EXPECT_EQ(Row(24, 0, 14), "  Alt-X Exit  ");
+}
+
+TEST_F(Program, WindowsGrowWithTheDesktopInProportion) {
+  TWindow* left = TProgram::deskTop->Insert(std::make_unique<TWindow>(TRect(0, 0, 40, 23), "", 0));
+  terminal.InjectResize(100, 30);
+  Pump();
+  EXPECT_EQ(left->GetBounds(), TRect(0, 0, 50, 28));
+}
+
+TEST_F(Program, TileAndCascadeArrangeTheTileableWindows) {
+  std::vector<TWindow*> windows;
+  for (int i = 0; i < 3; ++i) {
+    windows.push_back(TProgram::deskTop->Insert(std::make_unique<TWindow>(TRect(5, 5, 30, 15), "", 0)));
+    windows.back()->options |= ofTileable;
+  }
+  app.PutEvent(TEvent::Command(cmTile));
+  Pump();
+  // Two columns and two rows; the front window first.
+  EXPECT_EQ(windows[2]->GetBounds(), TRect(0, 0, 40, 11));
+  EXPECT_EQ(windows[1]->GetBounds(), TRect(40, 0, 80, 11));
+  EXPECT_EQ(windows[0]->GetBounds(), TRect(0, 11, 40, 23));
+  app.PutEvent(TEvent::Command(cmCascade));
+  Pump();
+  EXPECT_EQ(windows[0]->GetBounds(), TRect(0, 0, 80, 23));
+  EXPECT_EQ(windows[2]->GetBounds(), TRect(2, 2, 80, 23));
 }
 
 TEST_F(Program, AScreenTooSmallShowsANoticeAndTakesNoInput) {
