@@ -13,7 +13,8 @@ bool IsMarkedCode(std::uint8_t code) {
   return code == 2 || code == 4 || code == 10 || code == 12 || code == 16 || code == 18;
 }
 
-// Calls emit(byte) for each byte of the piece list in order, however many there are.
+// Calls emit(byte, isPiece) for each byte of the piece list in order, however many there are;
+// isPiece is false for the byte of a kind that has no piece.
 template <class Emit>
 void ListPieces(const TPosition& pos, Emit emit) {
   for (const std::uint8_t base : kKindBase) {
@@ -23,19 +24,24 @@ void ListPieces(const TPosition& pos, Emit emit) {
       const std::uint8_t code = pos.cell[square];
       const bool marked = IsMarkedCode(code) && code - 1 == base;
       if (code != base && !marked) continue;
-      emit(static_cast<std::uint8_t>(SquareIndex(square) + first + (marked ? kMarked : 0)));
+      emit(static_cast<std::uint8_t>(SquareIndex(square) + first + (marked ? kMarked : 0)), true);
       first = 0;
     }
-    if (first != 0) emit(kNoPiece);
+    if (first != 0) emit(kNoPiece, false);
   }
 }
 
 }  // namespace
 
 bool FitsCompactForm(const TPosition& pos) {
+  // A marked code first of its kind on g8 would read back as "no piece of this kind".
   std::size_t count = 0;
-  ListPieces(pos, [&](std::uint8_t) { ++count; });
-  return count <= kPieceBytes;
+  bool ambiguous = false;
+  ListPieces(pos, [&](std::uint8_t byte, bool isPiece) {
+    ++count;
+    ambiguous = ambiguous || (isPiece && byte == kNoPiece);
+  });
+  return count <= kPieceBytes && !ambiguous;
 }
 
 TCompactPosition EncodePosition(const TPosition& pos) {
@@ -43,7 +49,7 @@ TCompactPosition EncodePosition(const TPosition& pos) {
   compact.fill(kNoPiece);
   compact[0] = 33;
   std::size_t next = 1;
-  ListPieces(pos, [&](std::uint8_t byte) {
+  ListPieces(pos, [&](std::uint8_t byte, bool) {
     if (next <= kPieceBytes) compact[next++] = byte;
   });
   compact[33] = pos.State();

@@ -147,6 +147,14 @@ TEST(CompactFormTest, OverfullPositionsAreCutAndAnyBytesDecodeSafely) {
   EXPECT_FALSE(FitsCompactForm(crowded));
   EXPECT_EQ(EncodePosition(crowded)[33], stWhiteToMove);  // the state byte is kept even then
 
+  // An unmoved White rook on g8 as the first of its kind would encode as the absent-kind byte.
+  TPosition rookOnG8 = EmptyBoard();
+  rookOnG8.cell[88] = pcWhiteRookUnmoved;
+  EXPECT_FALSE(FitsCompactForm(rookOnG8));
+  rookOnG8.cell[12] = pcWhiteRook;  // now a1 comes first and g8 is no longer first of its kind
+  EXPECT_TRUE(FitsCompactForm(rookOnG8));
+  EXPECT_EQ(DecodePosition(EncodePosition(rookOnG8)), rookOnG8);
+
   std::mt19937 random(3);
   std::uniform_int_distribution<int> anyByte(0, 255);
   for (int round = 0; round < 2000; ++round) {
