@@ -44,6 +44,7 @@ class TMenuView : public TView {
  protected:
   // The box for `subMenu`, dropped from this view.
   virtual std::unique_ptr<TMenuView> NewSubView(const TRect& bounds, TMenu* subMenu);
+  // True for a horizontal menu (the bar): one row and no parent.
   bool IsBar() const { return parentMenu_ == nullptr && size.y == 1; }
   void SetMenu(TMenu* menu) { menu_ = menu; }
   // Text and hot-letter colours of an item (low and high byte).
@@ -76,8 +77,8 @@ class TMenuBar : public TMenuView {
 
 class TMenuBox : public TMenuView {
  public:
-  // `bounds` gives the top-left corner; the box sizes itself to its items and stays on screen
-  // within `limits` (the owner's area).
+  // `bounds` gives the top-left corner; the box sizes itself to its items (SizeFor). A box
+  // dropped during a menu run is placed so that it lies inside the owner.
   TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parentMenu);
 
   void Draw() override;

@@ -22,7 +22,7 @@ class TGroup;
 inline constexpr std::uint16_t ofSelectable = 0x0001;   // can take the focus
 inline constexpr std::uint16_t ofTopSelect = 0x0002;    // comes to the front when selected (windows)
 inline constexpr std::uint16_t ofFirstClick = 0x0004;   // the click that selects it also acts
-inline constexpr std::uint16_t ofFramed = 0x0008;
+inline constexpr std::uint16_t ofFramed = 0x0008;       // reserved: frames draw no joins for it
 inline constexpr std::uint16_t ofPreProcess = 0x0010;   // sees key and command events before the focused view
 inline constexpr std::uint16_t ofPostProcess = 0x0020;  // sees them after the focused view
 inline constexpr std::uint16_t ofBuffered = 0x0040;     // a group that keeps its picture in a buffer

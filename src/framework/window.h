@@ -45,8 +45,9 @@ class TWindow : public TGroup {
   // Replaces the frame (the old one is destroyed).
   void SetFrame(std::unique_ptr<TFrame> frame);
 
-  // Asks Valid(cmClose) and, when it is given, removes the window from its owner and destroys it.
-  // Nothing may use the window after a Close that succeeded.
+  // Asks Valid(cmClose) and, when it is given, removes the window from its owner and destroys it
+  // (a window running modally ends its run with cmCancel instead). Nothing may use the window
+  // after a Close that succeeded.
   virtual void Close();
   // The title the frame shows in at most `maxSize` columns (default: the title; the frame cuts).
   virtual std::string GetTitle(int maxSize) const;
