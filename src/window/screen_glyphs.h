@@ -1,0 +1,36 @@
+// Screen glyphs: pieces as pictures on the text screen. Where the original loaded its glyph file
+// into a second font for bright characters, a terminal that shows Unicode (our "VGA") shows the
+// file's pictures of the piece-part codes, drawn bright, as Braille cells; every other character
+// keeps the terminal's own glyph.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/terminal.h"
+#include "window/glyph_font.h"
+
+// The glyph file, looked for in the current directory at start-up.
+inline constexpr std::string_view kGlyphFileName = "TEXTGRX.VMG";
+
+// True for the 52 codes whose glyphs are parts of the board's piece pictures: 01-06, 08-0E and
+// 80-A6.
+bool IsPiecePartCode(std::uint8_t code);
+
+// The pictures that show the font's piece-part glyphs as Braille cells; every other code keeps
+// its normal glyph.
+platform::TGlyphOverrides PiecePartOverrides(const TGlyphFont& font);
+
+// True when the terminal can show glyph pictures: it shows Unicode.
+bool HasVGA(const platform::TTerminal& terminal);
+
+// Reads the glyph file and shows its piece pictures on the terminal from its next Present; true
+// when it was loaded. Without VGA, or when the file is missing or holds fewer than 4096 bytes,
+// nothing changes and the result is false.
+bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name);
+
+// The start-up steps: with VGA the terminal shows its normal glyphs, then the glyph file of the
+// current directory is loaded. True with VGA, whether or not the file loaded: the board then
+// starts with glyph pictures.
+bool InitScreenGlyphs(platform::TTerminal& terminal);
