@@ -1,0 +1,54 @@
+#include "window/board_squares.h"
+
+namespace {
+
+constexpr int kFirstSquare = 12;  // a1
+constexpr int kLastSquare = 89;   // h8
+
+bool IsSquare(int s) { return s >= kFirstSquare && s <= kLastSquare && IsBoardSquare(static_cast<std::uint8_t>(s)); }
+
+std::uint8_t Turned(int s, bool inverted) { return static_cast<std::uint8_t>(inverted ? 101 - s : s); }
+
+// The first square holding `code`, or 0.
+std::uint8_t FirstSquareOf(const TPosition& pos, std::uint8_t code) {
+  for (int s = kFirstSquare; s <= kLastSquare; ++s)
+    if (IsSquare(s) && pos.cell[static_cast<std::size_t>(s)] == code) return static_cast<std::uint8_t>(s);
+  return 0;
+}
+
+}  // namespace
+
+std::uint8_t SquareOnRow(int row, int file, bool inverted) { return Turned(10 * (9 - row / 2) + file + 1, inverted); }
+
+std::uint8_t SquareAt(int x, int y, bool inverted) {
+  if (x < 0 || y < 0) return 0;
+  const int s = 10 * (9 - y / 2) + (x + 1) / 5 + 1;
+  return IsSquare(s) ? Turned(s, inverted) : 0;
+}
+
+std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare) {
+  // Indexed by: dark square (2) + under the cursor (1), for White pieces and for the rest.
+  static constexpr std::uint8_t kWhitePiece[4] = {0x7F, 0x3F, 0x2F, 0x3F};
+  static constexpr std::uint8_t kOther[4] = {0x78, 0x38, 0x28, 0x38};
+  const bool dark = (square / 10 + square % 10 - 1) % 2 == 0;
+  const int index = (dark ? 2 : 0) + (square == cursor ? 1 : 0);
+  const std::uint8_t piece = square < pos.cell.size() ? pos.cell[square] : pcEmpty;
+  std::uint8_t attr = IsWhitePiece(piece) ? kWhitePiece[index] : kOther[index];
+  if (square == fromSquare) attr |= 0x80;
+  return attr;
+}
+
+std::uint8_t FirstKingSquare(const TPosition& pos) {
+  const bool black = pos.State() == stBlackToMove;
+  if (const std::uint8_t moved = FirstSquareOf(pos, black ? pcBlackKing : pcWhiteKing)) return moved;
+  return FirstSquareOf(pos, black ? pcBlackKingUnmoved : pcWhiteKingUnmoved);
+}
+
+std::uint8_t MoveCursor(const TPosition& pos, std::uint8_t cursor, int step, bool inverted) {
+  int t = inverted ? cursor - step : cursor + step;
+  if (t > 90) t -= 80;
+  if (t < 11) t += 80;
+  if (t % 10 == 1) t += 8;
+  if (t % 10 == 0) t -= 8;
+  return IsSquare(t) ? static_cast<std::uint8_t>(t) : FirstKingSquare(pos);
+}

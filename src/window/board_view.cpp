@@ -1,0 +1,164 @@
+#include "window/board_view.h"
+
+#include <string>
+
+#include "chess/notation.h"
+#include "framework/group.h"
+#include "util/text.h"
+#include "window/board_squares.h"
+#include "window/display_mode.h"
+#include "window/piece_text.h"
+#include "window/window_commands.h"
+
+namespace {
+
+// Layout of the view: the frame of the squares, the first square column, the status text.
+constexpr int kFrameLeft = 3;
+constexpr int kFrameRight = 44;
+constexpr int kTopBorderRow = 1;
+constexpr int kFirstRankRow = 2;
+constexpr int kLastRankRow = 17;
+constexpr int kBottomBorderRow = 18;
+constexpr int kTopLettersRow = 0;
+constexpr int kBottomLettersRow = 19;
+constexpr int kStatusRow = 20;
+constexpr int kStatusColumn = 11;
+constexpr int kStatusWidth = 25;
+constexpr int kLeftDigitColumn = 1;
+constexpr int kRightDigitColumn = 46;
+
+int SquareColumn(int file) { return 5 * file - 1; }
+
+void DrawBorder(TDrawBuffer& b, char left, char right, std::uint8_t attr) {
+  b.MoveChar(kFrameLeft, left, attr, 1);
+  b.MoveChar(kFrameLeft + 1, '\xC4', attr, kFrameRight - kFrameLeft - 1);
+  b.MoveChar(kFrameRight, right, attr, 1);
+}
+
+std::string FileLetters(bool inverted) {
+  std::string row(TBoardView::kWidth, ' ');
+  for (int file = 1; file <= 8; ++file)
+    row[static_cast<std::size_t>(SquareColumn(file) + 2)] = static_cast<char>(inverted ? 'h' + 1 - file : 'a' - 1 + file);
+  return row;
+}
+
+// The rank digit shown in columns 1 and 46 of row y, a blank on every other row.
+char RankDigit(int y, bool inverted) {
+  if (y < kFirstRankRow || y > kLastRankRow || y % 2 != 0) return ' ';
+  const int rank = inverted ? y / 2 : 9 - y / 2;
+  return static_cast<char>('0' + rank);
+}
+
+}  // namespace
+
+TBoardView::TBoardView(const TRect& bounds, const TGameRecord& game) : TView(bounds), game_(&game) {
+  options |= ofPreProcess;
+  eventMask = evMouseDown | evKeyDown;
+}
+
+TPalette TBoardView::GetPalette() const {
+  static constexpr std::uint8_t kPalette[] = {1, 2};
+  return kPalette;
+}
+
+bool TBoardView::Inverted() const { return game_->Format.InvertDiagrams; }
+
+void TBoardView::Draw() {
+  for (int y = 0; y < size.y; ++y) {
+    TDrawBuffer b;
+    b.MoveChar(0, ' ', MapColor(2), size.x);
+    if (y < kHeight) DrawRow(b, y);
+    WriteLine(0, y, size.x, 1, b);
+  }
+}
+
+void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
+  const TPosition& pos = game_->Current();
+  const bool inverted = Inverted();
+  const std::uint8_t coordinates = MapColor(1);
+  const std::uint8_t frame = MapColor(2);
+  if (y == kTopLettersRow || y == kBottomLettersRow) {
+    b.MoveStr(0, FileLetters(inverted), coordinates);
+  } else if (y == kTopBorderRow) {
+    DrawBorder(b, '\xDA', '\xBF', frame);
+  } else if (y == kBottomBorderRow) {
+    DrawBorder(b, '\xC0', '\xD9', frame);
+  } else if (y == kStatusRow) {
+    b.MoveStr(kStatusColumn, FitText(Justify("^" + StatusText(pos.State()), kStatusWidth), kStatusWidth), frame);
+  } else {
+    b.MoveChar(kFrameLeft, '\xB3', frame, 1);
+    b.MoveChar(kFrameRight, '\xB3', frame, 1);
+    for (int file = 1; file <= 8; ++file) {
+      const std::uint8_t square = SquareOnRow(y, file, inverted);
+      b.MoveStr(SquareColumn(file), PieceText(pos.cell[square], y % 2, BoardDisplayMode),
+                SquareColor(pos, square, Cursor, FromSquare));
+    }
+  }
+  const char digit = RankDigit(y, inverted);
+  b.MoveChar(kLeftDigitColumn, digit, coordinates, 1);
+  b.MoveChar(kRightDigitColumn, digit, coordinates, 1);
+}
+
+void TBoardView::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
+    const TPoint p = MakeLocal(event.mouse.where);
+    PickSquare(SquareAt(p.x, p.y, Inverted()));
+  } else if (event.what != evKeyDown || !HandleKey(event.keyDown.keyCode)) {
+    return;
+  }
+  ClearEvent(event);
+  DrawView();
+}
+
+bool TBoardView::HandleKey(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case kbEnter:
+      if (Cursor != 0) {
+        PickSquare(Cursor);
+      } else {
+        Cursor = FirstKingSquare(game_->Current());
+      }
+      return true;
+    case kbUp:
+      StepCursor(kStepUp);
+      return true;
+    case kbDown:
+      StepCursor(kStepDown);
+      return true;
+    case kbLeft:
+      StepCursor(kStepLeft);
+      return true;
+    case kbRight:
+      StepCursor(kStepRight);
+      return true;
+    case kbEsc:
+      Cursor = 0;
+      FromSquare = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TBoardView::StepCursor(int step) {
+  const TPosition& pos = game_->Current();
+  Cursor = Cursor == 0 ? FirstKingSquare(pos) : MoveCursor(pos, Cursor, step, Inverted());
+}
+
+void TBoardView::PickSquare(std::uint8_t s) {
+  if (s == 0) {
+    Cursor = 0;
+    FromSquare = 0;
+  } else if (FromSquare == 0) {
+    if (IsBoardSquare(s) && IsPiece(game_->Current().cell[s])) FromSquare = s;
+  } else {
+    ToSquare = s;
+    Message(Owner(), evBroadcast, cmBoardMove, nullptr);
+  }
+}
+
+void TBoardView::CycleDisplayMode() {
+  CycleBoardDisplayMode();
+  DrawView();
+}

@@ -1,0 +1,49 @@
+// TBoardView: the board of a Chess Window or the Chess Camera. It draws the displayed position of
+// a game record as 8 x 8 squares of 5 x 2 cells in a frame with coordinates and a status line,
+// and lets the user pick a move: a click (or Enter on the square cursor) on a piece picks the
+// from-square, which then blinks, and a second pick names the to-square and tells the owner with
+// the broadcast cmBoardMove. The arrow keys move the square cursor; Esc drops cursor and pick.
+//
+// The view is never focused: it sees every key before the focused view (ofPreProcess). With its
+// event mask cleared (the camera) it only displays.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/view.h"
+#include "game/game_record.h"
+
+class TBoardView : public TView {
+ public:
+  static constexpr int kWidth = 48;
+  static constexpr int kHeight = 21;
+
+  // Shows `game`, which must outlive the view; the view reads only its Current position and its
+  // Format.InvertDiagrams flag (the board seen from Black's side).
+  TBoardView(const TRect& bounds, const TGameRecord& game);
+
+  // Colours: 1 coordinates, 2 frame and status text (the owner's colours 1 and 2).
+  TPalette GetPalette() const override;
+  void Draw() override;
+  // Mouse presses pick squares; Enter, the arrows and Esc work the cursor and the pick.
+  void HandleEvent(TEvent& event) override;
+  // The Ins key's step through the display modes (display_mode.h); this view redraws at once,
+  // other board views take the new mode when they are next drawn.
+  void CycleDisplayMode();
+
+  // Squares (0 = none), read and cleared by the owner after cmBoardMove.
+  std::uint8_t Cursor = 0;      // under the keyboard cursor
+  std::uint8_t FromSquare = 0;  // first picked square
+  std::uint8_t ToSquare = 0;    // second picked square
+
+ private:
+  bool Inverted() const;
+  // A pick at square s (0: outside the squares, which drops the cursor and the pick).
+  void PickSquare(std::uint8_t s);
+  // Enter, arrows and Esc; false for every other key.
+  bool HandleKey(std::uint16_t keyCode);
+  void StepCursor(int step);
+  void DrawRow(TDrawBuffer& b, int y) const;
+
+  const TGameRecord* game_;
+};

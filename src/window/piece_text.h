@@ -1,0 +1,11 @@
+// The pictures of the pieces on the board view: five characters for each half of a square.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The five CP437 characters of the upper (half 0) or lower (half 1) row of a square holding
+// `piece` in display `mode` (see display_mode.h). Colour plays no part: White and Black differ
+// only in the attribute. Any code outside 1..18 is an empty square; an unknown mode draws as
+// line pictures.
+std::string_view PieceText(std::uint8_t piece, int half, std::uint8_t mode);
