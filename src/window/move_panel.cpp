@@ -1,0 +1,113 @@
+#include "window/move_panel.h"
+
+#include "framework/group.h"
+#include "util/text.h"
+#include "window/panel_score.h"
+#include "window/window_commands.h"
+
+namespace {
+
+constexpr std::size_t kTypedLength = 4;
+constexpr int kFrameLeft = 1;
+constexpr int kFrameRight = 27;
+constexpr int kTopRow = 1;
+constexpr int kFirstScoreRow = 2;
+constexpr int kDividerRow = 7;
+constexpr int kInputRow = 8;
+constexpr int kBottomRow = 9;
+constexpr int kScoreColumn = 2;
+constexpr int kPromptColumn = 3;
+constexpr int kTypedColumn = 5;
+constexpr std::uint8_t kBlink = 0x80;
+
+bool IsFileLetter(char c) { return (c >= 'a' && c <= 'h') || (c >= 'A' && c <= 'H'); }
+bool IsRankDigit(char c) { return c >= '1' && c <= '8'; }
+
+}  // namespace
+
+TMovePanel::TMovePanel(const TRect& bounds, const TGameRecord& game) : TView(bounds), game_(&game) {
+  options |= ofPreProcess;
+  eventMask = evKeyDown;
+}
+
+TPalette TMovePanel::GetPalette() const {
+  static constexpr std::uint8_t kPalette[] = {2, 1};
+  return kPalette;
+}
+
+void TMovePanel::DrawFrameRow(TDrawBuffer& b, int y, std::uint8_t attr) const {
+  const auto line = [&](char left, char right) {
+    b.MoveChar(kFrameLeft, left, attr, 1);
+    b.MoveChar(kFrameLeft + 1, '\xC4', attr, kFrameRight - kFrameLeft - 1);
+    b.MoveChar(kFrameRight, right, attr, 1);
+  };
+  switch (y) {
+    case 0:
+      break;
+    case kTopRow:
+      line('\xDA', '\xBF');
+      break;
+    case kDividerRow:
+      line('\xC3', '\xB4');
+      break;
+    case kBottomRow:
+      line('\xC0', '\xD9');
+      break;
+    default:
+      b.MoveChar(kFrameLeft, '\xB3', attr, 1);
+      b.MoveChar(kFrameRight, '\xB3', attr, 1);
+      if (y == kInputRow) b.MoveChar(kPromptColumn, '>', attr, 1);
+      break;
+  }
+}
+
+void TMovePanel::Draw() {
+  const std::uint8_t frame = MapColor(1);
+  const std::uint8_t text = MapColor(2);
+  const auto score = PanelScoreRows(*game_);
+  for (int y = 0; y < size.y; ++y) {
+    TDrawBuffer b;
+    b.MoveChar(0, ' ', frame, size.x);
+    if (y <= kBottomRow) DrawFrameRow(b, y, frame);
+    if (y >= kFirstScoreRow && y < kFirstScoreRow + kPanelScoreRows)
+      b.MoveStr(kScoreColumn, score[static_cast<std::size_t>(y - kFirstScoreRow)], text);
+    if (y == kInputRow) {
+      b.MoveStr(kTypedColumn, Typed, text, kFrameRight - kTypedColumn);
+      const int caret = kTypedColumn + static_cast<int>(Trim(Typed).size());
+      if (caret < kFrameRight) b.MoveChar(caret, '_', static_cast<std::uint8_t>(text | kBlink), 1);
+    }
+    WriteLine(0, y, size.x, 1, b);
+  }
+}
+
+void TMovePanel::HandleEvent(TEvent& event) {
+  TView::HandleEvent(event);
+  if (event.what == evKeyDown && TypeKey(event.keyDown)) ClearEvent(event);
+}
+
+bool TMovePanel::TypeKey(const TKeyDownEvent& key) {
+  const std::string t = Trim(Typed);
+  if (key.keyCode == kbDel || key.keyCode == kbBack) {
+    SetTyped(t.substr(0, t.empty() ? 0 : t.size() - 1));
+    return true;
+  }
+  const char c = static_cast<char>(key.CharCode());
+  if (IsFileLetter(c)) {
+    if (t.size() % 2 == 0) SetTyped(t + c);
+    return true;
+  }
+  if (!IsRankDigit(c)) return false;
+  if (t.size() % 2 == 1) {
+    SetTyped(t + c);
+    if (Trim(Typed).size() == kTypedLength) {
+      Message(Owner(), evBroadcast, cmTypedMove, nullptr);
+      DrawView();
+    }
+  }
+  return true;
+}
+
+void TMovePanel::SetTyped(const std::string& text) {
+  Typed = FitText(text, kTypedLength);
+  DrawView();
+}
