@@ -8,6 +8,8 @@
 #include "platform/system_info.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
+#include "window/display_mode.h"
+#include "window/screen_glyphs.h"
 
 int main(int /*argc*/, char** argv) {
   InitErrorReporter(std::cout);
@@ -16,6 +18,8 @@ int main(int /*argc*/, char** argv) {
   try {
     platform::TNcursesTerminal terminal;
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
+    // The glyph step and the board step: piece pictures when the terminal can show them.
+    InitBoardDisplay(InitScreenGlyphs(terminal));
     {
       TChessApp app(terminal);
       app.Run();
