@@ -1,0 +1,35 @@
+#include "printer_selection.h"
+
+#include "printers/record_access.h"
+#include "util/io_error.h"
+#include "util/program_dir.h"
+
+std::string PrinterFilePath(std::string_view fileName, std::string_view directory) {
+  std::string path(directory);
+  if (path.empty() || path.back() != '/') path += '/';
+  return path + std::string(fileName);
+}
+
+std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramDir); }
+
+std::int16_t EnsureSelectedFile(const std::string& fileName) {
+  const TFileSizeResult file = RegularFileSize(fileName);
+  if (file.error == ioOk && file.size == TPrinterInfo::kSize) return ioOk;
+  if (file.error != ioOk && file.error != ioFileNotFound) return file.error;
+  return SaveSelected(fileName, TPrinterInfo{});
+}
+
+std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer) {
+  printer = TPrinterInfo{};
+  const TFileSizeResult file = RegularFileSize(fileName);
+  if (file.error != ioOk || file.size != TPrinterInfo::kSize) return file.error;
+  TPrinterInfo::TBytes bytes{};
+  if (const std::int16_t error = ReadAt(fileName, 0, bytes); error != ioOk) return error;
+  printer = TPrinterInfo::FromBytes(bytes);
+  return ioOk;
+}
+
+std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer) {
+  const TPrinterInfo::TBytes bytes = printer.Bytes();
+  return ReplaceContent(fileName, bytes);
+}

@@ -1,0 +1,27 @@
+// The two printer files in the program directory, and the selected-printer file PRINTER.NFO,
+// which holds exactly one TPrinterInfo: the printer in use, or a cleared record when none has been
+// chosen. Errors come back as the error numbers of util/io_error.h (ioOk on success).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "printers/printer_info.h"
+
+inline constexpr std::string_view kPrinterDatabaseFile = "PRINTERS.PRF";
+inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
+
+// The full name of a file in a directory; with the directory left out, in ProgramDir.
+std::string PrinterFilePath(std::string_view fileName, std::string_view directory);
+std::string PrinterFilePath(std::string_view fileName);
+
+// At start-up, before the print device loads the selection: a file of any size but 394 bytes is
+// overwritten with a cleared record and cut to 394 bytes; a missing one is created that way.
+[[nodiscard]] std::int16_t EnsureSelectedFile(const std::string& fileName);
+// The selected printer. A file of the wrong size stands for no printer; after an error the printer
+// is cleared too.
+[[nodiscard]] std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer);
+// Makes the record the whole content of the file (created when missing). The print device takes
+// its own copy of the record.
+[[nodiscard]] std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer);
