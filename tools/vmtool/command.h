@@ -46,3 +46,4 @@ int RunMoves(const TCommandCall& call);
 int RunNotate(const TCommandCall& call);
 int RunGame(const TCommandCall& call);
 int RunFilm(const TCommandCall& call);
+int RunPrinters(const TCommandCall& call);

@@ -14,6 +14,11 @@ constexpr TCommand kCommands[] = {
     {"notate", "FEN MOVE...", "plays the moves and prints their notations and the status after each", RunNotate},
     {"game", "FILE.VM5", "game and format information, score lines, marked plies and final status", RunGame},
     {"film", "FILE.CAM", "print flags, then number, caption, orientation and status of each photo", RunFilm},
+    {"printers", "[--dir DIR] list | show N | add FILE | edit N FIELD=VALUE... | delete N | undelete N",
+     "the printer database PRINTERS.PRF of the program directory (or DIR): list its records (number,\n"
+     "      name, deleted flag, style, dpi), show one in the notation of data/printers/, add descriptions\n"
+     "      written in that notation, edit fields (Pitch10=#027P DpiH=120), delete or undelete a record",
+     RunPrinters},
 };
 
 void PrintHelp(std::ostream& out) {
