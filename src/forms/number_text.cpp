@@ -1,0 +1,41 @@
+#include "forms/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+std::optional<double> ParseNumberText(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  std::string number;
+  if (text[i] == '-' || text[i] == '+') number += text[i++];
+  bool digits = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+    number += c;
+  }
+  if (!digits && !point) return std::nullopt;
+  if (!digits) return 0.0;
+  return std::strtod(number.c_str(), nullptr);
+}
+
+std::string FormatNumberText(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return {};
+  if (decimals <= 0) value = std::round(value);
+  const int places = decimals > 0 ? decimals : 0;
+  // A value that rounds to zero is shown as a plain zero.
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -places)) value = 0.0;
+  const int length = std::snprintf(nullptr, 0, "%*.*f", width, places, value);
+  std::vector<char> text(static_cast<std::size_t>(length) + 1);
+  std::snprintf(text.data(), text.size(), "%*.*f", width, places, value);
+  return std::string(text.data(), static_cast<std::size_t>(length));
+}
