@@ -1,0 +1,70 @@
+#include "forms/field_view.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "util/text.h"
+
+namespace {
+
+constexpr std::uint8_t kFieldViewPalette[] = {37};
+
+}  // namespace
+
+TFieldView::TFieldView(const TRect& bounds, int width, std::string_view picture) : TView(bounds) {
+  TPictureParts parts = ParsePicture(picture, width);
+  fieldFlags_ = parts.flags;
+  picture_ = std::move(parts.templ);
+  // The value is a length-prefixed string: data characters past the 255th stay blank.
+  maxLen_ = std::min(DataCount(picture_, static_cast<int>(picture_.size())), static_cast<int>(kMaxTextLength));
+}
+
+char TFieldView::ConvertForPosition(char pictureChar, char ch, int index, char before) const {
+  if ((fieldFlags_ & ffUpperCase) != 0 || pictureChar == '!') return AsciiUpper(ch);
+  if ((fieldFlags_ & ffCapitalise) != 0 || pictureChar == 'N') {
+    if (index == 0 || !IsAsciiLetter(before)) return AsciiUpper(ch);
+  }
+  return ch;
+}
+
+std::string TFieldView::FormatValue() const {
+  std::string shown = picture_;
+  int k = 0;
+  for (char& c : shown) {
+    if (!IsDataChar(c)) continue;
+    const auto at = static_cast<std::size_t>(k);
+    const char ch = at < value_.size() ? value_[at] : ' ';
+    const char before = k > 0 && at - 1 < value_.size() ? value_[at - 1] : '\0';
+    c = ConvertForPosition(c, ch, k, before);
+    ++k;
+  }
+  return shown;
+}
+
+void TFieldView::LoadValue(std::string_view text) {
+  value_.assign(text.substr(0, std::min(text.size(), static_cast<std::size_t>(maxLen_))));
+}
+
+std::size_t TFieldView::DataSize() { return static_cast<std::size_t>(maxLen_) + 1; }
+
+void TFieldView::GetData(void* record) {
+  auto* bytes = static_cast<std::uint8_t*>(record);
+  std::memset(bytes, 0, DataSize());
+  bytes[0] = static_cast<std::uint8_t>(value_.size());
+  std::memcpy(bytes + 1, value_.data(), value_.size());
+}
+
+void TFieldView::SetData(const void* record) {
+  const auto* bytes = static_cast<const std::uint8_t*>(record);
+  const std::size_t length = std::min<std::size_t>(bytes[0], static_cast<std::size_t>(maxLen_));
+  LoadValue({reinterpret_cast<const char*>(bytes + 1), length});
+}
+
+void TFieldView::Draw() {
+  TDrawBuffer row;
+  row.MoveChar(0, ' ', MapColor(1), size.x);
+  row.MoveStr(0, FormatValue(), 0, std::max(size.x - 1, 0));
+  WriteLine(0, 0, size.x, 1, row);
+}
+
+TPalette TFieldView::GetPalette() const { return kFieldViewPalette; }

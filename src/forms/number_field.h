@@ -1,0 +1,49 @@
+// TNumberField: a number with a fixed count of decimals. Its picture takes only digits, '-' and
+// (at '#' positions) '.'; with decimals the '.' is the picture's literal and typing '.' aligns
+// what was typed as the integer part in front of it. The integer digits stay right-aligned and
+// the text is rebuilt from the number when the focus leaves the field. Ctrl-Ins and Shift-Ins
+// copy and paste the number through NumberClipboard. The variable is a double.
+#pragma once
+
+#include <optional>
+
+#include "forms/text_field.h"
+
+class TNumberField : public TTextField {
+ public:
+  // A picture's data characters other than '#' and '9' become '9'; an empty picture is `width`
+  // nines with a '.' in front of the last `decimals` of them (when 0 < decimals < width - 1).
+  TNumberField(const TRect& bounds, int width, int decimals, std::string_view picture);
+
+  int Decimals() const { return decimals_; }
+
+  // The number the text stands for (blanks read as 0), or nothing when it is no number.
+  std::optional<double> Number() const;
+  // The number as the field shows it: right-aligned, with its '.' when it has decimals.
+  std::string NumberText(double value) const;
+  // Loads the number's text as the value.
+  void LoadNumber(double value);
+
+  void InsertDate() override;
+  void InsertTime() override;
+  void Copy() override;
+  void Paste() override;
+  void HandleEvent(TEvent& event) override;
+  // cmValidField and cmClose rebuild the text from the number (a text that is no number goes
+  // back to the value last loaded); every command is accepted.
+  bool Valid(std::uint16_t command) override;
+  // A double.
+  std::size_t DataSize() override;
+  void GetData(void* record) override;
+  void SetData(const void* record) override;
+
+ private:
+  // The value shown for `value`, without its '.'; asterisks when it does not fit.
+  std::string ShownValue(double value) const;
+  // '.' typed: the integer part moves to its place in front of the decimals.
+  void AlignDecimalPoint();
+  // Blanks inside the number go, the value is MaxLen long.
+  void Tidy();
+
+  int decimals_;
+};
