@@ -62,6 +62,7 @@ bool TGlyphArtReader::Read(std::string_view text, std::string_view sourceName) {
       if (!FinishPicture(sourceName, lineNumber)) return false;
       if (name->empty()) return Fail(sourceName, lineNumber, "a picture needs a name");
       pictures_.push_back({std::string(*name), {}});
+      pictureOpen_ = true;
     } else if (const auto codes = AfterWord(line, kCellsWord)) {
       if (!TakeCells(*codes, sourceName, lineNumber)) return false;
     } else if (line.front() == '#' || line.front() == '.') {
@@ -79,7 +80,7 @@ bool TGlyphArtReader::Fail(std::string_view sourceName, int line, const std::str
 }
 
 bool TGlyphArtReader::FinishPicture(std::string_view sourceName, int line) {
-  if (pictures_.empty()) return true;
+  if (!pictureOpen_) return true;
   const TGlyphPicture& picture = pictures_.back();
   const int expected = static_cast<int>(picture.cells.size()) * kGlyphHeight;
   if (picture.cells.empty()) return Fail(sourceName, line, "picture " + picture.name + " has no cells line");
@@ -87,12 +88,13 @@ bool TGlyphArtReader::FinishPicture(std::string_view sourceName, int line) {
     return Fail(sourceName, line, "picture " + picture.name + " has " + std::to_string(pixelRows_) +
                                       " pixel rows, not " + std::to_string(expected));
   }
+  pictureOpen_ = false;
   pixelRows_ = 0;
   return true;
 }
 
 bool TGlyphArtReader::TakeCells(std::string_view rest, std::string_view sourceName, int line) {
-  if (pictures_.empty()) return Fail(sourceName, line, "a cells line before the first picture line");
+  if (!pictureOpen_) return Fail(sourceName, line, "a cells line outside a picture");
   TGlyphPicture& picture = pictures_.back();
   if (pixelRows_ > 0) return Fail(sourceName, line, "a cells line after the pixel rows of picture " + picture.name);
   std::vector<std::optional<std::uint8_t>> row;
@@ -116,7 +118,7 @@ bool TGlyphArtReader::TakeCells(std::string_view rest, std::string_view sourceNa
 }
 
 bool TGlyphArtReader::TakePixelRow(std::string_view row, std::string_view sourceName, int line) {
-  if (pictures_.empty() || pictures_.back().cells.empty()) {
+  if (!pictureOpen_ || pictures_.back().cells.empty()) {
     return Fail(sourceName, line, "pixel rows need a picture and its cells lines first");
   }
   const TGlyphPicture& picture = pictures_.back();

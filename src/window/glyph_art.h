@@ -44,6 +44,7 @@ class TGlyphArtReader {
   TGlyphFont font_;
   std::bitset<kGlyphCount> drawn_;
   std::vector<TGlyphPicture> pictures_;
-  int pixelRows_ = 0;  // pixel rows of the last picture read so far
+  bool pictureOpen_ = false;  // the last picture may still take cells lines and pixel rows
+  int pixelRows_ = 0;         // pixel rows of the last picture read so far
   std::string error_;
 };

@@ -1,0 +1,182 @@
+#include "window/screen_glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "glyph_test_files.h"
+#include "chess/position.h"
+#include "platform/headless_terminal.h"
+#include "platform/utf8.h"
+#include "window/display_mode.h"
+#include "window/glyph_braille.h"
+#include "window/piece_text.h"
+
+namespace {
+
+using glyph_test::TCurrentDir;
+using glyph_test::TTempDir;
+using glyph_test::WriteBytes;
+using platform::TCell;
+using platform::THeadlessTerminal;
+
+constexpr std::uint8_t kBright = 0x7F;  // bright white on grey, as the board draws a White piece
+constexpr std::uint8_t kNormal = 0x70;  // black on grey: the intensity bit clear
+
+// A font whose every glyph is full, so that every override it gives shows.
+TGlyphFont FullFont() {
+  TGlyphFont font;
+  for (TGlyph& glyph : font.glyphs) glyph.fill(0xFF);
+  return font;
+}
+
+TEST(ScreenGlyphs, PiecePartCodesAreTheFiftyTwoOfTheBoard) {
+  std::vector<int> codes;
+  for (int code = 0; code < 256; ++code) {
+    if (IsPiecePartCode(static_cast<std::uint8_t>(code))) codes.push_back(code);
+  }
+  std::vector<int> expected;
+  for (int code = 0x01; code <= 0x06; ++code) expected.push_back(code);
+  for (int code = 0x08; code <= 0x0E; ++code) expected.push_back(code);
+  for (int code = 0x80; code <= 0xA6; ++code) expected.push_back(code);
+  EXPECT_EQ(codes, expected);
+  EXPECT_EQ(codes.size(), 52u);
+}
+
+TEST(ScreenGlyphs, OverridesOnlyThePiecePartsWithTheirBraille) {
+  TGlyphFont font = FullFont();
+  font[0x01][0] = 0x00;  // top row of code 01 cleared: its dots stay (12 of 16 pixels)
+  font[0x9D].fill(0xF0);  // left half only
+  const platform::TGlyphOverrides overrides = PiecePartOverrides(font);
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    SCOPED_TRACE(code);
+    if (IsPiecePartCode(byte)) {
+      EXPECT_EQ(overrides.bright[byte], BrailleOfGlyph(font[byte]));
+    } else {
+      EXPECT_EQ(overrides.bright[byte], 0u);
+    }
+  }
+  EXPECT_EQ(overrides.bright[0x01], U'⣿');
+  EXPECT_EQ(overrides.bright[0x9D], U'⡇');
+}
+
+// One row of the screen: code 01 bright and not, a bright 'A' and a bright 07 (no piece parts),
+// and code 9D bright.
+std::string ShownRow(THeadlessTerminal& terminal) {
+  std::vector<TCell> grid(static_cast<std::size_t>(terminal.Columns() * terminal.Rows()));
+  grid[0] = {0x01, kBright};
+  grid[1] = {0x01, kNormal};
+  grid[2] = {'A', kBright};
+  grid[3] = {0x07, kBright};
+  grid[4] = {0x9D, kBright};
+  terminal.Present(grid);
+  std::string row = terminal.RowUtf8(0);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+TEST(ScreenGlyphs, LoadedFileShowsBrightPiecePartsAsBraille) {
+  TTempDir dir;
+  TGlyphFont font = FullFont();
+  font[0x9D].fill(0xF0);
+  WriteBytes(dir / "TEXTGRX.VMG", GlyphFontBytes(font));
+  THeadlessTerminal terminal;
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥");
+  EXPECT_TRUE(LoadGlyphFile(terminal, dir / "TEXTGRX.VMG"));
+  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇");
+}
+
+TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
+  TTempDir dir;
+  WriteBytes(dir / "GOOD.VMG", GlyphFontBytes(FullFont()));
+  std::vector<std::uint8_t> shortFile = GlyphFontBytes(TGlyphFont{});
+  shortFile.pop_back();
+  WriteBytes(dir / "SHORT.VMG", shortFile);
+
+  THeadlessTerminal fresh;
+  EXPECT_FALSE(LoadGlyphFile(fresh, dir / "SHORT.VMG"));
+  EXPECT_FALSE(LoadGlyphFile(fresh, dir / "MISSING.VMG"));
+  EXPECT_FALSE(LoadGlyphFile(fresh, dir.Path()));
+  EXPECT_EQ(ShownRow(fresh), "☺☺A•¥");
+
+  THeadlessTerminal loaded;
+  ASSERT_TRUE(LoadGlyphFile(loaded, dir / "GOOD.VMG"));
+  EXPECT_FALSE(LoadGlyphFile(loaded, dir / "SHORT.VMG"));
+  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿");
+}
+
+TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
+  TTempDir dir;
+  WriteBytes(dir / "TEXTGRX.VMG", GlyphFontBytes(FullFont()));
+  const TCurrentDir current(dir.Path());
+  THeadlessTerminal terminal;
+  terminal.SetUnicode(false);
+  EXPECT_FALSE(HasVGA(terminal));
+  EXPECT_FALSE(LoadGlyphFile(terminal, "TEXTGRX.VMG"));
+  EXPECT_FALSE(InitScreenGlyphs(terminal));
+  terminal.SetUnicode(true);
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥");
+}
+
+TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectory) {
+  TTempDir withFile, withoutFile;
+  TGlyphFont font = FullFont();
+  font[0x9D].fill(0xF0);
+  WriteBytes(withFile / "TEXTGRX.VMG", GlyphFontBytes(font));
+  {
+    const TCurrentDir current(withoutFile.Path());
+    THeadlessTerminal terminal;
+    EXPECT_TRUE(InitScreenGlyphs(terminal));  // VGA all the same: the board starts with glyph pictures
+    EXPECT_EQ(ShownRow(terminal), "☺☺A•¥");
+  }
+  {
+    const TCurrentDir current(withFile.Path());
+    THeadlessTerminal terminal;
+    EXPECT_TRUE(HasVGA(terminal));
+    EXPECT_TRUE(InitScreenGlyphs(terminal));
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇");
+  }
+}
+
+// The two rows of a piece's square in the board's glyph mode as the terminal shows them, and
+// how many of its cells show dots.
+struct TShownPiece {
+  std::string rows;
+  int dottedCells = 0;
+};
+
+TShownPiece ShownPiece(const platform::TGlyphOverrides& overrides, std::uint8_t piece) {
+  TShownPiece shown;
+  for (int half = 0; half < 2; ++half) {
+    for (const char ch : PieceText(piece, half, kGlyphPictures)) {
+      const char32_t glyph = overrides.bright[static_cast<std::uint8_t>(ch)];
+      platform::AppendUtf8(shown.rows, glyph != 0 ? glyph : U' ');
+      shown.dottedCells += glyph > U'⠀' ? 1 : 0;
+    }
+    shown.rows += '\n';
+  }
+  return shown;
+}
+
+TEST(ScreenGlyphs, ShippedFileGivesSixDifferentPiecesAndLeavesOtherCodesBlank) {
+  const auto font = ReadGlyphFile(std::string(VM_PROGRAM_DIR) + "/TEXTGRX.VMG");
+  ASSERT_TRUE(font) << "the build writes TEXTGRX.VMG into the program directory";
+  const platform::TGlyphOverrides overrides = PiecePartOverrides(*font);
+  std::set<std::string> pictures;
+  for (const std::uint8_t piece : {pcWhitePawn, pcWhiteKnight, pcWhiteBishop, pcWhiteRook, pcWhiteQueen, pcWhiteKing}) {
+    const TShownPiece shown = ShownPiece(overrides, piece);
+    EXPECT_GE(shown.dottedCells, 5) << shown.rows;
+    pictures.insert(shown.rows);
+  }
+  EXPECT_EQ(pictures.size(), 6u);
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    if (!IsPiecePartCode(byte)) {
+      EXPECT_EQ((*font)[byte], TGlyph{}) << code;
+    }
+  }
+}
+
+}  // namespace
