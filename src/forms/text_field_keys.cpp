@@ -144,7 +144,8 @@ void TTextField::DeleteKey() {
     selStart_ = dataPos_;
     selEnd_ = dataPos_ + 1;
   }
-  DeleteSelection();
+  // With nothing to delete (the cursor at the end of the value) the cursor stays.
+  if (HasSelection()) DeleteSelection();
 }
 
 void TTextField::WordLeft() {
