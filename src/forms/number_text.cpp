@@ -9,7 +9,8 @@ std::optional<double> ParseNumberText(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string_view::npos) return std::nullopt;
   std::string number;
-  if (text[i] == '-' || text[i] == '+') number += text[i++];
+  const bool sign = text[i] == '-' || text[i] == '+';
+  if (sign) number += text[i++];
   bool digits = false;
   bool point = false;
   for (; i < text.size(); ++i) {
@@ -23,8 +24,7 @@ std::optional<double> ParseNumberText(std::string_view text) {
     }
     number += c;
   }
-  if (!digits && !point) return std::nullopt;
-  if (!digits) return 0.0;
+  if (!digits) return point && !sign ? std::optional<double>(0.0) : std::nullopt;
   return std::strtod(number.c_str(), nullptr);
 }
 

@@ -13,7 +13,7 @@ TEST(NumberText, ReadsNumbersWithLeadingBlanksOnly) {
   };
   for (const TCase& c : {TCase{"12.5", true, 12.5}, TCase{"   300", true, 300}, TCase{"-1.25", true, -1.25},
                          TCase{"+7", true, 7}, TCase{".", true, 0}, TCase{"  .", true, 0}, TCase{".5", true, 0.5},
-                         TCase{"3.", true, 3}, TCase{"-", false, 0}, TCase{"", false, 0}, TCase{"   ", false, 0},
+                         TCase{"3.", true, 3}, TCase{"-", false, 0}, TCase{"-.", false, 0}, TCase{"", false, 0}, TCase{"   ", false, 0},
                          TCase{"1 2", false, 0}, TCase{"1.2.3", false, 0}, TCase{"12x", false, 0},
                          TCase{"1-", false, 0}, TCase{"1e3", false, 0}, TCase{"12 ", false, 0}}) {
     const auto number = ParseNumberText(c.text);
