@@ -42,10 +42,10 @@ constexpr TFieldAccess RealField(std::string_view key, TReal48 TPrinterInfo::*me
   return {key, TFieldKind::Real, 0, nullptr, nullptr, member};
 }
 
-// Every field, in record order.
+// Every field: the name that starts a description, then the others in record order.
 const std::array<TFieldAccess, 24> kFields = {{
-    {"Flags", TFieldKind::Flags},
     TextField<&TPrinterInfo::Name>("Name", TFieldKind::Name),
+    {"Flags", TFieldKind::Flags},
     TextField<&TPrinterInfo::Pitch10>("Pitch10"),
     TextField<&TPrinterInfo::Pitch12>("Pitch12"),
     TextField<&TPrinterInfo::Pitch17>("Pitch17"),
@@ -252,16 +252,13 @@ std::string FormatPrinterDescription(const TPrinterInfo& printer, TNameShower sh
 
 std::string RealText(const TReal48& real) {
   const double value = Real48ToDouble(real);
-  // The fewest decimals that give the stored bytes back; very large or small reals (only a damaged
-  // record holds them) in the shortest form of the double.
-  if (std::fabs(value) < 1e9) {
-    for (int decimals = 0; decimals <= 15; ++decimals) {
-      char text[48];
-      std::snprintf(text, sizeof text, "%.*f", decimals, value);
-      if (const auto back = ParseReal(text); back && DoubleToReal48(*back) == real) return text;
-    }
+  // The fewest decimals that give the stored bytes back; reals too large for plain decimals (only
+  // a damaged record holds them) with an exponent.
+  const bool plain = std::fabs(value) < 1e9;
+  char text[48];
+  for (int digits = plain ? 0 : 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, plain ? "%.*f" : "%.*g", digits, value);
+    if (const auto back = ParseReal(text); back && DoubleToReal48(*back) == real) break;
   }
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  return text;
 }

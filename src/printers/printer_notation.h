@@ -35,7 +35,7 @@ TNotationResult ParsePrinterDescriptions(std::string_view text);
 // the record is unchanged. A code or name too long for its field is refused, never cut.
 std::string SetPrinterField(TPrinterInfo& printer, std::string_view field, std::string_view value);
 
-// The description of a record in the notation, every field on its line, Flags first. The Name is
+// The description of a record in the notation, every field on its line, Name first. The Name is
 // written as its bytes are, or as `showName` gives it (to make the bytes safe on a terminal).
 using TNameShower = std::string (*)(std::string_view name);
 std::string FormatPrinterDescription(const TPrinterInfo& printer, TNameShower showName = nullptr);

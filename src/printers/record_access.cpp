@@ -22,11 +22,16 @@ class TOpenFile {
     }
     fd_ = ::open(name.c_str(), mode | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0) {
-      // A missing directory is "Path Not Found", a missing file in an existing one "File Not Found".
+      // A missing directory is "Path Not Found", a missing file in an existing one "File Not
+      // Found"; a pipe or device that cannot be opened at once is no file either.
       const int cause = errno;
-      error_ = cause == ENOENT && !DirExists(DirOfPath(name))
-                   ? ioPathNotFound
-                   : IoErrorCode(cause, (mode & O_CREAT) ? TIoAction::Create : TIoAction::Open);
+      if (cause == ENOENT && !DirExists(DirOfPath(name))) {
+        error_ = ioPathNotFound;
+      } else if (cause == ENXIO) {
+        error_ = ioAccessDenied;
+      } else {
+        error_ = IoErrorCode(cause, (mode & O_CREAT) ? TIoAction::Create : TIoAction::Open);
+      }
       return;
     }
     struct stat info {};
