@@ -1,30 +1,29 @@
 #include "app/startup_banner.h"
 
-#include <memory>
-
 #include "app/app_commands.h"
-#include "framework/static_text.h"
 
 namespace {
 
-constexpr std::uint8_t kBannerPalette[] = {81, 81, 10, 11, 12, 82, 14, 15};
+constexpr int kTop = 1;
+constexpr const char* kLines[] = {
+    "Velmarch Version 5.0",
+    "Chess games recorded, annotated and printed",
+    "F4 New game   F3 Open game   F10 Menu",
+};
+constexpr int kFirstLineRow = 2;
 
-TRect BannerBounds(int deskTopWidth) {
-  const int left = (deskTopWidth - TStartupBanner::kWidth) / 2;
-  return TRect(left, 1, left + TStartupBanner::kWidth, 1 + TStartupBanner::kHeight);
-}
+int BannerLeft(int deskTopWidth) { return (deskTopWidth - TStartupBanner::kWidth) / 2; }
 
 }  // namespace
 
-TStartupBanner::TStartupBanner(int deskTopWidth) : TWindow(BannerBounds(deskTopWidth), "", wnNoNumber) {
+TStartupBanner::TStartupBanner(int deskTopWidth)
+    : TFormWindow(BannerLeft(deskTopWidth), kTop, BannerLeft(deskTopWidth) + kWidth, kTop + kHeight, "",
+                  wnNoNumber) {
   flags = 0;
   helpCtx = hcDesktop;
-  growMode = gfGrowRel;
-  const std::string text =
-      "\x03" "Velmarch Version 5.0\r"
-      "\x03" "Chess games recorded, annotated and printed\r"
-      "\x03" "F4 New game   F3 Open game   F10 Menu";
-  Insert(std::make_unique<TStaticText>(TRect(1, 2, kWidth - 1, 5), text));
+  SetPaletteEntry(1, 81);
+  SetPaletteEntry(2, 81);
+  SetPaletteEntry(6, 82);
+  int row = kFirstLineRow;
+  for (const char* line : kLines) AddStaticText(-1, row++, line);
 }
-
-TPalette TStartupBanner::GetPalette() const { return kBannerPalette; }

@@ -2,16 +2,14 @@
 // the desktop's help context, so the desktop keys show whenever no other window is current.
 #pragma once
 
-#include "framework/window.h"
+#include "forms/form_window.h"
 
-class TStartupBanner : public TWindow {
+class TStartupBanner : public TFormWindow {
  public:
   static constexpr int kWidth = 45;
   static constexpr int kHeight = 7;
 
-  // Centred horizontally on a desktop of `deskTopWidth` columns, its top edge on row 1.
+  // Centred horizontally on a desktop of `deskTopWidth` columns, its top edge on row 1; it
+  // cannot be moved, resized or closed. Frame in application entry 81, text in entry 82.
   explicit TStartupBanner(int deskTopWidth);
-
-  // Colours 1 and 2 (the frame) are application entry 81, colour 6 (the text) entry 82.
-  TPalette GetPalette() const override;
 };
