@@ -111,6 +111,8 @@ void TProgressForm::SetLine(int line, std::string_view text) {
   if (view != nullptr) Delete(view);
   view = AddFormattedText(kLineColumn, line, text, kLineWidth, "");
   view->DrawView();
+  // Shown at once: a worker may run a while before it next lets events through.
+  if (TProgram::application != nullptr) TProgram::application->Present();
 }
 
 void TProgressForm::SetPercent(int percent) {

@@ -122,6 +122,8 @@ TEST_F(ProgressScreen, LinesShowFortyTwoColumnsAndAreReplaced) {
   RunWithProgress(
       [&](TProgressForm& form) {
         form.SetLine(1, "Saving Game Information...");
+        // On the terminal at once, before the worker lets any event through.
+        EXPECT_EQ(terminal.RowText(1 + 5 + 1).substr(15 + 3, 26), "Saving Game Information...");
         form.SetLine(3, "Saving Moves Played...");
         form.SetLine(1, "Saving Game Information...Done.");
         form.SetLine(2, std::string(50, 'x'));
