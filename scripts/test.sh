@@ -14,8 +14,8 @@ summary=$(grep -E '^[0-9]+% tests passed' build-test/ctest.log | tail -n 1)
 # on a copy of the committed seed files; a crash, a hang or a sanitizer report fails the script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON \
   -DVM_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_game_file fuzz_film_file fuzz_glyph_file
-for loader in game film glyph; do
+cmake --build build-fuzz --target fuzz_game_file fuzz_film_file fuzz_glyph_file fuzz_printers_file
+for loader in game film glyph printers; do
   corpus=build-fuzz/corpus/$loader
   rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/seeds/$loader/* "$corpus"/
   log=build-fuzz/fuzz_$loader.log
