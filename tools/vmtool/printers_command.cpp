@@ -162,8 +162,8 @@ int SetDeleted(TPrintersRun& run, bool deleted) {
   return run.Written(deleted ? "deleted" : "undeleted", n);
 }
 
+// The program directory: vmtool stands beside the program and its data files.
 std::string DefaultDirectory() {
-  if (!ProgramDir.empty()) return ProgramDir;
   const std::string executable = platform::ExecutablePath();
   return executable.empty() ? std::string(".") : DirectoryOfProgram(executable);
 }
