@@ -62,7 +62,8 @@ class TFormWindow : public TWindow {
   TKeySet NextKeys;     // Tab, Enter, Down
   TKeySet PrevKeys;     // Shift-Tab, Up
 
-  // The first and last control added with AddView (nullptr until then).
+  // The first and last control added with AddView (nullptr until then); they stay what they
+  // were when a descendant deletes the control.
   TView* FirstField() const { return firstField_; }
   TView* LastField() const { return lastField_; }
   // The control that held the focus when the focus check last ran.
@@ -205,6 +206,8 @@ class TFormWindow : public TWindow {
     return field;
   }
   std::unique_ptr<TSItem> TakePendingItems();
+  // The last control added is still in the window (a descendant may have deleted it).
+  bool HasLastField() const;
   void PrepareToShow();
   static TView* InsertIntoDeskTop(std::unique_ptr<TView> window);
   // False when the window was closed (and destroyed).

@@ -21,15 +21,17 @@ void TFormWindow::SetAllData() {
   });
 }
 
+bool TFormWindow::HasLastField() const { return lastField_ != nullptr && IndexOf(lastField_) >= 0; }
+
 void TFormWindow::FocusFirst() {
-  if (lastField_ == nullptr) return;
+  if (!HasLastField()) return;
   lastField_->Select();
   SelectNext(false);
 }
 
 void TFormWindow::PrepareToShow() {
   SetAllData();
-  if (lastField_ != nullptr) {
+  if (HasLastField()) {
     FocusFirst();
     lastFocused_ = Current();
   }
