@@ -1,8 +1,21 @@
 #include "framework/file_list.h"
 
+#include <cctype>
 #include <utility>
 
 #include "framework/group.h"
+
+namespace {
+
+bool StartsWithFolded(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
 
 TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar) : TListViewer(bounds, 2, nullptr, scrollBar) {
   SetRange(0);
@@ -10,6 +23,7 @@ TFileList::TFileList(const TRect& bounds, TScrollBar* scrollBar) : TListViewer(b
 
 void TFileList::NewEntries(std::vector<TFileEntry> entries) {
   entries_ = std::move(entries);
+  search_.clear();
   SetRange(static_cast<int>(entries_.size()));
   if (entries_.empty())
     Announce(cmFileFocused);
@@ -32,8 +46,45 @@ std::string TFileList::GetText(int item, int maxChars) const {
 }
 
 void TFileList::FocusItem(int item) {
+  if (!searching_) search_.clear();
   TListViewer::FocusItem(item);
   Announce(cmFileFocused);
+}
+
+void TFileList::HandleEvent(TEvent& event) {
+  if (event.what == evKeyDown && (state & sfSelected) != 0 && SearchKey(event)) {
+    ClearEvent(event);
+    return;
+  }
+  TListViewer::HandleEvent(event);
+}
+
+bool TFileList::SearchKey(const TEvent& event) {
+  if (event.keyDown.keyCode == kbBack) {
+    if (search_.empty()) return false;
+    search_.pop_back();
+    return true;
+  }
+  const char c = static_cast<char>(event.keyDown.CharCode());
+  // Space chooses the entry; Alt and Ctrl keys are left to others.
+  if (static_cast<unsigned char>(c) <= ' ' || (event.keyDown.controlKeyState & (kbAltShift | kbCtrlShift)) != 0)
+    return false;
+  const std::string wanted = search_ + c;
+  const int found = FindPrefix(wanted);
+  if (found >= 0) {
+    search_ = wanted;
+    searching_ = true;
+    FocusItem(found);
+    searching_ = false;
+    DrawView();
+  }
+  return true;
+}
+
+int TFileList::FindPrefix(std::string_view prefix) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (StartsWithFolded(entries_[i].name, prefix)) return static_cast<int>(i);
+  return -1;
 }
 
 void TFileList::SelectItem(int) { Announce(cmFileDoubleClicked); }

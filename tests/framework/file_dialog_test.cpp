@@ -121,6 +121,39 @@ TEST_F(FileDialog, BrowsesIntoAFolderAndBackUp) {
   EXPECT_TRUE(app.steps.empty());
 }
 
+TEST_F(FileDialog, TypingInTheListGoesToTheFirstEntryStartingWithIt) {
+  TFileDialog dialog("*.VM5", "Open", "File ~N~ame", kOKAndHelp, 0);
+  TFileList& list = *dialog.FileList();
+  struct TStep {
+    const char* keys;
+    int focused;
+    const char* search;
+  };
+  // GAME1.VM5, game2.vm5, x*y.vm5, ../, link/, sub/
+  const TStep steps[] = {
+      {"\t", 0, ""},          {"gAmE2", 1, "gAmE2"}, {"z", 1, "gAmE2"},  // no such entry: nothing moves
+      {"\b\b\b\b\b", 1, ""}, {"s", 5, "s"},        {"\bl", 4, "l"},
+      {"n", 4, "l"},  // letters go to the list, not to the labels and buttons they name
+  };
+  for (const TStep& step : steps) {
+    Step([&] { Type(step.keys); });
+    Step([&] {
+      EXPECT_EQ(list.Focused(), step.focused) << step.keys;
+      EXPECT_EQ(list.Search(), step.search) << step.keys;
+      EXPECT_EQ(dialog.Current(), &list);
+    });
+  }
+  Step([&] {
+    EXPECT_EQ(dialog.NameLine()->Text(), "link/*.VM5");
+    Press(kbDown);  // moving otherwise starts a new search
+  });
+  Step([&] {
+    EXPECT_EQ(list.Search(), "");
+    Press(kbEsc);
+  });
+  EXPECT_EQ(Run(dialog), cmCancel);
+}
+
 TEST_F(FileDialog, ChoosesAFileByKeysClicksOrTyping) {
   using TAction = std::function<void(TFileDialog&)>;
   struct TCase {
