@@ -1,4 +1,4 @@
-#include "pick_collection.h"
+#include "printers/pick_collection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "printer_codes.h"
+#include "printers/printer_codes.h"
 
 namespace {
 

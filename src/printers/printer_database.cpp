@@ -1,4 +1,4 @@
-#include "printer_database.h"
+#include "printers/printer_database.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "printer_info.h"
+#include "printers/printer_info.h"
 
 #include <algorithm>
 

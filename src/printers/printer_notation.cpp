@@ -1,4 +1,4 @@
-#include "printer_notation.h"
+#include "printers/printer_notation.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "printer_selection.h"
+#include "printers/printer_selection.h"
 
 #include "printers/record_access.h"
 #include "util/io_error.h"
@@ -11,6 +11,14 @@ std::string PrinterFilePath(std::string_view fileName, std::string_view director
 }
 
 std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramDir); }
+
+std::int16_t OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
+  const std::int16_t opened = database.Open(PrinterFilePath(kPrinterDatabaseFile, directory));
+  const std::int16_t ensured = EnsureSelectedFile(PrinterFilePath(kSelectedPrinterFile, directory));
+  return opened != ioOk ? opened : ensured;
+}
+
+std::int16_t OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
 
 std::int16_t EnsureSelectedFile(const std::string& fileName) {
   const TFileSizeResult file = RegularFileSize(fileName);

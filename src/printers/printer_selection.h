@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "printers/printer_database.h"
 #include "printers/printer_info.h"
 
 inline constexpr std::string_view kPrinterDatabaseFile = "PRINTERS.PRF";
@@ -15,6 +16,12 @@ inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
 // The full name of a file in a directory; with the directory left out, in ProgramDir.
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory);
 std::string PrinterFilePath(std::string_view fileName);
+
+// The start-up step of both files in a directory (ProgramDir when left out): opens the database,
+// creating an empty PRINTERS.PRF when there is none, then EnsureSelectedFile. Both run whatever
+// the first gives; the result is the first error.
+[[nodiscard]] std::int16_t OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
+[[nodiscard]] std::int16_t OpenPrinterFiles(TPrinterDatabase& database);
 
 // At start-up, before the print device loads the selection: a file of any size but 394 bytes is
 // overwritten with a cleared record and cut to 394 bytes; a missing one is created that way.

@@ -1,4 +1,4 @@
-#include "record_access.h"
+#include "printers/record_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

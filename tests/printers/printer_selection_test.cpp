@@ -20,6 +20,23 @@ using test_support::WriteBytes;
 
 const Bytes kCleared(TPrinterInfo::kSize, 0);
 
+TEST(PrinterFiles, StartUpCreatesAnEmptyDatabaseAndNoSelection) {
+  TTempDir dir;
+  WriteBytes(dir / "PRINTER.NFO", Bytes(100, 0x41));
+  TPrinterDatabase database;
+  EXPECT_EQ(OpenPrinterFiles(database, dir.Path()), ioOk);
+  EXPECT_EQ(database.FileName(), dir / "PRINTERS.PRF");
+  EXPECT_EQ(database.RecordCount(), 0);
+  EXPECT_TRUE(ReadBytes(dir / "PRINTERS.PRF").empty());
+  EXPECT_EQ(ReadBytes(dir / "PRINTER.NFO"), kCleared);
+
+  std::filesystem::remove(dir / "PRINTERS.PRF");
+  std::filesystem::create_directory(dir / "PRINTERS.PRF");
+  std::filesystem::remove(dir / "PRINTER.NFO");
+  EXPECT_EQ(OpenPrinterFiles(database, dir.Path()), ioAccessDenied);
+  EXPECT_EQ(ReadBytes(dir / "PRINTER.NFO"), kCleared) << "the selection is repaired all the same";
+}
+
 TEST(SelectedPrinter, AFileOfAnyOtherSizeBecomesOneClearedRecord) {
   for (const std::size_t size : {0, 100, 393, 395, 788, 1000}) {
     TTempDir dir;
