@@ -49,12 +49,13 @@ class TValueLink final : public TFieldLink {
 };
 
 // A length-prefixed string variable of capacity N, for a control whose data is a length-prefixed
-// string of its own capacity: loading cuts the text to the control's capacity, storing to N,
-// and storing zeroes the whole variable first.
+// string of at most N characters; storing zeroes the whole variable first.
 template <std::size_t N>
 class TStringLink final : public TFieldLink {
  public:
-  TStringLink(TView* view, TPString<N>* data) : TFieldLink(view), data_(data) {}
+  TStringLink(TView* view, TPString<N>* data) : TFieldLink(view), data_(data) {
+    if (view->DataSize() > N + 1) throw std::logic_error("a field that holds more characters than its variable");
+  }
 
   const void* Data() const override { return data_; }
   void Load() override {

@@ -122,21 +122,25 @@ TEST_F(TextField, CapitalisedWordsAreStoredAsShown) {
   EXPECT_EQ(Text(*field).substr(1, 12), "Van Der Berg");
 }
 
-TEST_F(TextField, StoringZeroesTheVariableAndCutsToItsCapacity) {
-  TPString<4> small("wxyz");
-  TPString<20> large;
-  large.bytes.fill('#');
+TEST_F(TextField, LoadingCutsToMaxLenAndStoringZeroesTheVariable) {
+  TPString<20> large("abcdefgh");
+  large.bytes[15] = '#';
   auto built = std::make_unique<TFormWindow>(0, 0, 60, 15, "Form", 0);
-  TTextField* wide = built->AddTextField(2, 2, &small, 10, 10, "");
   TTextField* narrow = built->AddTextField(2, 4, &large, 3, 3, "");
   form = ShowForm(std::move(built));
-  EXPECT_EQ(wide->Value(), "wxyz");
-  Press({kbEnd, "abcdef", kbTab, "xy"});
+  EXPECT_EQ(narrow->Value(), "abc");
+  Press({"xy"});
   form->GetAllData();
-  EXPECT_EQ(small.Str(), "wxyz") << "cut to the variable's four characters";
-  EXPECT_EQ(narrow->Value(), "xy");
-  EXPECT_EQ(large.length, 2);
+  EXPECT_EQ(large.Str(), "xy");
   for (std::size_t i = 2; i < large.bytes.size(); ++i) ASSERT_EQ(large.bytes[i], '\0') << i;
+}
+
+TEST_F(TextField, AFieldIsNeverBoundToAVariableTooSmallForIt) {
+  TPString<4> small;
+  TFormWindow built(0, 0, 60, 15, "Form", 0);
+  EXPECT_THROW(built.AddTextField(2, 2, &small, 10, 10, ""), std::logic_error);
+  EXPECT_THROW(built.AddTextField(2, 2, &small, 3, 3, "XX-XXX"), std::logic_error);
+  EXPECT_NO_THROW(built.AddTextField(2, 2, &small, 3, 3, "XX-XX"));
 }
 
 TEST_F(TextField, ColoursOfTheStatesTheSelectionAndTheArrows) {
