@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxWildcardLength = 79;
 constexpr std::uint8_t kFileNameHistory = 0;
 // The dialog's data: the name line's text going in, the chosen file's full path coming out.
 using TFileNameData = TPString<kMaxFileNameLength>;
@@ -19,10 +18,9 @@ using TFileNameData = TPString<kMaxFileNameLength>;
 std::string AskFileName(std::string_view wildcard, std::string_view title, std::string_view defaultName,
                         std::uint16_t options, std::uint16_t helpContext) {
   if (TProgram::application == nullptr) return std::string(defaultName);
-  const std::string_view shown = wildcard.substr(0, kMaxWildcardLength);
-  auto dialog = std::make_unique<TFileDialog>(shown, title, "File ~N~ame", options, kFileNameHistory);
+  TFileNameData data(wildcard);
+  auto dialog = std::make_unique<TFileDialog>(data.View(), title, "File ~N~ame", options, kFileNameHistory);
   dialog->helpCtx = helpContext;
-  TFileNameData data(shown);
   if (TProgram::application->ExecuteDialog(std::move(dialog), &data) == cmCancel) return std::string(defaultName);
   return data.Str();
 }

@@ -26,6 +26,9 @@ class AskFileNameScreen : public FileDialogScreen {
 
 TEST_F(AskFileNameScreen, ReturnsTheChosenPathOrTheDefaultWhenCancelled) {
   const std::string root = tree.Root();
+  const std::string deep = root + std::string(60, 'd') + "/" + std::string(60, 'e') + "/";
+  tree.Dir(deep.substr(root.size()));
+  tree.File(deep.substr(root.size()) + "GAME.VM5");
   struct TCase {
     std::string wildcard;
     std::string defaultName;
@@ -40,6 +43,8 @@ TEST_F(AskFileNameScreen, ReturnsTheChosenPathOrTheDefaultWhenCancelled) {
       // The source name as the wildcard: the dialog opens with it, and Enter takes it.
       {root + "sub/INNER.VM5", "", "\r", root + "sub/INNER.VM5"},
       {root + "sub/INNER.VM5", "", "OUTER\r", root + "sub/OUTER.VM5"},
+      // A source name far longer than a DOS path is kept whole, not cut to a wrong name.
+      {deep + "GAME.VM5", "", "\r", deep + "GAME.VM5"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.wildcard + " " + c.result);
@@ -50,7 +55,7 @@ TEST_F(AskFileNameScreen, ReturnsTheChosenPathOrTheDefaultWhenCancelled) {
 }
 
 TEST_F(AskFileNameScreen, TheDialogHasTheTitleLabelWildcardAndHelpContextItWasGiven) {
-  const std::string longWildcard = "*.VM5" + std::string(100, 'Q');
+  const std::string longWildcard = "*.VM5" + std::string(300, 'Q');
   struct TCase {
     std::string wildcard;
     const char* title;
@@ -60,7 +65,7 @@ TEST_F(AskFileNameScreen, TheDialogHasTheTitleLabelWildcardAndHelpContextItWasGi
   const TCase cases[] = {
       {"*.*", "Choose Source File - RENAME", 20002, "*.*"},
       {"*.VM5", "Select a Game File", 20007, "*.VM5"},
-      {longWildcard, "Choose File Name", 20003, longWildcard.substr(0, 79)},
+      {longWildcard, "Choose File Name", 20003, longWildcard.substr(0, 255)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.title);
