@@ -17,18 +17,29 @@ summary=$(grep -E '^[0-9]+% tests passed' build-test/ctest.log | tail -n 1)
 # on a copy of the committed seed files; a crash, a hang or a sanitizer report fails the script.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON \
   -DVM_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_game_file fuzz_film_file fuzz_glyph_file fuzz_printers_file
-for loader in game film glyph printers; do
+# Every tests/fuzz/fuzz_NAME_file.cpp is a target, fuzzed from tests/fuzz/seeds/NAME; all run at once.
+loaders=()
+for source in tests/fuzz/fuzz_*_file.cpp; do
+  name=${source#tests/fuzz/fuzz_}
+  loaders+=("${name%_file.cpp}")
+done
+cmake --build build-fuzz --target $(printf 'fuzz_%s_file ' "${loaders[@]}")
+pids=()
+for loader in "${loaders[@]}"; do
   corpus=build-fuzz/corpus/$loader
   rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/seeds/$loader/* "$corpus"/
-  log=build-fuzz/fuzz_$loader.log
-  if ! build-fuzz/fuzz/fuzz_${loader}_file "$corpus" -max_total_time="${VM_FUZZ_SECONDS:-20}" -timeout=10 \
-      -artifact_prefix=build-fuzz/ >"$log" 2>&1; then
-    tail -n 40 "$log"
+  build-fuzz/fuzz/fuzz_${loader}_file "$corpus" -max_total_time="${VM_FUZZ_SECONDS:-20}" -timeout=10 \
+    -artifact_prefix=build-fuzz/${loader}- >"build-fuzz/fuzz_$loader.log" 2>&1 &
+  pids+=($!)
+done
+for i in "${!loaders[@]}"; do
+  loader=${loaders[$i]}
+  if ! wait "${pids[$i]}"; then
+    tail -n 40 "build-fuzz/fuzz_$loader.log"
     echo "fuzzing the $loader loader failed; the input that did it is in build-fuzz/" >&2
     exit 1
   fi
-  tail -n 1 "$log"
+  echo "fuzz $loader: $(tail -n 1 "build-fuzz/fuzz_$loader.log")"
 done
 
 # ctest's count again, as the last line: "N passed, N failed".
