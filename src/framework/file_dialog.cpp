@@ -91,7 +91,7 @@ std::string TFileDialog::FileName() const {
 }
 
 void TFileDialog::GetData(void* record) {
-  const std::string name = FileName().substr(0, kMaxFileNameLength);
+  const std::string name = FileName();  // never longer than kMaxFileNameLength
   auto* bytes = static_cast<std::uint8_t*>(record);
   std::memset(bytes, 0, DataSize());
   bytes[0] = static_cast<std::uint8_t>(name.size());
@@ -125,7 +125,8 @@ bool TFileDialog::Valid(std::uint16_t command) {
     case TNameKind::Directory:
     case TNameKind::Wildcard:
       if (ReadDirectory(choice.directory, choice.name)) {
-        nameLine_->SetText(wildcard_);
+        // Typed there: the line shows the wildcard again (the list's focus shows in it otherwise).
+        if (nameLine_->GetState(sfSelected)) nameLine_->SetText(wildcard_);
         return false;
       }
       [[fallthrough]];

@@ -43,7 +43,7 @@ class TFileDialog : public TDialog {
   const std::string& Directory() const { return directory_; }
   const std::string& WildCard() const { return wildcard_; }
   // The full path of the file the name line names, the wildcard's extension added when it has
-  // none (empty when the line names no file).
+  // none; empty when the line names no file (a path longer than kMaxFileNameLength names none).
   std::string FileName() const;
 
   TInputLine* NameLine() const { return nameLine_; }
