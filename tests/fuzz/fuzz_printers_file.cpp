@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,14 +18,25 @@
 
 namespace {
 
-// One scratch directory for the whole run.
+// One scratch directory for the whole run, removed when the fuzzer exits.
+class TScratchDir {
+ public:
+  TScratchDir() {
+    if (::mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ~TScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_ = (std::filesystem::temp_directory_path() / "vm-fuzz-printers-XXXXXX").string();
+};
+
 const std::string& Scratch() {
-  static const std::string dir = [] {
-    std::string pattern = "/tmp/vm-fuzz-printers-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return dir;
+  static const TScratchDir dir;
+  return dir.Path();
 }
 
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
