@@ -177,7 +177,8 @@ std::unique_ptr<TNumberField> TFormWindow::MakeNumberField(int x, int y, int wid
   return field;
 }
 
-TNumberField* TFormWindow::AddNumberField(int x, int y, double* data, int width, int decimals, std::string_view picture) {
+TNumberField* TFormWindow::AddNumberField(int x, int y, double* data, int width, int decimals,
+                                          std::string_view picture) {
   return AddField(MakeNumberField(x, y, width, decimals, picture), data);
 }
 

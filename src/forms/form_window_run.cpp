@@ -45,7 +45,9 @@ std::uint16_t TFormWindow::Run() {
   return command;
 }
 
-TView* TFormWindow::InsertIntoDeskTop(std::unique_ptr<TView> window) { return TProgram::deskTop->Insert(std::move(window)); }
+TView* TFormWindow::InsertIntoDeskTop(std::unique_ptr<TView> window) {
+  return TProgram::deskTop->Insert(std::move(window));
+}
 
 void TFormWindow::HandleEvent(TEvent& event) {
   // The group's handling, not the window's: the keys that move the focus are the form's own.

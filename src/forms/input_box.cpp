@@ -26,8 +26,8 @@ std::string InputBox(std::string_view text, std::string_view title) {
   auto* input = dialog.Insert(std::make_unique<TInputLine>(TRect(3, 2, kWidth - 3, 3), kMaxInput));
   input->SetText(text);
   const int buttonLeft = (kWidth - kButtonWidth) / 2;
-  auto* okay = dialog.Insert(
-      std::make_unique<TButton>(TRect(buttonLeft, kHeight - 3, buttonLeft + kButtonWidth, kHeight - 1), "Okay", cmOK, bfDefault));
+  const TRect buttonBounds(buttonLeft, kHeight - 3, buttonLeft + kButtonWidth, kHeight - 1);
+  auto* okay = dialog.Insert(std::make_unique<TButton>(buttonBounds, "Okay", cmOK, bfDefault));
   okay->options &= static_cast<std::uint16_t>(~ofSelectable);
   input->Select();
   if (TProgram::deskTop->ExecView(&dialog) == cmCancel) return {};

@@ -7,7 +7,10 @@ void TKeySet::Add(std::uint16_t key) {
   keys_[count_++] = key;
 }
 
-bool TKeySet::Contains(std::uint16_t key) const { return std::find(keys_.begin(), keys_.begin() + count_, key) != keys_.begin() + count_; }
+bool TKeySet::Contains(std::uint16_t key) const {
+  const auto end = keys_.begin() + count_;
+  return std::find(keys_.begin(), end, key) != end;
+}
 
 void TKeySet::Remove(std::uint16_t key) {
   const auto end = keys_.begin() + count_;

@@ -48,7 +48,8 @@ std::string TNumberField::ShownValue(double value) const {
     const auto point = text.find('.');
     if (point != std::string::npos) text.erase(point, 1);
   }
-  if (text.empty() || static_cast<int>(text.size()) > MaxLen()) return std::string(static_cast<std::size_t>(MaxLen()), '*');
+  if (text.empty() || static_cast<int>(text.size()) > MaxLen())
+    return std::string(static_cast<std::size_t>(MaxLen()), '*');
   return text;
 }
 

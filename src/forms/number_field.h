@@ -2,7 +2,8 @@
 // (at '#' positions) '.'; with decimals the '.' is the picture's literal and typing '.' aligns
 // what was typed as the integer part in front of it. The integer digits stay right-aligned and
 // the text is rebuilt from the number when the focus leaves the field. Ctrl-Ins and Shift-Ins
-// copy and paste the number through NumberClipboard. The variable is a double.
+// copy and paste the number through NumberClipboard. Its data is a double (the form window binds
+// doubles and six-byte reals to it).
 #pragma once
 
 #include <optional>

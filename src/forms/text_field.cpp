@@ -97,7 +97,8 @@ bool TTextField::AcceptChar(char& ch) const {
   const auto at = static_cast<std::size_t>(curPos_);
   if (at >= Picture().size() || !IsDataChar(Picture()[at])) return false;
   const int k = DataCountOf(curPos_);
-  const char before = k > 0 && static_cast<std::size_t>(k) <= value_.size() ? value_[static_cast<std::size_t>(k) - 1] : '\0';
+  const auto kth = static_cast<std::size_t>(k);
+  const char before = k > 0 && kth <= value_.size() ? value_[kth - 1] : '\0';
   const char p = Picture()[at];
   ch = ConvertForPosition(p, ch, k, before);
   if (!FitsPictureChar(p, ch)) return false;
