@@ -1,59 +1,62 @@
-// InputBox: the dialog it shows, the text it returns, and the empty text when cancelled.
+#include "forms/input_box.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "form_screen.h"
-#include "forms/input_box.h"
+#include "framework/dialog.h"
 
 namespace {
 
 using form_test::FormScreen;
-using form_test::K;
 using form_test::Keys;
 
 class InputBoxScreen : public FormScreen {
  protected:
-  // Runs the box over `keys`, looking at the screen once they are handled.
-  std::string Ask(const Keys& keys, std::string_view text = "Smith") {
+  // Runs the box; when it waits for input, its rows are read and `keys` typed.
+  std::string Ask(std::string_view start, const Keys& keys) {
     app.steps.push_back([this, keys] {
       const TView* box = TProgram::deskTop->Current();
+      ASSERT_NE(box, nullptr);
       bounds = box->GetBounds();
-      title = Text(*box, 0);
-      button = Text(*box, 4);
+      rows.clear();
+      for (int y = 0; y < box->size.y; ++y) rows.push_back(Text(*box, y));
       Inject(keys);
     });
-    return InputBox(text, "Enter Search String");
+    return InputBox(start, "Rename File");
   }
 
-  TRect bounds;
-  std::string title;
-  std::string button;
+  TRect bounds;  // of the box, as it was shown
+  std::vector<std::string> rows;
 };
 
-TEST_F(InputBoxScreen, ReturnsTheEditedTextUnlessCancelled) {
+TEST_F(InputBoxScreen, ReturnsTheEditedTextOrNothingWhenCancelled) {
   struct TCase {
+    const char* what;
     Keys keys;
-    const char* result;
+    std::string result;
   };
   const TCase cases[] = {
-      {{kbEnter}, "Smith"},
-      {{"Jones", kbEnter}, "Jones"},  // the text starts selected: typing replaces it
-      {{kbEnd, "on", kbEnter}, "Smithon"},
-      {{"Jones", kbEsc}, ""},
-      {{kbTab, kbEnter}, "Smith"},  // Tab does not reach the button
+      {"kept", {kbEnter}, "GAME1.VM5"},
+      {"typing replaces the selected text", {"OPEN.VM5", kbEnter}, "OPEN.VM5"},
+      {"edited at the end", {kbEnd, kbBack, kbBack, kbBack, "CAM", kbEnter}, "GAME1.CAM"},
+      {"Esc", {kbEsc}, ""},
+      {"Esc after editing", {"OTHER", kbEsc}, ""},
+      {"Tab does not reach the button", {kbTab, "X", kbEnter}, "X"},
   };
-  for (const TCase& c : cases) EXPECT_EQ(Ask(c.keys), c.result);
+  for (const TCase& c : cases) EXPECT_EQ(Ask("GAME1.VM5", c.keys), c.result) << c.what;
+
+  EXPECT_EQ(bounds, TRect(15, 8, 65, 15));  // 50 x 7, centred on the 80 x 23 desktop
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_NE(rows[0].find(" Rename File "), std::string::npos) << rows[0];
+  EXPECT_EQ(rows[2].substr(3, 12), " GAME1.VM5  ");
+  EXPECT_NE(rows[4].find("Okay"), std::string::npos) << rows[4];
 }
 
-TEST_F(InputBoxScreen, ACentredBoxWithTheTitleAndTheOkayButton) {
-  Ask({kbEnter});
-  EXPECT_EQ(bounds, TRect(15, 8, 65, 15));
-  EXPECT_NE(title.find("Enter Search String"), std::string::npos);
-  EXPECT_EQ(button.substr(20, 10).find("Okay"), 3u);
-  EXPECT_EQ(TProgram::deskTop->Current(), nullptr) << "the box is gone afterwards";
-}
-
-TEST_F(InputBoxScreen, HoldsUpToTwoHundredFiftyCharacters) {
-  EXPECT_EQ(Ask({kbEnd, std::string(300, 'x').c_str(), kbEnter}, "").size(), 250u);
+TEST_F(InputBoxScreen, HoldsUpToTwoHundredFiftyCharactersAndGoesAway) {
+  EXPECT_EQ(Ask("", {std::string(300, 'x').c_str(), kbEnter}).size(), 250u);
+  EXPECT_EQ(TProgram::deskTop->Current(), nullptr);
 }
 
 }  // namespace
