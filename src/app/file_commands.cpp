@@ -1,0 +1,51 @@
+#include "app/file_commands.h"
+
+#include "forms/ask_file_name.h"
+#include "forms/choice_box.h"
+#include "framework/commands.h"
+#include "framework/file_dialog.h"
+#include "util/files.h"
+
+namespace {
+
+constexpr std::uint16_t kFileDialogOptions = fdOKButton | fdHelpButton;
+
+// True when there is no `target` or the user let it be deleted (and it was).
+bool MakeRoomFor(const TFileCommandDialogs& dialogs, const std::string& target) {
+  if (!FileExists(target)) return true;
+  return dialogs.allowReplace(target) && DeleteFile(target);
+}
+
+}  // namespace
+
+TFileCommandDialogs TFileCommandDialogs::Standard() {
+  TFileCommandDialogs dialogs;
+  dialogs.askFileName = [](std::string_view wildcard, std::string_view title, std::uint16_t helpCtx) {
+    return AskFileName(wildcard, title, "", kFileDialogOptions, helpCtx);
+  };
+  dialogs.allowReplace = [](const std::string& target) {
+    return ChoiceBox("WARNING", target + " already exists...", cmCancel, cmYes, 0, "Cancel", "Delete") == cmYes;
+  };
+  return dialogs;
+}
+
+bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
+  const std::string source = dialogs.askFileName("*.*", "Choose Source File - RENAME", 20002);
+  if (source.empty()) return false;
+  const std::string target = dialogs.askFileName(source, "Enter New File Name", 20003);
+  if (target.empty() || target == source) return false;
+  return MakeRoomFor(dialogs, target) && RenameFile(source, target);
+}
+
+bool DeleteFileCommand(const TFileCommandDialogs& dialogs) {
+  const std::string name = dialogs.askFileName("*.*", "Choose File to Delete", 20004);
+  return !name.empty() && DeleteFile(name);
+}
+
+bool CopyFileCommand(const TFileCommandDialogs& dialogs) {
+  const std::string source = dialogs.askFileName("*.*", "Choose Source File - COPY", 20005);
+  if (source.empty()) return false;
+  const std::string target = dialogs.askFileName(source, "Enter Destination File Name", 20006);
+  if (target.empty() || target == source) return false;
+  return MakeRoomFor(dialogs, target) && CopyFile(source, target);
+}

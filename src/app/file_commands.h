@@ -1,0 +1,23 @@
+// The System menu's file housekeeping: Rename File, Delete File and Copy File. Each asks for its
+// file names with the file dialog; an existing target is replaced only after the user agreed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// How the commands talk to the user; the defaults are the file dialog and the "WARNING" box.
+struct TFileCommandDialogs {
+  // The full path chosen in a file dialog opened with `wildcard`, or empty when cancelled.
+  std::function<std::string(std::string_view wildcard, std::string_view title, std::uint16_t helpCtx)> askFileName;
+  // True when the user chose to delete the existing `target` so that it can be replaced.
+  std::function<bool(const std::string& target)> allowReplace;
+
+  static TFileCommandDialogs Standard();
+};
+
+// Each returns true when it changed the disk (the outcome is not shown to the user).
+bool RenameFileCommand(const TFileCommandDialogs& dialogs = TFileCommandDialogs::Standard());
+bool DeleteFileCommand(const TFileCommandDialogs& dialogs = TFileCommandDialogs::Standard());
+bool CopyFileCommand(const TFileCommandDialogs& dialogs = TFileCommandDialogs::Standard());
