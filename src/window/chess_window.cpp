@@ -1,0 +1,178 @@
+// The Chess Window: construction, layout, commands and drawing.
+#include "window/chess_window.h"
+
+#include <stdexcept>
+
+#include "camera/camera_commands.h"
+#include "framework/button.h"
+#include "framework/desktop.h"
+#include "framework/frame.h"
+#include "util/text.h"
+#include "window/board_view.h"
+#include "window/chess_windows.h"
+#include "window/game_dialogs.h"
+#include "window/move_panel.h"
+#include "window/window_commands.h"
+
+namespace {
+
+struct TWindowButton {
+  int x;
+  int y;
+  std::string_view label;
+  std::uint16_t command;
+};
+
+// In the order they are added, which is also their Tab order.
+constexpr TWindowButton kButtons[] = {
+    {50, 12, "W ~R~esigns", cmWhiteResigns},     {50, 14, "White ~T~-L", cmWhiteLostOnTime},
+    {50, 16, "~D~rw Agree", cmDrawAgreed},       {50, 18, ">> F~W~D >>", cmForward},
+    {50, 20, "Add ~N~otes", cmAddNotes},         {63, 12, "~B~ Resigns", cmBlackResigns},
+    {63, 14, "Black T-~L~", cmBlackLostOnTime},  {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
+    {63, 18, "<< RE~V~ <<", cmReverse},          {63, 20, "~M~ark Move", cmMarkMove},
+};
+
+// The framework's blue window colours for the frame, and black on blue for the button shadows.
+constexpr int kFrameColors = 5;
+constexpr std::uint8_t kBlueWindowEntry = 8;
+constexpr int kButtonShadowColor = 15;
+constexpr std::uint8_t kButtonShadowEntry = 91;
+// Colour 2 (the active frame) for the marks on the bottom row.
+constexpr std::uint8_t kMarkColor = 2;
+constexpr int kChangedMarkColumn = 2;
+constexpr int kPlyIndicatorColumn = 4;
+constexpr char kChangedMark = '\x0F';  // a small sun
+
+std::string TitleOf(const TGameRecord* game) {
+  return game != nullptr && !game->FileName.empty() ? game->FileName : std::string(kNewGameTitle);
+}
+
+short ClaimNumber() {
+  const int n = ClaimWindowNumber();
+  if (n == 0) throw std::logic_error("a fifth Chess Window");
+  return static_cast<short>(n);
+}
+
+}  // namespace
+
+TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game)
+    : TFormWindow(kWidth, kHeight, -1, -1, TitleOf(game.get()), ClaimNumber()) {
+  helpCtx = hcChessWindow;
+  // Up and Down belong to the board's cursor; Tab and Shift-Tab still go from button to button.
+  NextKeys.Remove(kbDown);
+  PrevKeys.Remove(kbUp);
+  for (int color = 1; color <= kFrameColors; ++color)
+    SetPaletteEntry(color, static_cast<std::uint8_t>(kBlueWindowEntry + color - 1));
+  SetPaletteEntry(kButtonShadowColor, kButtonShadowEntry);
+
+  if (game) {
+    game_ = std::move(game);
+    LoadGameFile();
+  } else {
+    game_ = std::make_unique<TGameRecord>("", StartPosition());
+  }
+  ChessWindows[static_cast<std::size_t>(number)] = this;
+
+  board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
+  panel_ = AddView(std::make_unique<TMovePanel>(TRect(49, 1, 77, 11), *game_));
+  AddButtons();
+}
+
+TChessWindow::~TChessWindow() {
+  // The views read the game, so they go before it.
+  Delete(board_);
+  Delete(panel_);
+  ReleaseNumber();
+}
+
+void TChessWindow::AddButtons() {
+  for (const TWindowButton& b : kButtons) {
+    SetButtonFlags(bfGrabFocus);
+    AddButton(b.x, b.y, b.label, b.command);
+  }
+}
+
+void TChessWindow::ReleaseNumber() {
+  if (ChessWindows[static_cast<std::size_t>(number)] != this) return;
+  ReleaseWindowNumber(number);
+}
+
+void TChessWindow::HandleEvent(TEvent& event) {
+  TFormWindow::HandleEvent(event);
+  // Nothing of a window that has just closed may be touched; its event is cleared.
+  if (event.what == evNothing) return;
+  if (event.what == evKeyDown && (event.keyDown.keyCode == kbEnd || event.keyDown.keyCode == kbHome)) {
+    if (event.keyDown.keyCode == kbEnd)
+      game_->GoToEnd();
+    else
+      game_->GoToStart();
+    ClearEvent(event);
+    ShowGame();
+  } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
+    ClearEvent(event);
+    ShowGame();
+  }
+}
+
+bool TChessWindow::DoCommand(std::uint16_t command) {
+  TGameRecord& game = *game_;
+  switch (command) {
+    case cmWhiteResigns: game.SetEndState(stWhiteResigns); break;
+    case cmBlackResigns: game.SetEndState(stBlackResigns); break;
+    case cmWhiteLostOnTime: game.SetEndState(stWhiteLostOnTime); break;
+    case cmBlackLostOnTime: game.SetEndState(stBlackLostOnTime); break;
+    case cmDrawAgreed: game.SetEndState(stDrawAgreed); break;
+    case cmDrawByRepetition: game.SetEndState(stDrawByRepetition); break;
+    case cmForward: game.StepForward(); break;
+    case cmReverse: game.StepBack(); break;
+    case cmAddNotes: EditCurrentNote(game); break;
+    case cmMarkMove: game.ToggleMark(); break;
+    case cmEditGameInfo: EditGameInfo(game); break;
+    case cmEditFormatInfo: EditFormatInfo(game); break;
+    case cmSaveGame: Save(true); break;
+    case cmSaveGameAs: SaveAs(true); break;
+    case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
+    case cmCycleDisplay: board_->CycleDisplayMode(); break;
+    case cmBoardMove:
+    case cmTypedMove: TryMove(command); break;
+    default: return false;
+  }
+  return true;
+}
+
+void TChessWindow::ShowGame() {
+  board_->DrawView();
+  panel_->DrawView();
+  RedrawFrame();
+}
+
+void TChessWindow::RedrawFrame() {
+  if (Frame() != nullptr) Frame()->DrawView();
+  DrawFrameMarks();
+}
+
+void TChessWindow::DrawFrameMarks() {
+  if ((state & sfActive) == 0) return;
+  const int bottom = size.y - 1;
+  WriteStr(kPlyIndicatorColumn, bottom,
+           "[ " + IntText(game_->CurrentPly()) + ":" + IntText(game_->Count()) + " ]", kMarkColor);
+  if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
+}
+
+void TChessWindow::Draw() {
+  TFormWindow::Draw();
+  DrawFrameMarks();
+}
+
+void TChessWindow::SetWindowTitle(std::string_view text) {
+  title = std::string(text);
+  RedrawFrame();
+}
+
+std::string TChessWindow::GetTitle(int maxSize) const {
+  if (title == kNewGameTitle || static_cast<int>(title.size()) <= maxSize) return title;
+  // The root, "/.../" in place of the directories, and the file name.
+  const std::size_t slash = title.rfind('/');
+  const std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
+  return (title.front() == '/' ? "/" : "") + std::string(".../") + name;
+}

@@ -1,0 +1,85 @@
+// TChessWindow: one game on the desktop. It owns the game record, shows its position in a board
+// view and its last moves in a move panel, and carries ten buttons for results, stepping through
+// the game, notes and marks. Moves picked on the board or typed into the panel come here, are
+// checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
+// window saves its game, and asks before a game with unsaved changes goes.
+//
+// Each Chess Window holds one of the window numbers 1 to 4 (chess_windows.h), shown in its frame
+// and chosen with Alt-1 to Alt-4; while all four are used, New Game and Open Game are disabled.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/form_window.h"
+#include "game/file_result.h"
+#include "game/game_record.h"
+
+class TBoardView;
+class TMovePanel;
+
+// The title of a game that has never been saved.
+inline constexpr std::string_view kNewGameTitle = "New Game";
+
+class TChessWindow : public TFormWindow {
+ public:
+  static constexpr int kWidth = 80;
+  static constexpr int kHeight = 23;
+
+  // Takes the lowest free window number, so call it only when FirstFreeWindowNumber gave one.
+  // Without a game the window holds a new game from the start position; a given game is loaded
+  // from its FileName under a progress box, and the window shows whatever the load left in it.
+  explicit TChessWindow(std::unique_ptr<TGameRecord> game = nullptr);
+  ~TChessWindow() override;
+
+  TGameRecord& Game() const { return *game_; }
+  TBoardView* Board() const { return board_; }
+  TMovePanel* Panel() const { return panel_; }
+  // How the load at construction ended (Done for a new game).
+  const TFileResult& LoadResult() const { return loadResult_; }
+
+  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports; an illegal one is
+  // refused with an error box. Clears the board's squares and the panel's input either way.
+  void TryMove(std::uint16_t command);
+  // Whether move text `text` (at most 5 characters) is legal in `position`; a pawn move to the
+  // last rank first asks for the piece and appends its letter to `text`.
+  static bool CheckPromotion(const TPosition& position, std::string& text);
+  // Saves the game to its file, asking for a name first when it has none; with `ask`, only after
+  // "Okay to Save?". Cancelled when the user declined or cancelled; a failure is also reported
+  // in an error box, and the game keeps its changes.
+  TFileResult Save(bool ask);
+  // Asks for a file name first (the old one stays when the dialog is cancelled), then saves.
+  TFileResult SaveAs(bool ask);
+  void SetWindowTitle(std::string_view text);
+
+  // With unsaved changes, asks whether to save, close or cancel; closing gives the window number
+  // back and destroys the window. Nothing may use the window after it closed.
+  void Close() override;
+  // "New Game", the title when it fits, else the root, "/.../" and the file name.
+  std::string GetTitle(int maxSize) const override;
+  // The form window, then (while active) the changed mark and "[ ply:moves ]" on the bottom row.
+  void Draw() override;
+  void HandleEvent(TEvent& event) override;
+
+ private:
+  void AddButtons();
+  void LoadGameFile();
+  // Save once the game has a file name.
+  TFileResult SaveToFile(bool ask);
+  // Runs the action of a window command; false for a command that is not the window's.
+  bool DoCommand(std::uint16_t command);
+  // Shows the game's current state: the board, the panel and the marks on the frame.
+  void ShowGame();
+  // The frame again, with the marks the window writes on it.
+  void RedrawFrame();
+  void DrawFrameMarks();
+  // Gives the window number back (once): the table entry goes, New Game and Open Game come back.
+  void ReleaseNumber();
+
+  std::unique_ptr<TGameRecord> game_;
+  TBoardView* board_ = nullptr;
+  TMovePanel* panel_ = nullptr;
+  TFileResult loadResult_;
+};

@@ -1,0 +1,79 @@
+// The Chess Window and its game file: loading at construction, saving, and closing with the
+// question about unsaved changes.
+#include <functional>
+
+#include "forms/ask_file_name.h"
+#include "forms/choice_box.h"
+#include "forms/progress_form.h"
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+#include "game/game_file.h"
+#include "util/text.h"
+#include "window/chess_window.h"
+#include "window/game_file_errors.h"
+
+namespace {
+
+using TGameFileWork = std::function<TFileResult(TGameRecord&, TProgressSink&)>;
+
+// Runs a load or save of `game` under a progress box titled `title` (without a box when there is
+// no desktop to show it on).
+TFileResult RunGameFileWork(std::string_view title, TGameRecord& game, const TGameFileWork& work) {
+  TFileResult result;
+  const bool shown = RunWithProgress([&](TProgressForm& form) { result = work(game, form); }, title, hcNoContext);
+  if (!shown) {
+    TNoProgress none;
+    result = work(game, none);
+  }
+  return result;
+}
+
+TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
+
+}  // namespace
+
+void TChessWindow::LoadGameFile() {
+  loadResult_ = RunGameFileWork("Loading Game", *game_,
+                                [](TGameRecord& game, TProgressSink& progress) { return LoadGame(game, progress); });
+}
+
+TFileResult TChessWindow::Save(bool ask) {
+  if (game_->FileName.empty()) return SaveAs(ask);
+  return SaveToFile(ask);
+}
+
+TFileResult TChessWindow::SaveAs(bool ask) {
+  game_->FileName = AskFileName("*.VM5", "Choose File Name", game_->FileName, fdOKButton | fdHelpButton, hcNoContext);
+  if (game_->FileName.empty()) return Declined();
+  SetWindowTitle(game_->FileName);
+  return SaveToFile(ask);
+}
+
+TFileResult TChessWindow::SaveToFile(bool ask) {
+  if (ask && MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
+    return Declined();
+  const TFileResult result = RunGameFileWork(
+      "Saving Game", *game_, [](TGameRecord& game, TProgressSink& progress) { return SaveGame(game, progress); });
+  if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
+  return result;
+}
+
+void TChessWindow::Close() {
+  if (game_->Changed) {
+    const std::string message =
+        "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
+    switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {
+      case cmYes:
+        // A game that could not be written stays, with its changes; the error box said why.
+        if (Save(false).outcome == TFileOutcome::Failed) return;
+        break;
+      case cmNo:
+        break;
+      default:
+        return;
+    }
+  }
+  if (!Valid(cmClose)) return;
+  ReleaseNumber();
+  TFormWindow::Close();  // destroys the window
+}

@@ -1,0 +1,53 @@
+// The Chess Window's move entry: a move reported by the board or the panel is checked and played.
+#include <algorithm>
+
+#include "chess/moves.h"
+#include "framework/message_box.h"
+#include "util/text.h"
+#include "window/board_view.h"
+#include "window/chess_window.h"
+#include "window/move_panel.h"
+#include "window/promotion_dialog.h"
+#include "window/window_commands.h"
+
+namespace {
+
+constexpr std::size_t kMaxMoveText = 5;
+
+bool OnLastRank(std::uint8_t square) { return (square >= 12 && square <= 19) || (square >= 82 && square <= 89); }
+
+}  // namespace
+
+void TChessWindow::TryMove(std::uint16_t command) {
+  std::string text = command == cmTypedMove ? panel_->Typed
+                                            : SquareName(board_->FromSquare) + SquareName(board_->ToSquare);
+  if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
+  const std::string entered = Trim(text);
+  if (CheckPromotion(game_->Current(), text)) {
+    TStoredMove move;
+    move.Text = text;
+    game_->PlayMove(move);
+  } else {
+    MessageBox(entered + " is not a legal move in this position.", mfError | mfOKButton);
+  }
+  board_->Cursor = 0;
+  board_->FromSquare = 0;
+  board_->ToSquare = 0;
+  panel_->Typed = "    ";
+}
+
+bool TChessWindow::CheckPromotion(const TPosition& position, std::string& text) {
+  const std::uint8_t from = text.size() >= 2 ? SquareOf(text.substr(0, 2)) : 0;
+  const std::uint8_t to = text.size() >= 4 ? SquareOf(text.substr(2, 2)) : 0;
+  const std::uint8_t piece = from != 0 ? position.cell[from] : pcEmpty;
+  if ((piece == pcWhitePawn || piece == pcBlackPawn) && OnLastRank(to)) {
+    std::string queening = text + "Q";
+    if (IsLegalMove(position, queening)) {
+      if (const char letter = AskPromotionPiece(); letter != 0) {
+        text += letter;
+        if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
+      }
+    }
+  }
+  return IsLegalMove(position, text);
+}

@@ -1,0 +1,38 @@
+#include "window/chess_windows.h"
+
+#include "framework/view.h"
+
+std::array<TChessWindow*, kMaxChessWindows + 1> ChessWindows{};
+std::bitset<kMaxChessWindows> UsedWindowNumbers;
+
+namespace {
+
+std::size_t Bit(int n) { return static_cast<std::size_t>(n - 1); }
+
+}  // namespace
+
+int FirstFreeWindowNumber() {
+  for (int n = 1; n <= kMaxChessWindows; ++n)
+    if (!UsedWindowNumbers.test(Bit(n))) return n;
+  return 0;
+}
+
+int ClaimWindowNumber() {
+  const int n = FirstFreeWindowNumber();
+  if (n == 0) return 0;
+  UsedWindowNumbers.set(Bit(n));
+  if (FirstFreeWindowNumber() == 0) TView::DisableCommands({cmNew, cmOpen});
+  return n;
+}
+
+void ReleaseWindowNumber(int n) {
+  if (n < 1 || n > kMaxChessWindows) return;
+  ChessWindows[static_cast<std::size_t>(n)] = nullptr;
+  UsedWindowNumbers.reset(Bit(n));
+  TView::EnableCommands({cmNew, cmOpen});
+}
+
+void ClearChessWindows() {
+  ChessWindows.fill(nullptr);
+  UsedWindowNumbers.reset();
+}

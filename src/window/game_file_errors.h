@@ -1,0 +1,15 @@
+// The error box of a game file that could not be written or read: it names the file and the
+// error in the words of the error table ("Disk Write Error", "File Access Denied", ...).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/file_result.h"
+
+enum class TGameFileAction { Load, Save };
+
+// The box's text: "Game File : NAME", a line break, and what failed and why.
+std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action);
+// Shows that text in the framework's error box with an OK button.
+void ShowGameFileError(std::string_view fileName, const TFileResult& result, TGameFileAction action);
