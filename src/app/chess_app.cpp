@@ -2,6 +2,7 @@
 
 #include "app/app_commands.h"
 #include "app/gadgets.h"
+#include "app/game_commands.h"
 #include "app/hint_status_line.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
@@ -137,7 +138,21 @@ void TChessApp::BuildStatusDefs() {
   CloseStatusDef(hcMenuFirst, hcMenuLast);
 }
 
-void TChessApp::HandleEvent(TEvent& event) { TBaseApp::HandleEvent(event); }
+void TChessApp::HandleEvent(TEvent& event) {
+  // The quit guard: the program goes on while a Chess Window keeps its unsaved changes.
+  if (event.what == evCommand && event.message.command == cmQuit && !CloseChessWindows()) {
+    ClearEvent(event);
+    return;
+  }
+  TBaseApp::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmNew: NewGame(); break;
+    case cmOpen: OpenGame(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}
 
 void TChessApp::Idle() {
   TBaseApp::Idle();

@@ -1,0 +1,15 @@
+// The application's commands for games: New Game, Open Game, and the quit guard that lets no
+// game with unsaved changes go without a question.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::uint16_t hcSelectGameFile = 20007;
+
+// Asks each Chess Window in number order to close (which may ask to save it); false as soon as
+// one stays open, leaving it and the later ones as they are.
+bool CloseChessWindows();
+// A Chess Window with a new game, or the full-desktop message when four exist.
+void NewGame();
+// Asks for a game file and opens it in a new Chess Window.
+void OpenGame();
