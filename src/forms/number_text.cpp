@@ -1,9 +1,10 @@
 #include "forms/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 std::optional<double> ParseNumberText(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
@@ -31,11 +32,13 @@ std::optional<double> ParseNumberText(std::string_view text) {
 std::string FormatNumberText(double value, int width, int decimals) {
   if (!std::isfinite(value)) return {};
   if (decimals <= 0) value = std::round(value);
-  const int places = decimals > 0 ? decimals : 0;
+  // Fields are at most 255 columns wide; 30 places are more than a double holds.
+  const int places = std::clamp(decimals, 0, 30);
+  width = std::clamp(width, 0, 255);
   // A value that rounds to zero is shown as a plain zero.
   if (std::fabs(value) < 0.5 * std::pow(10.0, -places)) value = 0.0;
-  const int length = std::snprintf(nullptr, 0, "%*.*f", width, places, value);
-  std::vector<char> text(static_cast<std::size_t>(length) + 1);
-  std::snprintf(text.data(), text.size(), "%*.*f", width, places, value);
-  return std::string(text.data(), static_cast<std::size_t>(length));
+  // The largest double has 309 digits: with sign, point and places the text fits 512 bytes.
+  std::array<char, 512> text{};
+  const int length = std::snprintf(text.data(), text.size(), "%*.*f", width, places, value);
+  return std::string(text.data(), static_cast<std::size_t>(std::clamp(length, 0, 511)));
 }
