@@ -47,3 +47,5 @@ int RunNotate(const TCommandCall& call);
 int RunGame(const TCommandCall& call);
 int RunFilm(const TCommandCall& call);
 int RunPrinters(const TCommandCall& call);
+int RunPgnImport(const TCommandCall& call);
+int RunPgnExport(const TCommandCall& call);

@@ -14,6 +14,10 @@ constexpr TCommand kCommands[] = {
     {"notate", "FEN MOVE...", "plays the moves and prints their notations and the status after each", RunNotate},
     {"game", "FILE.VM5", "game and format information, score lines, marked plies and final status", RunGame},
     {"film", "FILE.CAM", "print flags, then number, caption, orientation and status of each photo", RunFilm},
+    {"pgn-import", "FILE.PGN [-o DIR]",
+     "every game of the PGN file as a game file in DIR (default: here), named from players and round",
+     RunPgnImport},
+    {"pgn-export", "FILE.VM5...", "the game files as PGN on standard output, one game each", RunPgnExport},
     {"printers", "[--dir DIR] list | show N | add FILE | edit N FIELD=VALUE... | delete N | undelete N",
      "the printer database PRINTERS.PRF of the program directory (or DIR): list its records (number,\n"
      "      name, deleted flag, style, dpi), show one in the notation of data/printers/, add descriptions\n"

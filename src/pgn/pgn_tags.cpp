@@ -1,0 +1,120 @@
+#include "pgn/pgn_tags.h"
+
+#include <charconv>
+
+#include "chess/position.h"
+#include "pgn/pgn_charset.h"
+#include "util/dates.h"
+#include "util/text.h"
+
+namespace {
+
+// The tag's value as a record text, empty when the tag is missing or its value unknown.
+std::string Known(const TPgnGame& pgn, std::string_view name) {
+  const auto value = pgn.Tag(name);
+  if (!value) return "";
+  const std::string text = Trim(PgnTextToCp437(*value));
+  return text == "?" || text == "-" || text == "??" ? "" : text;
+}
+
+bool IsEcoCode(std::string_view text) {
+  return text.size() == 3 && text[0] >= 'A' && text[0] <= 'E' && text[1] >= '0' && text[1] <= '9' &&
+         text[2] >= '0' && text[2] <= '9';
+}
+
+std::string OrUnknown(std::string_view text) {
+  const std::string value = Cp437ToPgnText(Trim(text));
+  return value.empty() ? "?" : value;
+}
+
+// A whole number of exactly `digits` digits, or -1.
+int DatePart(std::string_view text, std::size_t digits) {
+  int value = 0;
+  if (text.size() != digits) return -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+}  // namespace
+
+void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
+  info.White = Known(pgn, "White");
+  info.Black = Known(pgn, "Black");
+  info.WhiteRating = Known(pgn, "WhiteElo");
+  info.BlackRating = Known(pgn, "BlackElo");
+  info.Tournament = Known(pgn, "Event");
+  info.RoundNum = Known(pgn, "Round");
+  const auto date = pgn.Tag("Date");
+  info.TournDate = date ? PgnDateToGameDate(*date) : "";
+  std::string opening = Known(pgn, "Opening");
+  const std::string variation = Known(pgn, "Variation");
+  if (!opening.empty() && !variation.empty()) opening += ", " + variation;
+  info.Opening = opening.empty() ? Known(pgn, "ECO") : opening;
+}
+
+std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info) {
+  std::vector<TPgnTag> tags = {
+      {"Event", OrUnknown(info.Tournament.View())},
+      {"Site", "?"},
+      {"Date", GameDateToPgnDate(info.TournDate.View())},
+      {"Round", OrUnknown(info.RoundNum.View())},
+      {"White", OrUnknown(info.White.View())},
+      {"Black", OrUnknown(info.Black.View())},
+  };
+  const auto addKnown = [&tags](std::string_view name, std::string_view value) {
+    if (!Trim(value).empty()) tags.push_back({std::string(name), Cp437ToPgnText(Trim(value))});
+  };
+  addKnown("WhiteElo", info.WhiteRating.View());
+  addKnown("BlackElo", info.BlackRating.View());
+  const std::string opening = Trim(info.Opening.View());
+  addKnown(IsEcoCode(opening) ? "ECO" : "Opening", opening);
+  return tags;
+}
+
+std::string PgnDateToGameDate(std::string_view value) {
+  const std::string trimmed = Trim(value);
+  const std::string_view date = trimmed;
+  if (date.size() != 10) return "";
+  const char separator = date[4];
+  if ((separator != '.' && separator != '-' && separator != '/') || date[7] != separator) return "";
+  const int year = DatePart(date.substr(0, 4), 4);
+  const int month = DatePart(date.substr(5, 2), 2);
+  const int day = DatePart(date.substr(8, 2), 2);
+  if (year <= 0 || month <= 0 || day <= 0) return "";
+  const std::string text = FormatDate(year, month, day);
+  return ValidDate(text) ? text : "";
+}
+
+std::string GameDateToPgnDate(std::string_view date) {
+  if (!ValidDate(date)) return "????.??.??";
+  const TDate parts = ParseDate(date);
+  const int year = parts.year % 100 < 50 ? 2000 + parts.year % 100 : 1900 + parts.year % 100;
+  return IntText(year) + "." + ZeroPad(IntText(parts.month), 2) + "." + ZeroPad(IntText(parts.day), 2);
+}
+
+std::string ResultOfState(std::uint8_t state) {
+  switch (state) {
+    case stWhiteCheckmated:
+    case stWhiteResigns:
+    case stWhiteLostOnTime:
+      return "0-1";
+    case stBlackCheckmated:
+    case stBlackResigns:
+    case stBlackLostOnTime:
+      return "1-0";
+    case stWhiteStalemated:
+    case stBlackStalemated:
+    case stDrawAgreed:
+    case stDrawByRepetition:
+      return "1/2-1/2";
+    default:
+      return "*";
+  }
+}
+
+std::uint8_t StateOfResult(std::string_view result, bool timeForfeit) {
+  if (result == "1-0") return timeForfeit ? stBlackLostOnTime : stBlackResigns;
+  if (result == "0-1") return timeForfeit ? stWhiteLostOnTime : stWhiteResigns;
+  if (result == "1/2-1/2") return stDrawAgreed;
+  return stNoSide;
+}

@@ -1,0 +1,124 @@
+// vmtool pgn-import FILE.PGN [-o DIR]: every game of the PGN file becomes a game file in DIR (the
+// current directory by default), named from the players and round or numbered, never replacing an
+// existing file. One line per game on stdout with the comments and variations dropped, and a
+// summary; a game that cannot be taken, and whatever was skipped inside a game, gets a line on
+// stderr. Exit status 0; 1 when a game was skipped; 2 when the file cannot be read or a game file
+// cannot be written.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "command.h"
+#include "game/game_file.h"
+#include "pgn/pgn_import.h"
+#include "pgn/pgn_names.h"
+#include "pgn/pgn_reader.h"
+#include "record_text.h"
+#include "util/error_text.h"
+#include "util/files.h"
+
+namespace {
+
+struct TImportTotals {
+  int imported = 0;
+  int skipped = 0;
+  int comments = 0;
+  int variations = 0;
+  int nags = 0;
+};
+
+std::string Plural(int count, std::string_view word) {
+  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+// "game 12 (line 340, Kasparov - Karpov)".
+std::string GameLabel(const TPgnGame& pgn, int number) {
+  std::string label = "game " + std::to_string(number) + " (line " + std::to_string(pgn.line);
+  const auto white = pgn.Tag("White");
+  const auto black = pgn.Tag("Black");
+  if (white || black) label += ", " + ShownText(white.value_or("?")) + " - " + ShownText(black.value_or("?"));
+  return label + ")";
+}
+
+// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it has yet.
+std::string FreeName(const std::string& dir, const std::string& stem) {
+  const std::string base = dir.ends_with('/') ? dir + stem : dir + "/" + stem;
+  for (int n = 1;; ++n) {
+    const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) return name;
+  }
+}
+
+bool ReadArguments(const TCommandCall& call, std::string& file, std::string& dir) {
+  constexpr std::string_view kUsage = "FILE.PGN [-o DIR]";
+  if (!call.ArgumentCount(1, 3, kUsage)) return false;
+  dir = ".";
+  for (std::size_t i = 0; i < call.args.size(); ++i) {
+    if (call.args[i] == "-o" && i + 1 < call.args.size() && call.args.size() == 3) {
+      dir = call.args[++i];
+    } else if (file.empty() && call.args.size() != 2) {
+      file = call.args[i];
+    } else {
+      call.Fail("usage: vmtool pgn-import " + std::string(kUsage));
+      return false;
+    }
+  }
+  if (file.empty()) {
+    call.Fail("usage: vmtool pgn-import " + std::string(kUsage));
+    return false;
+  }
+  if (!DirExists(dir)) {
+    call.Fail(dir + ": no such directory");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunPgnImport(const TCommandCall& call) {
+  std::string file;
+  std::string dir;
+  if (!ReadArguments(call, file, dir)) return kExitFailure;
+  if (!FileExists(file)) return call.Fail(file + ": no such file");
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return call.Fail(file + ": the file cannot be read");
+
+  TImportTotals totals;
+  TPgnReader reader(text);
+  TPgnGame pgn;
+  for (int number = 1; reader.Next(pgn); ++number) {
+    const std::string label = GameLabel(pgn, number);
+    for (const std::string& problem : pgn.problems) {
+      call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(problem) << '\n';
+    }
+    TGameRecord game;
+    const TPgnImport imported = ImportPgnGame(pgn, game);
+    if (!imported.Ok()) {
+      call.err << "vmtool pgn-import: " << label << ": game skipped: " << imported.error << '\n';
+      ++totals.skipped;
+      continue;
+    }
+    game.FileName = FreeName(dir, GameFileStem(pgn, number));
+    if (const TFileResult saved = SaveGame(game); !saved.Ok()) {
+      return call.Fail(ShownText(game.FileName) + ": " + ErrorWords(saved.error));
+    }
+    ++totals.imported;
+    totals.comments += pgn.comments;
+    totals.variations += pgn.variations;
+    totals.nags += imported.droppedNags;
+    call.out << ShownText(game.FileName) << ": " << Plural(game.Count(), "ply");
+    if (pgn.comments + pgn.variations > 0) {
+      call.out << ", dropped " << Plural(pgn.comments, "comment") << " and " << Plural(pgn.variations, "variation");
+    }
+    call.out << '\n';
+  }
+  call.out << Plural(totals.imported, "game") << " imported, " << totals.skipped << " skipped; dropped "
+           << Plural(totals.comments, "comment") << ", " << Plural(totals.variations, "variation") << " and "
+           << Plural(totals.nags, "other NAG") << '\n';
+  return totals.skipped > 0 ? 1 : 0;
+}
