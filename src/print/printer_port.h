@@ -1,0 +1,60 @@
+// The printer port: where the bytes of print jobs go.
+//
+// The target is named by the environment variable VELMARCH_PRINTER:
+//   unset or empty  the file PRINTER.OUT in the current directory; each job is appended to it;
+//   |command        each job is piped to the command, run by /bin/sh -c (for example
+//                   "|lp -o raw"); its output is discarded and a non-zero exit fails the job;
+//   anything else   a device or file path ("/dev/usb/lp0"), opened for appending without
+//                   blocking; a device that refuses or would block is "not ready".
+// Every write is checked. A printer that is not ready is retried for as long as the prompt says so.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "print/printer_stream.h"
+
+inline constexpr std::string_view kPrinterTargetVariable = "VELMARCH_PRINTER";
+inline constexpr std::string_view kDefaultPrinterFile = "PRINTER.OUT";
+
+struct TPrinterTarget {
+  enum class TKind { File, Command };
+  TKind kind = TKind::File;
+  std::string name;  // the path, or the command without its '|'
+};
+
+// The target that a value of VELMARCH_PRINTER names (nullptr or empty: the default file).
+TPrinterTarget PrinterTargetOf(const char* variable);
+// The target of the environment at start-up.
+TPrinterTarget PrinterTargetFromEnvironment();
+
+class TPrinterPort final : public TPrinterStream {
+ public:
+  // `prompt` may be null: a printer that is not ready then fails at once.
+  TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt);
+  ~TPrinterPort() override;
+  TPrinterPort(const TPrinterPort&) = delete;
+  TPrinterPort& operator=(const TPrinterPort&) = delete;
+
+  const TPrinterTarget& Target() const { return target_; }
+
+  std::int16_t Open() override;
+  std::int16_t Write(std::string_view bytes) override;
+  std::int16_t Close() override;
+
+ private:
+  std::int16_t OpenPath();
+  std::int16_t StartCommand();
+  // Waits for the command and turns a failed exit into an error.
+  std::int16_t FinishCommand();
+  // True when the user wants another try after `errnoValue`, which is a not-ready error.
+  bool RetryAfter(int errnoValue);
+
+  TPrinterTarget target_;
+  TNotReadyPrompt* prompt_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+};
