@@ -174,6 +174,7 @@ void TPgnReader::ReadNag(TPgnGame& game) {
 }
 
 void TPgnReader::TakeWord(std::string_view word, TPgnGame& game) {
+  if ((word == "e.p." || word == "ep") && !game.moves.empty()) return;  // written apart from its move
   // A move number: digits followed by full stops, possibly glued to the move ("12...Nf6").
   std::size_t digits = 0;
   while (digits < word.size() && IsDigit(word[digits])) ++digits;

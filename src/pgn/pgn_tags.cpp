@@ -1,5 +1,6 @@
 #include "pgn/pgn_tags.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "chess/position.h"
@@ -35,21 +36,27 @@ int DatePart(std::string_view text, std::size_t digits) {
   return error == std::errc() && end == text.data() + text.size() ? value : -1;
 }
 
+// Puts the text into the field, cut to its size without the blanks that cutting leaves at the end.
+template <std::size_t N>
+void SetField(TPString<N>& field, std::string_view text) {
+  field = TrimRight(text.substr(0, std::min(text.size(), N)));
+}
+
 }  // namespace
 
 void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
-  info.White = Known(pgn, "White");
-  info.Black = Known(pgn, "Black");
-  info.WhiteRating = Known(pgn, "WhiteElo");
-  info.BlackRating = Known(pgn, "BlackElo");
-  info.Tournament = Known(pgn, "Event");
-  info.RoundNum = Known(pgn, "Round");
+  SetField(info.White, Known(pgn, "White"));
+  SetField(info.Black, Known(pgn, "Black"));
+  SetField(info.WhiteRating, Known(pgn, "WhiteElo"));
+  SetField(info.BlackRating, Known(pgn, "BlackElo"));
+  SetField(info.Tournament, Known(pgn, "Event"));
+  SetField(info.RoundNum, Known(pgn, "Round"));
   const auto date = pgn.Tag("Date");
   info.TournDate = date ? PgnDateToGameDate(*date) : "";
   std::string opening = Known(pgn, "Opening");
   const std::string variation = Known(pgn, "Variation");
   if (!opening.empty() && !variation.empty()) opening += ", " + variation;
-  info.Opening = opening.empty() ? Known(pgn, "ECO") : opening;
+  SetField(info.Opening, opening.empty() ? Known(pgn, "ECO") : opening);
 }
 
 std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info) {

@@ -29,8 +29,12 @@ struct TImportTotals {
   int nags = 0;
 };
 
+// "1 comment", "2 comments"; words ending in y take "ies".
 std::string Plural(int count, std::string_view word) {
-  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+  std::string text = std::to_string(count) + " " + std::string(word);
+  if (count == 1) return text;
+  if (word.ends_with('y')) return text.substr(0, text.size() - 1) + "ies";
+  return text + "s";
 }
 
 // "game 12 (line 340, Kasparov - Karpov)".
