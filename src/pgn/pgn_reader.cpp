@@ -116,7 +116,7 @@ void TPgnReader::ReadTag(TPgnGame& game) {
   }
   // A broken tag pair ends at its closing bracket or at the end of its line.
   while (!AtEnd() && Peek() != ']' && Peek() != '\n') Advance();
-  const std::size_t end = AtEnd() ? at_ : at_ + 1;
+  const std::size_t end = !AtEnd() && Peek() == ']' ? at_ + 1 : at_;
   game.problems.push_back("the tag pair " + std::string(text_.substr(start, std::min(end - start, kMaxWord))));
   if (!AtEnd() && Peek() == ']') Advance();
 }
