@@ -84,7 +84,7 @@ std::int16_t TPrinterPort::OpenPath() {
     const int error = errno;
     if (error == EINTR) continue;
     if (RetryAfter(error)) continue;
-    return IsNotReady(error) ? ioPrinterNotReady : IoErrorCode(error, TIoAction::Open);
+    return IsNotReady(error) ? ioPrinterNotReady : IoErrorCode(error, TIoAction::Create);
   }
 }
 

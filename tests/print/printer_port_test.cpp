@@ -1,0 +1,115 @@
+#include "print/printer_port.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scratch_dir.h"
+#include "util/io_error.h"
+
+namespace {
+
+TEST(PrinterTarget, NamedByTheEnvironmentVariable) {
+  struct TCase {
+    const char* value;
+    TPrinterTarget::TKind kind;
+    std::string name;
+  };
+  const TCase cases[] = {
+      {nullptr, TPrinterTarget::TKind::File, "PRINTER.OUT"},
+      {"", TPrinterTarget::TKind::File, "PRINTER.OUT"},
+      {"/dev/usb/lp0", TPrinterTarget::TKind::File, "/dev/usb/lp0"},
+      {"|lp -o raw", TPrinterTarget::TKind::Command, "lp -o raw"},
+  };
+  for (const TCase& c : cases) {
+    const TPrinterTarget target = PrinterTargetOf(c.value);
+    EXPECT_EQ(target.kind, c.kind) << c.name;
+    EXPECT_EQ(target.name, c.name);
+  }
+}
+
+std::int16_t PrintJob(TPrinterPort& port, std::string_view bytes) {
+  if (const std::int16_t opened = port.Open(); opened != ioOk) return opened;
+  const std::int16_t written = port.Write(bytes);
+  const std::int16_t closed = port.Close();
+  return written != ioOk ? written : closed;
+}
+
+TEST(PrinterPort, JobsAreAppendedToTheFile) {
+  TScratchDir dir;
+  const std::string file = dir.Path("PRINTER.OUT");
+  TPrinterPort port({TPrinterTarget::TKind::File, file}, nullptr);
+  EXPECT_EQ(PrintJob(port, std::string("one\0\x1B\xFF", 6)), ioOk);
+  EXPECT_EQ(PrintJob(port, "two"), ioOk);
+  EXPECT_EQ(TScratchDir::Read(file), std::string("one\0\x1B\xFFtwo", 9));
+}
+
+TEST(PrinterPort, WritesOutsideAJobAndUnreachablePathsFail) {
+  TScratchDir dir;
+  TPrinterPort closed({TPrinterTarget::TKind::File, dir.Path("X")}, nullptr);
+  EXPECT_EQ(closed.Write("x"), ioFileNotAssigned);
+  TPrinterPort missing({TPrinterTarget::TKind::File, dir.Path("no/such/dir")}, nullptr);
+  EXPECT_EQ(missing.Open(), ioPathNotFound);
+}
+
+TEST(PrinterPort, CommandGetsTheJobOnItsInput) {
+  TScratchDir dir;
+  const std::string file = dir.Path("piped");
+  TPrinterPort port({TPrinterTarget::TKind::Command, "cat >> '" + file + "'; echo noise; echo noise >&2"}, nullptr);
+  EXPECT_EQ(PrintJob(port, std::string("a\0b", 3)), ioOk);
+  EXPECT_EQ(PrintJob(port, "c"), ioOk);
+  EXPECT_EQ(TScratchDir::Read(file), std::string("a\0bc", 4));
+}
+
+TEST(PrinterPort, FailingOrVanishingCommandFailsTheJob) {
+  TPrinterPort failing({TPrinterTarget::TKind::Command, "cat >/dev/null; exit 3"}, nullptr);
+  EXPECT_EQ(PrintJob(failing, "x"), ioDeviceWriteFault);
+  // The command stops reading: the write fails and the program goes on.
+  TPrinterPort gone({TPrinterTarget::TKind::Command, "exec 0<&-; exit 0"}, nullptr);
+  ASSERT_EQ(gone.Open(), ioOk);
+  EXPECT_EQ(gone.Write(std::string(1 << 20, 'x')), ioDeviceWriteFault);
+  EXPECT_EQ(gone.Close(), ioOk);
+}
+
+// A device nobody reads yet: a FIFO without a reader refuses a non-blocking writer.
+struct TCountingPrompt final : TNotReadyPrompt {
+  int asked = 0;
+  int readerFd = -1;
+  std::string fifo;
+  bool openReaderOnFirstAsk = false;
+  bool RetryNotReady() override {
+    ++asked;
+    if (openReaderOnFirstAsk && asked == 1) readerFd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    return openReaderOnFirstAsk;
+  }
+};
+
+TEST(PrinterPort, NotReadyDeviceAsksToRetry) {
+  TScratchDir dir;
+  const std::string fifo = dir.Path("lp0");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  TCountingPrompt giveUp;
+  TPrinterPort refused({TPrinterTarget::TKind::File, fifo}, &giveUp);
+  EXPECT_EQ(refused.Open(), ioPrinterNotReady);
+  EXPECT_EQ(giveUp.asked, 1);
+
+  TCountingPrompt retry;
+  retry.fifo = fifo;
+  retry.openReaderOnFirstAsk = true;
+  TPrinterPort ready({TPrinterTarget::TKind::File, fifo}, &retry);
+  EXPECT_EQ(ready.Open(), ioOk);
+  EXPECT_EQ(retry.asked, 1);
+  EXPECT_EQ(ready.Write("hello"), ioOk);
+  char got[8] = {};
+  EXPECT_EQ(::read(retry.readerFd, got, sizeof got), 5);
+  EXPECT_EQ(std::string(got), "hello");
+  EXPECT_EQ(ready.Close(), ioOk);
+  ::close(retry.readerFd);
+}
+
+}  // namespace
