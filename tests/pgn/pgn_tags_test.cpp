@@ -1,0 +1,107 @@
+// Tags to game information and back, dates, characters and the names of imported game files.
+#include <gtest/gtest.h>
+
+#include "pgn/pgn_charset.h"
+#include "pgn/pgn_names.h"
+#include "pgn/pgn_tags.h"
+
+namespace {
+
+TPgnGame WithTags(std::vector<TPgnTag> tags) {
+  TPgnGame game;
+  game.tags = std::move(tags);
+  return game;
+}
+
+TEST(PgnTags, FillTheGameInformation) {
+  TGameInfo info;
+  TagsToGameInfo(WithTags({{"Event", "Linares"},
+                           {"Date", "1994.03.15"},
+                           {"Round", "?"},
+                           {"White", "Abcdefghij Abcdefghij Abcdefg Xyz"},
+                           {"Black", "M\xC3\xBCller"},
+                           {"WhiteElo", "2805"},
+                           {"BlackElo", "-"},
+                           {"ECO", "B90"},
+                           {"Opening", "Sicilian"},
+                           {"Variation", "Najdorf"}}),
+                 info);
+  EXPECT_EQ(info.Tournament.View(), "Linares");
+  EXPECT_EQ(info.TournDate.View(), "03/15/94");
+  EXPECT_EQ(info.RoundNum.View(), "");
+  EXPECT_EQ(info.White.View(), "Abcdefghij Abcdefghij Abcdefg");  // cut to 30, no trailing blank
+  EXPECT_EQ(info.Black.View(), "M\x81ller");
+  EXPECT_EQ(info.WhiteRating.View(), "2805");
+  EXPECT_EQ(info.BlackRating.View(), "");
+  EXPECT_EQ(info.Opening.View(), "Sicilian, Najdorf");
+
+  TagsToGameInfo(WithTags({{"ECO", "C41"}}), info);
+  EXPECT_EQ(info.Opening.View(), "C41");
+  EXPECT_EQ(info.White.View(), "");
+}
+
+TEST(PgnTags, WriteTheSevenTagRosterFirst) {
+  TGameInfo info;
+  info.White = "Smith";
+  info.Black = "Say \"hi\"";
+  info.BlackRating = "2100";
+  info.Opening = "E97";
+  std::vector<std::string> written;
+  for (const TPgnTag& tag : GameInfoToTags(info)) written.push_back(tag.name + "=" + tag.value);
+  EXPECT_EQ(written, (std::vector<std::string>{"Event=?", "Site=?", "Date=????.??.??", "Round=?", "White=Smith",
+                                               "Black=Say \"hi\"", "BlackElo=2100", "ECO=E97"}));
+}
+
+TEST(PgnTags, Dates) {
+  const std::pair<const char*, const char*> toGame[] = {
+      {"1994.03.15", "03/15/94"}, {"2023-12-01", "12/01/23"}, {"1994.??.??", ""}, {"????.??.??", ""},
+      {"1994.02.30", ""},         {"94.03.15", ""},           {"2000.01.01", ""},  // year 00 is no date here
+      {"", ""},
+  };
+  for (const auto& [pgn, game] : toGame) EXPECT_EQ(PgnDateToGameDate(pgn), game) << pgn;
+  EXPECT_EQ(GameDateToPgnDate("03/15/94"), "1994.03.15");
+  EXPECT_EQ(GameDateToPgnDate("12/01/23"), "2023.12.01");
+  EXPECT_EQ(GameDateToPgnDate("  /  /  "), "????.??.??");
+  EXPECT_EQ(GameDateToPgnDate(""), "????.??.??");
+}
+
+TEST(PgnTags, ResultsAndEndStates) {
+  EXPECT_EQ(ResultOfState(stWhiteCheckmated), "0-1");
+  EXPECT_EQ(ResultOfState(stBlackResigns), "1-0");
+  EXPECT_EQ(ResultOfState(stWhiteLostOnTime), "0-1");
+  EXPECT_EQ(ResultOfState(stBlackStalemated), "1/2-1/2");
+  EXPECT_EQ(ResultOfState(stDrawByRepetition), "1/2-1/2");
+  EXPECT_EQ(ResultOfState(stWhiteToMove), "*");
+  EXPECT_EQ(StateOfResult("1-0", false), stBlackResigns);
+  EXPECT_EQ(StateOfResult("0-1", true), stWhiteLostOnTime);
+  EXPECT_EQ(StateOfResult("1/2-1/2", false), stDrawAgreed);
+  EXPECT_EQ(StateOfResult("*", false), stNoSide);
+  EXPECT_EQ(StateOfResult("2-0", false), stNoSide);
+}
+
+TEST(PgnCharset, ReadsUtf8AndLatin1AndWritesLatin1) {
+  EXPECT_EQ(PgnTextToCp437("M\xC3\xBCller"), "M\x81ller");   // UTF-8
+  EXPECT_EQ(PgnTextToCp437("M\xFCller"), "M\x81ller");       // ISO 8859-1
+  EXPECT_EQ(PgnTextToCp437("\xE2\x94\x80\x01\xE2\x82\xAC"), "\xC4??");  // box line, control, euro
+  EXPECT_EQ(Cp437ToPgnText("M\x81ller"), "M\xFCller");
+  EXPECT_EQ(Cp437ToPgnText("\xC4\xE0\x07"), "???");          // box line, alpha, control
+  for (int c = 0x20; c < 0x100; ++c) {                        // Latin-1 survives both ways
+    if (c >= 0x7F && c < 0xA0) continue;
+    const std::string latin1(1, static_cast<char>(c));
+    const std::string cp437 = PgnTextToCp437(latin1);
+    if (cp437 != "?") {
+      EXPECT_EQ(Cp437ToPgnText(cp437), latin1) << c;
+    }
+  }
+}
+
+TEST(PgnNames, FromPlayersAndRoundOrNumbered) {
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "Kasparov, Garry"}, {"Black", "Karpov, Anatoly"}, {"Round", "3.1"}}), 7),
+            "Kasparov-Karpov-R3_1");
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "van Wely"}, {"Black", "O'Kelly"}}), 7), "van_Wely-O_Kelly");
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "../../etc/passwd"}, {"Black", "x/y"}}), 7), "etc_passwd-x_y");
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "Smith"}, {"Black", "?"}}), 7), "GAME0007");
+  EXPECT_EQ(GameFileStem(WithTags({}), 12345), "GAME12345");
+}
+
+}  // namespace
