@@ -98,6 +98,9 @@ void TChessWindow::ReleaseNumber() {
 }
 
 void TChessWindow::HandleEvent(TEvent& event) {
+  // Enter belongs to the board's cursor; the focused button, which sees keys before the board
+  // does, would take it as a press.
+  if (event.what == evKeyDown && event.keyDown.keyCode == kbEnter) board_->HandleEvent(event);
   TFormWindow::HandleEvent(event);
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;

@@ -16,6 +16,7 @@
 #include "chess/fen.h"
 #include "platform/cp437.h"
 #include "framework/button.h"
+#include "framework/static_text.h"
 #include "window/board_view.h"
 #include "window/chess_window.h"
 #include "window/display_mode.h"
@@ -37,7 +38,7 @@ class ChessWindowScreen : public form_test::FormScreen {
     const TFenResult start = ParseFen(fen);
     ASSERT_TRUE(start.Ok()) << start.error;
     window.Game().Init("", start.position);
-    window.DrawView();
+    Show(window);
   }
   static void PlayMoves(TChessWindow& window, std::initializer_list<const char*> moves) {
     for (const char* text : moves) {
@@ -45,6 +46,11 @@ class ChessWindowScreen : public form_test::FormScreen {
       move.Text = text;
       ASSERT_TRUE(window.Game().PlayMove(move)) << text;
     }
+    Show(window);
+  }
+  // Draws the window and its views anew, for a game changed behind its back.
+  static void Show(TChessWindow& window) {
+    window.Redraw();
     window.DrawView();
   }
 
@@ -80,10 +86,23 @@ class ChessWindowScreen : public form_test::FormScreen {
     }
     return rows;
   }
-  // A click in the middle of a square of the window's upright board.
-  void ClickSquare(const TChessWindow& window, std::string_view name) {
+  // A click in the middle of a square of the window's upright board: given, or given and handled.
+  void InjectClickSquare(const TChessWindow& window, std::string_view name) {
     const std::uint8_t s = SquareOf(name);
-    Click(*window.Board(), 5 * (s % 10 - 1) + 1, 2 * (8 - s / 10) + 3);
+    terminal.ManualClock().Advance(1000);
+    const TPoint at = window.Board()->MakeGlobal({5 * (s % 10 - 1) + 1, 2 * (8 - s / 10) + 3});
+    terminal.InjectClick(at.x, at.y);
+  }
+  void ClickSquare(const TChessWindow& window, std::string_view name) {
+    InjectClickSquare(window, name);
+    Pump();
+  }
+  // The message of the box running now (its first static text), empty when there is none.
+  std::string MessageText() const {
+    const auto* box = dynamic_cast<const TGroup*>(app.ModalView());
+    for (int i = 0; box != nullptr && i < box->Count(); ++i)
+      if (const auto* text = dynamic_cast<const TStaticText*>(box->At(i))) return text->GetText();
+    return "";
   }
 };
 

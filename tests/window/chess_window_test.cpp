@@ -1,0 +1,542 @@
+#include "window/chess_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chess_window_screen.h"
+#include "camera/camera_commands.h"
+#include "forms/choice_box.h"
+#include "framework/desktop.h"
+#include "framework/dialog.h"
+#include "framework/file_dialog.h"
+#include "game/game_file.h"
+#include "window/board_view.h"
+#include "window/chess_windows.h"
+#include "window/game_dialogs.h"
+#include "window/game_file_errors.h"
+#include "window/move_panel.h"
+#include "window/promotion_dialog.h"
+#include "util/error_text.h"
+#include "window/window_commands.h"
+
+namespace {
+
+using chess_window_test::Buttons;
+using chess_window_test::ChessWindowScreen;
+using form_test::Keys;
+using test_support::ReadBytes;
+using test_support::TTempDir;
+
+class ChessWindow : public ChessWindowScreen {
+ protected:
+  void SetUp() override {
+    ChessWindowScreen::SetUp();
+    window = Open();
+  }
+  // The window's command, as a menu item or status key sends it.
+  void Command(std::uint16_t command) {
+    app.PutEvent(TEvent::Command(command));
+    Pump();
+  }
+  // When a modal view opens: the screen is looked at, then `keys` are typed.
+  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) {
+    Step([this, keys, look] {
+      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+      if (look) look();
+      Type(keys);
+    });
+  }
+  // The bottom row of the window's frame.
+  std::string FrameBottom() { return platform::Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1).substr(0, 14)); }
+
+  TChessWindow* window = nullptr;
+};
+
+TEST_F(ChessWindow, CoversTheDesktopWithBoardPanelAndTenButtonsInTabOrder) {
+  EXPECT_EQ(window->GetBounds(), TRect(0, 0, 80, 23));
+  EXPECT_EQ(window->number, 1);
+  EXPECT_EQ(window->title, "New Game");
+  EXPECT_EQ(window->helpCtx, hcChessWindow);
+  EXPECT_EQ(window->flags, wfMove | wfClose);
+  EXPECT_EQ(window->Board()->GetBounds(), TRect(1, 1, 49, 22));
+  EXPECT_EQ(window->Panel()->GetBounds(), TRect(49, 1, 77, 11));
+  EXPECT_EQ(ChessWindows[1], window);
+
+  struct TExpected {
+    int x, y;
+    const char* label;
+    std::uint16_t command;
+  };
+  const TExpected expected[] = {
+      {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
+      {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
+      {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
+      {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
+      {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
+  };
+  const std::vector<TButton*> buttons = Buttons(*window);
+  ASSERT_EQ(buttons.size(), std::size(expected));
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(expected[i].label);
+    EXPECT_EQ(buttons[i]->GetBounds(), TRect(expected[i].x, expected[i].y, expected[i].x + 13, expected[i].y + 2));
+    EXPECT_EQ(buttons[i]->Title(), expected[i].label);
+    EXPECT_EQ(buttons[i]->Command(), expected[i].command);
+    EXPECT_EQ(buttons[i]->Flags(), bfGrabFocus);
+  }
+  // Tab goes through the buttons in that order; Up and Down stay with the board.
+  EXPECT_EQ(window->Current(), buttons[0]);
+  for (std::size_t i = 1; i <= buttons.size(); ++i) {
+    Press({kbTab});
+    EXPECT_EQ(window->Current(), buttons[i % buttons.size()]) << i;
+  }
+  Press({kbShiftTab});
+  EXPECT_EQ(window->Current(), buttons.back());
+  Press({kbDown, kbUp, kbDown});
+  EXPECT_EQ(window->Current(), buttons.back());
+  EXPECT_FALSE(window->NextKeys.Contains(kbDown));
+  EXPECT_FALSE(window->PrevKeys.Contains(kbUp));
+
+  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 12).substr(49, 28)), "   W Resigns ▄  B Resigns ▄ ");
+  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 13).substr(49, 28)), "   ▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀ ");
+  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 20).substr(49, 28)), "   Add Notes ▄  Mark Move ▄ ");
+}
+
+TEST_F(ChessWindow, BlueFrameAndBlackOnBlueButtonShadows) {
+  const TPalette palette = window->GetPalette();
+  for (int color = 1; color <= 5; ++color) EXPECT_EQ(palette[static_cast<std::size_t>(color - 1)], 7 + color) << color;
+  EXPECT_EQ(palette[14], 91);
+  EXPECT_EQ(palette[5], 37);  // the form window's own colours stay
+  // The test palette shows entry 91 as attribute 91; the blue window's active frame is 1F.
+  EXPECT_EQ(Attributes(*window, 13).substr(50, 13), std::string(1, '\x5B') + std::string(12, '\x5B'));
+  EXPECT_EQ(Attributes(*window, 0).substr(10, 3), std::string(3, '\x1F'));
+}
+
+TEST_F(ChessWindow, FrameShowsPlyAndMovesAndTheChangedMarkWhileActive) {
+  EXPECT_EQ(FrameBottom(), "╚═══[ 0:0 ]═══");
+  Press({"e2e4"});
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+  Press({"e7e5", kbHome});
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 0:2 ]═══");
+  for (int i = 0; i < 12; ++i) PlayMoves(*window, {i % 4 < 2 ? (i % 2 == 0 ? "g1f3" : "b8c6") : (i % 2 == 0 ? "f3g1" : "c6b8")});
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 12:12 ]═");
+  // The attributes: colour 2 of the window, the active frame's.
+  EXPECT_EQ(Attributes(*window, 22).substr(2, 1), "\x1F");
+
+  // Another window on top is active; this one shows its marks again when it is chosen.
+  TChessWindow* second = Open();
+  EXPECT_EQ(second->number, 2);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 0:0 ]═══");
+  Press({kbAlt1});
+  EXPECT_EQ(app.deskTop->Current(), window);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 12:12 ]═");
+}
+
+TEST_F(ChessWindow, TitleIsNewGameOrTheFileNameShortenedToTheRootAndTheName) {
+  struct TCase {
+    std::string title;
+    int room;
+    std::string shown;
+  };
+  const std::string deep = "/home/player/games/" + std::string(40, 'x') + "/CLUB.VM5";
+  const TCase cases[] = {
+      {"New Game", 3, "New Game"},
+      {"/g/GAME.VM5", 11, "/g/GAME.VM5"},
+      {"/g/GAME.VM5", 10, "/.../GAME.VM5"},
+      {deep, 60, "/.../CLUB.VM5"},
+      {"games/GAME.VM5", 5, ".../GAME.VM5"},
+  };
+  for (const TCase& c : cases) {
+    window->SetWindowTitle(c.title);
+    EXPECT_EQ(window->GetTitle(c.room), c.shown) << c.title;
+  }
+  window->SetWindowTitle(deep);
+  EXPECT_NE(Text(*window, 0).find(" /.../CLUB.VM5 "), std::string::npos) << Text(*window, 0);
+}
+
+TEST_F(ChessWindow, MovesTypedPickedWithTheMouseOrWithTheCursorKeys) {
+  Press({"e2e4"});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Coordinate.Str(), "e2e4 ");
+  EXPECT_NE(Text(*window->Board(), 20).find("BLACK to move"), std::string::npos);
+  EXPECT_EQ(window->Panel()->Typed, "    ");
+
+  // The first arrow key puts the cursor on Black's king; Enter picks, Enter plays.
+  Press({kbUp});
+  EXPECT_EQ(window->Board()->Cursor, SquareOf("e8"));
+  Press({kbDown, kbEnter});
+  EXPECT_EQ(window->Board()->FromSquare, SquareOf("e7"));
+  EXPECT_EQ(window->Game().Count(), 1);  // the focused button took no Enter
+  Press({kbDown, kbDown, kbEnter});
+  ASSERT_EQ(window->Game().Count(), 2);
+  EXPECT_EQ(window->Game().Move(1).Coordinate.Str(), "e7e5 ");
+  EXPECT_EQ(window->Board()->Cursor, 0);
+
+  ClickSquare(*window, "g1");
+  EXPECT_EQ(window->Board()->FromSquare, SquareOf("g1"));
+  ClickSquare(*window, "f3");
+  ASSERT_EQ(window->Game().Count(), 3);
+  EXPECT_EQ(window->Game().Move(2).Algebraic.Str(), "Nf3");
+  EXPECT_EQ(window->Board()->FromSquare, 0);
+  EXPECT_EQ(window->Board()->ToSquare, 0);
+  EXPECT_EQ(Rows(*window->Panel())[5], " │   1  e4        e5       │");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3                │");
+}
+
+TEST_F(ChessWindow, AnIllegalMoveIsReportedAndChangesNothing) {
+  struct TCase {
+    std::function<void()> enter;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {[this] { Inject({"e2e5"}); }, "e2e5 is not a legal move in this position."},
+      {[this] { Inject({"E2E5"}); }, "E2E5 is not a legal move in this position."},
+      {[this] { InjectClickSquare(*window, "e2"); InjectClickSquare(*window, "e5"); },
+       "e2e5 is not a legal move in this position."},
+      {[this] { InjectClickSquare(*window, "b1"); InjectClickSquare(*window, "b1"); },
+       "b1b1 is not a legal move in this position."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string shown;
+    WhenAsked({kbEnter}, [&] {
+      EXPECT_NE(Running<TDialog>(), nullptr);
+      shown = MessageText();
+    });
+    c.enter();
+    Pump();
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(window->Game().Count(), 0);
+    EXPECT_FALSE(window->Game().Changed);
+    EXPECT_EQ(window->Board()->FromSquare, 0);
+    EXPECT_EQ(window->Board()->ToSquare, 0);
+    EXPECT_EQ(window->Panel()->Typed, "    ");
+  }
+}
+
+TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
+  struct TCase {
+    Keys answer;
+    std::string played;  // empty: refused
+  };
+  const TCase cases[] = {
+      {{kbEnter, kbEnter}, "e7e8Q"},   // Queen is chosen at first; Enter goes to Okay, Enter presses it
+      {{"n", kbAltO}, "e7e8N"},
+      {{"r", kbAltO}, "e7e8R"},
+      {{kbAltB, kbAltO}, "e7e8B"},
+      {{"n", kbEsc}, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.played);
+    StartFrom(*window, "8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+    WhenAsked(c.answer, [this] {
+      TPromotionDialog* dialog = Running<TPromotionDialog>();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->GetBounds(), TRect(25, 6, 55, 16));
+      const std::vector<std::string> expected = {
+          "╔═[■]═══ Promote To: ════════╗",
+          "║                            ║",
+          "║     (•) Queen              ║",
+          "║     ( ) Rook               ║",
+          "║     ( ) Bishop             ║",
+          "║     ( ) Knight             ║",
+          "║                            ║",
+          "║              Okay  ▄       ║",
+          "║             ▀▀▀▀▀▀▀▀       ║",
+          "╚════════════════════════════╝",
+      };
+      EXPECT_EQ(Rows(*dialog), expected);
+    });
+    if (c.played.empty())
+      WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "e7e8 is not a legal move in this position."); });
+    Press({"e7e8"});
+    EXPECT_TRUE(app.steps.empty());
+    if (c.played.empty()) {
+      EXPECT_EQ(window->Game().Count(), 0);
+    } else {
+      ASSERT_EQ(window->Game().Count(), 1);
+      EXPECT_EQ(window->Game().Move(0).Coordinate.Str(), c.played);
+    }
+  }
+}
+
+TEST_F(ChessWindow, APawnMoveToTheLastRankThatIsIllegalAnywayAsksNothing) {
+  // The pawn is pinned to its king along the seventh rank.
+  StartFrom(*window, "8/K3P2r/8/8/8/8/8/k7 w - - 0 1");
+  WhenAsked({kbEnter}, [this] {
+    EXPECT_EQ(Running<TPromotionDialog>(), nullptr);
+    EXPECT_EQ(MessageText(), "e7e8 is not a legal move in this position.");
+  });
+  InjectClickSquare(*window, "e7");
+  InjectClickSquare(*window, "e8");
+  Pump();
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Fool's mate, 1. f3 e5 2. g4 Qh4#.
+constexpr std::initializer_list<const char*> kFoolsMate = {"f2f3", "e7e5", "g2g4", "d8h4"};
+
+TEST_F(ChessWindow, HomeEndAndTheStepButtonsWalkThroughTheGame) {
+  PlayMoves(*window, kFoolsMate);
+  TGameRecord& game = window->Game();
+  game.Changed = false;
+  EXPECT_NE(Text(*window->Board(), 20).find("WHITE is Checkmated"), std::string::npos);
+  Press({kbHome});
+  EXPECT_EQ(game.CurrentPly(), 0);
+  EXPECT_NE(Text(*window->Board(), 20).find("WHITE to move"), std::string::npos);
+  const std::vector<TButton*> buttons = Buttons(*window);
+  Click(*buttons[3], 5, 0);  // >> FWD >>
+  Click(*buttons[3], 5, 0);
+  EXPECT_EQ(game.CurrentPly(), 2);
+  Press({kbAltV});  // << REV <<
+  EXPECT_EQ(game.CurrentPly(), 1);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 1:4 ]═══");
+  Press({kbEnd});
+  EXPECT_EQ(game.CurrentPly(), 4);
+  Press({kbAltW});
+  EXPECT_EQ(game.CurrentPly(), 4);
+  EXPECT_FALSE(game.Changed);  // walking changes nothing
+}
+
+TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
+  struct TCase {
+    std::uint16_t key;
+    std::uint8_t state;
+    const char* status;
+  };
+  const TCase cases[] = {
+      {kbAltR, stWhiteResigns, "WHITE resigns"},         {kbAltB, stBlackResigns, "BLACK resigns"},
+      {kbAltT, stWhiteLostOnTime, "WHITE lost on time."}, {kbAltL, stBlackLostOnTime, "BLACK lost on time."},
+      {kbAltD, stDrawAgreed, "DRAW agreed"},             {kbAlt3, stDrawByRepetition, "DRAW by repetition"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.status);
+    window->Game().Init("", StartPosition());
+    PlayMoves(*window, {"e2e4", "e7e5", "g1f3"});
+    window->Game().Changed = false;
+    Press({kbAltV});
+    Press({c.key});
+    EXPECT_EQ(window->Game().EndState(), c.state);
+    EXPECT_EQ(window->Game().Count(), 2);  // the later move is gone
+    EXPECT_TRUE(window->Game().Changed);
+    EXPECT_NE(Text(*window->Board(), 20).find(c.status), std::string::npos) << Text(*window->Board(), 20);
+    EXPECT_EQ(FrameBottom(), "╚═☼═[ 2:2 ]═══");
+  }
+}
+
+TEST_F(ChessWindow, AltThreeSelectsWindowThreeWhenThereIsOne) {
+  Open();
+  TChessWindow* third = Open();
+  Press({kbAlt1});
+  ASSERT_EQ(app.deskTop->Current(), window);
+  Press({kbAlt3});
+  EXPECT_EQ(app.deskTop->Current(), third);
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+}
+
+TEST_F(ChessWindow, MarkMoveShowsTheBulletAndAddNotesTheSymbol) {
+  PlayMoves(*window, {"e2e4"});
+  window->Game().Changed = false;
+  Press({kbAltM});
+  EXPECT_TRUE(window->Game().Move(0).Marked);
+  EXPECT_TRUE(window->Game().Changed);
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4                 │");
+
+  WhenAsked({kbDown, kbDown, kbDown, kbAltO}, [this] { EXPECT_NE(Running<TMoveNoteDialog>(), nullptr); });
+  Press({kbAltN});
+  EXPECT_EQ(window->Game().Move(0).Note, 3);
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4!?               │");
+  Press({kbAltM});
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1  e4!?               │");
+}
+
+TEST_F(ChessWindow, InformationAndFormatDialogsEditTheGame) {
+  PlayMoves(*window, {"e2e4"});
+  window->Game().Changed = false;
+  WhenAsked({"ann", kbAltO}, [this] { EXPECT_NE(Running<TGameInfoDialog>(), nullptr); });
+  Command(cmEditGameInfo);
+  EXPECT_EQ(window->Game().Info.White.Str(), "Ann");
+  // Coordinates and an inverted board show at once.
+  WhenAsked({kbTab, kbTab, kbTab, "y", kbAltC, kbAltO}, [this] { EXPECT_NE(Running<TFormatInfoDialog>(), nullptr); });
+  Command(cmEditFormatInfo);
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1  e2e4               │");
+  EXPECT_EQ(Rows(*window->Board())[0], "      h    g    f    e    d    c    b    a");
+}
+
+TEST_F(ChessWindow, InsCyclesTheDisplayModeAndPhotoAsksTheCameraWithTheWindow) {
+  Command(cmCycleDisplay);
+  EXPECT_EQ(BoardDisplayMode, kLineLetters);
+
+  // A listener on the desktop stands in for the camera.
+  struct TListener : TView {
+    TListener() : TView(TRect(0, 0, 1, 1)) { eventMask = evBroadcast; }
+    void HandleEvent(TEvent& event) override {
+      if (event.what == evBroadcast && event.message.command == cmPhotoRequest) asker = event.message.infoPtr;
+    }
+    void* asker = nullptr;
+  };
+  auto* listener = app.deskTop->InsertBefore(std::make_unique<TListener>(), nullptr);
+  Command(cmTakePhoto);
+  EXPECT_EQ(static_cast<TListener*>(listener)->asker, window);
+}
+
+}  // namespace
+
+namespace {
+
+class ChessWindowFiles : public ChessWindow {
+ protected:
+  // The bytes SaveGame writes for the window's game, saved from a copy to a file of its own.
+  std::vector<std::uint8_t> ExpectedFile() {
+    TGameRecord copy = window->Game();
+    copy.FileName = dir / "expected.VM5";
+    EXPECT_TRUE(SaveGame(copy).Ok());
+    return ReadBytes(copy.FileName);
+  }
+  std::function<void()> Shows(std::string text) {
+    return [this, text] { EXPECT_EQ(MessageText(), text); };
+  }
+
+  TTempDir dir;
+};
+
+TEST_F(ChessWindowFiles, CloseAsksAboutUnsavedChangesAndCancelKeepsEverything) {
+  PlayMoves(*window, {"e2e4"});
+  WhenAsked({kbEsc}, [this] {
+    EXPECT_NE(Running<TChoiceForm>(), nullptr);
+    EXPECT_EQ(MessageText(), "Game 1 : New Game\rChanges made since last Save...");
+    EXPECT_TRUE(ScreenShows(" WARNING "));
+  });
+  Command(cmClose);
+  ASSERT_EQ(ChessWindows[1], window);
+  EXPECT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(FirstFreeWindowNumber(), 2);
+
+  WhenAsked({"c"});  // ~C~lose
+  Command(cmClose);
+  EXPECT_EQ(ChessWindows[1], nullptr);
+  EXPECT_EQ(app.deskTop->Current(), nullptr);
+  EXPECT_EQ(FirstFreeWindowNumber(), 1);
+}
+
+TEST_F(ChessWindowFiles, AGameWithoutChangesClosesAtOnce) {
+  Command(cmClose);
+  EXPECT_EQ(ChessWindows[1], nullptr);
+  EXPECT_TRUE(app.steps.empty());
+}
+
+TEST_F(ChessWindowFiles, SaveInTheClosePromptWritesWithoutAskingAndCloses) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  window->Game().FileName = dir / "GAME.VM5";
+  window->SetWindowTitle(window->Game().FileName);
+  const std::vector<std::uint8_t> expected = ExpectedFile();
+  WhenAsked({kbEnter}, Shows("Game 1 : " + dir / "GAME.VM5" + "\rChanges made since last Save..."));  // Save has the focus
+  window->Close();
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ChessWindows[1], nullptr);
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), expected);
+  EXPECT_EQ(expected.size(), 265u + 42u * 2u);
+}
+
+TEST_F(ChessWindowFiles, SaveAsksOkayToSaveAndWritesTheGameFile) {
+  PlayMoves(*window, {"e2e4"});
+  window->Game().FileName = dir / "GAME.VM5";
+  WhenAsked({kbEsc}, Shows("Game File : " + dir / "GAME.VM5" + "\rOkay to Save?"));
+  Command(cmSaveGame);
+  EXPECT_FALSE(std::filesystem::exists(dir / "GAME.VM5"));
+  EXPECT_TRUE(window->Game().Changed);
+
+  WhenAsked({kbEnter});
+  Command(cmSaveGame);
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
+  EXPECT_FALSE(window->Game().Changed);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 1:1 ]═══");
+}
+
+TEST_F(ChessWindowFiles, SaveOfANewGameAsksForAFileNameFirst) {
+  PlayMoves(*window, {"e2e4"});
+  WhenAsked({(dir / "club").c_str(), kbEnter}, [this] {
+    auto* dialog = Running<TFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Choose File Name");
+  });
+  WhenAsked({kbEnter}, Shows("Game File : " + dir / "club.VM5" + "\rOkay to Save?"));
+  Command(cmSaveGame);
+  EXPECT_EQ(window->Game().FileName, dir / "club.VM5");
+  EXPECT_EQ(window->title, dir / "club.VM5");
+  EXPECT_EQ(ReadBytes(dir / "club.VM5"), ExpectedFile());
+}
+
+TEST_F(ChessWindowFiles, SaveAsCancelledKeepsTheOldNameAndStillAsksToSave) {
+  window->Game().FileName = dir / "OLD.VM5";
+  window->SetWindowTitle(window->Game().FileName);
+  WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
+  WhenAsked({kbEsc}, Shows("Game File : " + dir / "OLD.VM5" + "\rOkay to Save?"));
+  Command(cmSaveGameAs);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().FileName, dir / "OLD.VM5");
+}
+
+TEST_F(ChessWindowFiles, AFailedSaveIsReportedAndTheWindowKeepsItsChanges) {
+  PlayMoves(*window, {"e2e4"});
+  const std::string name = dir / "missing/GAME.VM5";
+  window->Game().FileName = name;
+  WhenAsked({kbEnter});  // Save
+  WhenAsked({kbEnter}, [this, name] {
+    EXPECT_NE(Running<TDialog>(), nullptr);
+    EXPECT_EQ(MessageText(), "Game File : " + name + "\rNot saved: Path Not Found");
+  });
+  window->Close();
+  EXPECT_TRUE(app.steps.empty());
+  ASSERT_EQ(ChessWindows[1], window);
+  EXPECT_TRUE(window->Game().Changed);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+}
+
+TEST_F(ChessWindowFiles, AGivenGameIsLoadedFromItsFile) {
+  TGameRecord saved(dir / "GAME.VM5", StartPosition());
+  for (const char* text : kFoolsMate) {
+    TStoredMove move;
+    move.Text = text;
+    saved.PlayMove(move);
+  }
+  ASSERT_TRUE(SaveGame(saved).Ok());
+  TChessWindow* loaded = Open(std::make_unique<TGameRecord>(dir / "GAME.VM5", EmptyBoard()));
+  EXPECT_EQ(loaded->number, 2);
+  EXPECT_EQ(loaded->title, dir / "GAME.VM5");
+  EXPECT_TRUE(loaded->LoadResult().Ok());
+  EXPECT_EQ(loaded->Game().Count(), 4);
+  EXPECT_FALSE(loaded->Game().Changed);
+  EXPECT_NE(Text(*loaded->Board(), 20).find("WHITE is Checkmated"), std::string::npos);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 4:4 ]═══");
+
+  // A directory is no game file.
+  TChessWindow* unreadable = Open(std::make_unique<TGameRecord>(dir.Path(), EmptyBoard()));
+  EXPECT_EQ(unreadable->LoadResult().outcome, TFileOutcome::Failed);
+  EXPECT_EQ(GameFileErrorText(dir.Path(), unreadable->LoadResult(), TGameFileAction::Load),
+            "Game File : " + dir.Path() + "\rNot loaded: " + ErrorWords(unreadable->LoadResult().error));
+}
+
+TEST_F(ChessWindowFiles, FourWindowsAtMostAndAFreedNumberIsTakenAgain) {
+  for (int n = 2; n <= 4; ++n) EXPECT_EQ(Open()->number, n);
+  EXPECT_EQ(FirstFreeWindowNumber(), 0);
+  EXPECT_FALSE(TView::CommandEnabled(cmNew));
+  EXPECT_FALSE(TView::CommandEnabled(cmOpen));
+  ChessWindows[2]->Close();
+  EXPECT_TRUE(TView::CommandEnabled(cmNew));
+  EXPECT_TRUE(TView::CommandEnabled(cmOpen));
+  EXPECT_EQ(FirstFreeWindowNumber(), 2);
+  TChessWindow* again = Open();
+  EXPECT_EQ(again->number, 2);
+  EXPECT_EQ(ChessWindows[2], again);
+  EXPECT_FALSE(TView::CommandEnabled(cmNew));
+}
+
+}  // namespace
