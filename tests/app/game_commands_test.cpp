@@ -1,0 +1,171 @@
+#include "app/game_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "../game/test_support.h"
+#include "app/chess_app.h"
+#include "forms/choice_box.h"
+#include "framework/desktop.h"
+#include "framework/file_dialog.h"
+#include "framework/static_text.h"
+#include "game/game_file.h"
+#include "platform/headless_terminal.h"
+#include "window/chess_window.h"
+#include "window/chess_windows.h"
+#include "window/window_commands.h"
+
+namespace {
+
+using test_support::TTempDir;
+
+// The application with steps that run one at a time when a modal run waits for input; a run that
+// waits for input no step gives fails the test instead of hanging.
+class TTestChessApp : public TChessApp {
+ public:
+  explicit TTestChessApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
+  std::deque<std::function<void()>> steps;
+
+  void Idle() override {
+    TChessApp::Idle();
+    if (terminal_.PendingInputs() != 0) return;
+    if (!steps.empty()) {
+      auto step = std::move(steps.front());
+      steps.pop_front();
+      idles_ = 0;
+      step();
+    } else if (ModalView() != nullptr && ++idles_ > 1000) {
+      throw std::runtime_error("a modal run waited for input that the test did not give");
+    }
+  }
+
+ private:
+  platform::THeadlessTerminal& terminal_;
+  int idles_ = 0;
+};
+
+class GameCommands : public testing::Test {
+ protected:
+  void Pump() {
+    for (int guard = 0, quiet = 0; guard < 100000 && quiet < 2; ++guard) {
+      TEvent event;
+      app.GetEvent(event);
+      if (event.what != evNothing) {
+        quiet = 0;
+        app.HandleEvent(event);
+      } else if (terminal.PendingInputs() == 0) {
+        ++quiet;
+      }
+    }
+    app.Present();
+  }
+  void Keys(std::initializer_list<std::uint16_t> keys) {
+    for (std::uint16_t key : keys) terminal.InjectKey(key);
+    Pump();
+  }
+  void Command(std::uint16_t command) {
+    app.PutEvent(TEvent::Command(command));
+    Pump();
+  }
+  // When a modal run waits: `look` sees it, then `text` is typed (Enter as \r, Esc as \x1b).
+  void WhenAsked(std::string text, std::function<void()> look = nullptr) {
+    app.steps.push_back([this, text, look] {
+      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+      if (look) look();
+      terminal.InjectText(text);
+    });
+  }
+  // The message of the box running now.
+  std::string MessageText() const {
+    const auto* box = dynamic_cast<const TGroup*>(app.ModalView());
+    for (int i = 0; box != nullptr && i < box->Count(); ++i)
+      if (const auto* text = dynamic_cast<const TStaticText*>(box->At(i))) return text->GetText();
+    return "";
+  }
+  int WindowCount() const {
+    int count = 0;
+    for (int n = 1; n <= kMaxChessWindows; ++n) count += ChessWindows[static_cast<std::size_t>(n)] != nullptr;
+    return count;
+  }
+
+  platform::THeadlessTerminal terminal{80, 25};
+  TTestChessApp app{terminal};
+};
+
+TEST_F(GameCommands, F4OpensNewGamesUntilFourAndTheFullDesktopIsReported) {
+  Keys({kbF4});
+  ASSERT_NE(ChessWindows[1], nullptr);
+  EXPECT_EQ(ChessWindows[1]->title, "New Game");
+  EXPECT_EQ(app.deskTop->Current(), ChessWindows[1]);
+  EXPECT_EQ(app.CurrentHelpCtx(), hcChessWindow);
+  Keys({kbF4, kbF4, kbF4, kbF4});
+  EXPECT_EQ(WindowCount(), 4);
+  EXPECT_FALSE(TView::CommandEnabled(cmNew));
+  EXPECT_FALSE(TView::CommandEnabled(cmOpen));
+  EXPECT_EQ(app.deskTop->Current(), ChessWindows[4]);
+  EXPECT_TRUE(app.steps.empty());  // the fifth F4 asked nothing
+
+  // A command that comes anyway is answered with the message.
+  for (std::uint16_t command : {cmNew, cmOpen}) {
+    WhenAsked("\r", [this] { EXPECT_EQ(MessageText(), "The DeskTop already has four Chess Windows, and is full."); });
+    Command(command);
+    EXPECT_TRUE(app.steps.empty());
+    EXPECT_EQ(WindowCount(), 4);
+  }
+}
+
+TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
+  Keys({kbF4, kbF4, kbF4});
+  ChessWindows[2]->Game().Changed = true;
+  WhenAsked("\x1b", [this] { EXPECT_EQ(MessageText(), "Game 2 : New Game\rChanges made since last Save..."); });
+  Keys({kbAltX});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(app.EndState(), 0);  // still running
+  EXPECT_EQ(ChessWindows[1], nullptr);
+  EXPECT_NE(ChessWindows[2], nullptr);
+  EXPECT_NE(ChessWindows[3], nullptr);
+
+  WhenAsked("c");  // ~C~lose without saving
+  Keys({kbAltX});
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_EQ(app.EndState(), cmQuit);
+}
+
+TEST_F(GameCommands, OpenGameLoadsAFileAndReportsOneThatIsMissing) {
+  TTempDir dir;
+  TGameRecord saved(dir / "CLUB.VM5", StartPosition());
+  TStoredMove e4;
+  e4.Text = "e2e4";
+  ASSERT_TRUE(saved.PlayMove(e4));
+  ASSERT_TRUE(SaveGame(saved).Ok());
+
+  WhenAsked(dir / "NONE.VM5\r", [this] {
+    auto* dialog = dynamic_cast<TFileDialog*>(app.ModalView());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Select a Game File");
+    EXPECT_EQ(dialog->helpCtx, hcSelectGameFile);
+  });
+  WhenAsked("\r", [&] {
+    EXPECT_NE(dynamic_cast<TChoiceForm*>(app.ModalView()), nullptr);
+    EXPECT_EQ(MessageText(), "File " + dir / "NONE.VM5" + " not found...");
+  });
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(WindowCount(), 0);
+
+  WhenAsked(dir / "CLUB\r");
+  Keys({kbF3});
+  ASSERT_NE(ChessWindows[1], nullptr);
+  EXPECT_EQ(ChessWindows[1]->title, dir / "CLUB.VM5");
+  EXPECT_EQ(ChessWindows[1]->Game().Count(), 1);
+  EXPECT_FALSE(ChessWindows[1]->Game().Changed);
+
+  WhenAsked("\x1b");  // a cancelled file dialog opens nothing
+  Keys({kbF3});
+  EXPECT_EQ(WindowCount(), 1);
+}
+
+}  // namespace
