@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# vmtool pgn-import and pgn-export on real PGN: the opening file of pgn-extract (or the few of its
+# games kept in data/ when it is not installed) and our own fixture games go in, come out as PGN
+# that pgn-extract reads without a complaint and writes with the same SAN, and go in again to the
+# same game files. Malformed input is reported and never crashes vmtool.
+# Arguments: the vmtool executable and the data folder.
+set -uo pipefail
+vmtool=$1
+data=$2
+failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+pgn_extract=$(command -v pgn-extract || { [ -x /usr/games/pgn-extract ] && echo /usr/games/pgn-extract; })
+eco=/usr/share/pgn-extract/eco.pgn
+[ -f "$eco" ] || eco=$data/eco_sample.pgn
+
+# The moves of a PGN file, one a line, without numbers, annotations, comments and results.
+moves_of() {
+  grep -v '^\[' "$1" | tr '\n' ' ' | sed -E 's/\{[^}]*\}//g; s/\$[0-9]+//g' | tr -s ' ' '\n' |
+    grep -vE '^[0-9]+\.+$|^(1-0|0-1|1/2-1/2|\*)$|^$'
+}
+
+# run NAME WANTED-STATUS ARGS...: runs vmtool with stdout and stderr in $scratch/NAME.out, .err.
+run() {
+  local name=$1 wanted=$2
+  shift 2
+  "$vmtool" "$@" >"$scratch/$name.out" 2>"$scratch/$name.err"
+  local status=$?
+  if [ "$status" != "$wanted" ]; then
+    fail "$name: exit status $status (want $wanted)"
+    sed 's/^/  /' "$scratch/$name.err" | head -n 20
+  fi
+}
+
+# round_trip NAME FILE.PGN: import, export, check with pgn-extract, import again, compare.
+round_trip() {
+  local name=$1 source=$2 dir=$scratch/$1
+  mkdir -p "$dir/first" "$dir/second"
+  run "$name-import" 0 pgn-import "$source" -o "$dir/first"
+  grep -q ' 0 skipped;' "$scratch/$name-import.out" || fail "$name: games were skipped"
+  run "$name-export" 0 pgn-export "$dir"/first/*.VM5
+  cp "$scratch/$name-export.out" "$dir/export.pgn"
+  if [ -n "$pgn_extract" ]; then
+    "$pgn_extract" -s -l "$dir/log" -o "$dir/again.pgn" "$dir/export.pgn" 2>/dev/null
+    if [ -n "$(sed -E 's/Games: [0-9]+//g' "$dir/log" | tr -d '[:space:]')" ]; then
+      fail "$name: pgn-extract complains about our export:"
+      head -n 20 "$dir/log"
+    fi
+    cmp -s <(moves_of "$dir/export.pgn") <(moves_of "$dir/again.pgn") ||
+      fail "$name: pgn-extract writes other SAN than ours"
+    [ "$(grep -c '^\[Event ' "$dir/again.pgn")" = "$(ls "$dir/first" | wc -l)" ] ||
+      fail "$name: pgn-extract did not read every game"
+  fi
+  run "$name-reimport" 0 pgn-import "$dir/export.pgn" -o "$dir/second"
+  diff -r "$dir/first" "$dir/second" >/dev/null || fail "$name: the second import gives other game files"
+}
+
+round_trip eco "$eco"
+round_trip games "$data/games.pgn"
+[ "$(ls "$scratch/eco/first" | wc -l)" -ge 5 ] || fail "eco: too few game files"
+[ -f "$scratch/games/first/Morphy-Duke_Karl_Count_I-R1.VM5" ] || fail "games: file named from players and round"
+
+# Importing again never replaces a file: the new ones get the next free names.
+before=$(cat "$scratch"/games/first/*.VM5 | cksum)
+run again 0 pgn-import "$data/games.pgn" -o "$scratch/games/first"
+[ "$(cat "$scratch"/games/first/Morphy-Duke_Karl_Count_I-R1.VM5 "$scratch"/games/first/Smith-Jones-R3.VM5 \
+      "$scratch"/games/first/White-Black-R2.VM5 "$scratch"/games/first/White-Black.VM5 | cksum)" = "$before" ] ||
+  fail "again: an existing game file changed"
+[ -f "$scratch/games/first/Morphy-Duke_Karl_Count_I-R1_2.VM5" ] || fail "again: no _2 name"
+
+# Malformed PGN: the bad games are named on stderr and skipped, the good ones imported.
+mkdir -p "$scratch/bad"
+{
+  printf '[Event "good"]\n[White "A"]\n[Black "B"]\n\n1. e4 e5 1-0\n\n'
+  printf '[Event "illegal"]\n\n1. e4 e5 2. Ke3 Nc6 *\n\n'
+  printf '[Event "junk"]\n\n1. e4 \x01\x02\xff\xfe e5 *\n\n'
+  printf '[Event "no result"]\n[Broken tag\n\n1. d4 d5\n\n'
+  printf '[Event "last"]\n{unclosed (comment\n1. c4'
+} >"$scratch/bad.pgn"
+run bad 1 pgn-import "$scratch/bad.pgn" -o "$scratch/bad"
+grep -q 'game 2 .*illegal move 2\. Ke3' "$scratch/bad.err" || fail "bad: the illegal move is not named"
+grep -q 'game 3 .*unreadable move 1\.\.\. ' "$scratch/bad.err" || fail "bad: the unreadable move is not named"
+grep -q 'game 4 .*skipped the tag pair \[Broken tag' "$scratch/bad.err" || fail "bad: the broken tag is not named"
+grep -q '^3 games imported, 2 skipped;' "$scratch/bad.out" || fail "bad: summary: $(tail -n 1 "$scratch/bad.out")"
+[ "$(ls "$scratch/bad" | wc -l)" = 3 ] || fail "bad: wrong number of game files"
+
+# Any bytes at all: the vmtool program itself as a PGN file.
+mkdir -p "$scratch/binary"
+"$vmtool" pgn-import "$vmtool" -o "$scratch/binary" >/dev/null 2>&1
+status=$?
+[ "$status" -le 1 ] || fail "binary: exit status $status"
+
+# Wrong calls.
+run missing-file 2 pgn-import "$scratch/none.pgn"
+run missing-dir 2 pgn-import "$data/games.pgn" -o "$scratch/none"
+run no-arguments 2 pgn-import
+run export-missing 2 pgn-export "$scratch/none.VM5" "$scratch/games/first/White-Black.VM5"
+grep -q '^\[Event "Study: three queens"\]' "$scratch/export-missing.out" || fail "export-missing: the good file"
+
+if [ -z "$pgn_extract" ]; then
+  echo "pgn-extract is not installed: its checks were left out"
+fi
+if [ "$failures" -ne 0 ]; then
+  echo "$failures PGN interchange check(s) failed"
+  exit 1
+fi
+echo "all PGN interchange checks passed"
