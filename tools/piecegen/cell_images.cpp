@@ -1,0 +1,183 @@
+#include "cell_images.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kCellsInRow = 40;  // four diagrams of ten cells
+
+// How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1.
+double Coverage(const TPicture& art, TCellSize size, int x, int y, TArt kind) {
+  const double x0 = static_cast<double>(x) * kArtSize / size.width;
+  const double x1 = static_cast<double>(x + 1) * kArtSize / size.width;
+  const double y0 = static_cast<double>(y) * kArtSize / size.height;
+  const double y1 = static_cast<double>(y + 1) * kArtSize / size.height;
+  double covered = 0;
+  for (int sy = static_cast<int>(y0); sy < kArtSize && sy < y1; ++sy) {
+    const double h = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+    for (int sx = static_cast<int>(x0); sx < kArtSize && sx < x1; ++sx) {
+      const double w = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+      if (art[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)] == kind ||
+          (kind == TArt::Body && art[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)] == TArt::Line)) {
+        covered += w * h;
+      }
+    }
+  }
+  return covered / ((x1 - x0) * (y1 - y0));
+}
+
+TBitmap Blank(TCellSize size) {
+  return TBitmap(static_cast<std::size_t>(size.height), std::vector<bool>(static_cast<std::size_t>(size.width)));
+}
+
+bool At(const TBitmap& b, int x, int y) {
+  if (y < 0 || y >= static_cast<int>(b.size()) || x < 0 || x >= static_cast<int>(b[0].size())) return false;
+  return b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+// True when some pixel within `reach` of (x, y), the cell's outside included, is not set.
+bool NearEdge(const TBitmap& mask, int x, int y, int reach) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (!At(mask, x + dx, y + dy)) return true;
+    }
+  }
+  return false;
+}
+
+// True when some set pixel is within `reach` of (x, y).
+bool NearSet(const TBitmap& mask, int x, int y, int reach) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (At(mask, x + dx, y + dy)) return true;
+    }
+  }
+  return false;
+}
+
+// Strokes grow with the cell, so that pieces look alike at every resolution.
+int StrokeOf(TCellSize size) { return std::max(1, static_cast<int>(std::lround(size.width / 24.0))); }
+
+// Dark squares: diagonal hatching, lines a fifth of the cell apart.
+bool Hatched(TCellSize size, int x, int y) {
+  const int spacing = std::max(3, static_cast<int>(std::lround(size.width / 5.0)));
+  const int thickness = std::max(1, spacing / 4);
+  return (x + size.height - 1 - y) % spacing < thickness;
+}
+
+TBitmap Square(TCellSize size, bool dark) {
+  TBitmap b = Blank(size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dark && Hatched(size, x, y);
+  }
+  return b;
+}
+
+TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
+  TBitmap body = Blank(size);
+  TBitmap lines = Blank(size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Body) >= 0.5;
+      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Line) >= 0.3;
+    }
+  }
+  const int stroke = StrokeOf(size);
+  TBitmap image = Square(size, dark);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const bool inside = At(body, x, y);
+      const bool outline = inside && NearEdge(body, x, y, stroke);
+      const bool line = inside && At(lines, x, y) && !outline;
+      bool dot;
+      if (inside) {
+        dot = white ? (outline || line) : !line;
+      } else {
+        dot = At(image, x, y) && !NearSet(body, x, y, stroke);  // paper around the piece
+      }
+      image[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dot;
+    }
+  }
+  return image;
+}
+
+// Frame cells: a bar of ink along the side that touches the board.
+enum TSide : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
+
+TBitmap Frame(TCellSize size, unsigned boardSides) {
+  const int bar = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
+  TBitmap b = Blank(size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const bool nearTop = y < bar;
+      const bool nearBottom = y >= size.height - bar;
+      const bool nearLeft = x < bar;
+      const bool nearRight = x >= size.width - bar;
+      bool dot;
+      if ((boardSides & (kTop | kBottom)) != 0 && (boardSides & (kLeft | kRight)) != 0) {
+        // A corner: the square where the two bars meet.
+        dot = ((boardSides & kTop) != 0 ? nearTop : nearBottom) && ((boardSides & kLeft) != 0 ? nearLeft : nearRight);
+      } else {
+        dot = ((boardSides & kTop) != 0 && nearTop) || ((boardSides & kBottom) != 0 && nearBottom) ||
+              ((boardSides & kLeft) != 0 && nearLeft) || ((boardSides & kRight) != 0 && nearRight);
+      }
+      b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dot;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV) {
+  const long across = std::lround(areaWidth * dpiH);
+  TCellSize size;
+  size.width = static_cast<int>(std::clamp((across - 1) / kCellsInRow, 1L, 255L));
+  size.height = dpiH <= 0 ? size.width
+                          : static_cast<int>(std::clamp(std::lround(static_cast<double>(size.width) * dpiV / dpiH), 1L, 255L));
+  return size;
+}
+
+std::vector<TBitmap> DrawCellImages(const std::map<std::string, TPicture>& pictures, TCellSize size) {
+  std::vector<TBitmap> images;
+  images.push_back(Square(size, false));
+  images.push_back(Square(size, true));
+  for (const char* name : {"pawn", "knight", "bishop", "rook", "queen", "king"}) {
+    const auto found = pictures.find(name);
+    if (found == pictures.end()) throw std::runtime_error(std::string("no picture of the ") + name);
+    for (const bool white : {true, false}) {
+      images.push_back(Piece(found->second, size, white, false));
+      images.push_back(Piece(found->second, size, white, true));
+    }
+  }
+  // Corners top-left, top-right, bottom-left, bottom-right; then the top, bottom, left and right
+  // edges. The board lies below the top row, above the bottom row, and so on.
+  images.push_back(Frame(size, kBottom | kRight));
+  images.push_back(Frame(size, kBottom | kLeft));
+  images.push_back(Frame(size, kTop | kRight));
+  images.push_back(Frame(size, kTop | kLeft));
+  images.push_back(Frame(size, kBottom));
+  images.push_back(Frame(size, kTop));
+  images.push_back(Frame(size, kRight));
+  images.push_back(Frame(size, kLeft));
+  return images;
+}
+
+std::string EncodeImageFile(const std::vector<TBitmap>& images, TCellSize size) {
+  std::string bytes{static_cast<char>(size.width), static_cast<char>(size.height)};
+  const int bands = (size.height - 1) / 8 + 1;
+  for (const TBitmap& image : images) {
+    for (int band = 0; band < bands; ++band) {
+      for (int x = 0; x < size.width; ++x) {
+        unsigned byte = 0;
+        for (int r = 0; r < 8; ++r) {
+          if (At(image, x, 8 * band + r)) byte |= 0x80u >> r;
+        }
+        bytes += static_cast<char>(byte);
+      }
+    }
+  }
+  return bytes;
+}

@@ -1,0 +1,27 @@
+// The 34 cell images of one cell size, drawn from the piece pictures, and their file bytes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "piece_art.h"
+
+struct TCellSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The cell of a printer: four diagrams of ten cells, and a pixel to spare, as wide as fits the
+// printable width at the rounded horizontal resolution; as high as makes it square on paper.
+TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV);
+
+// One image, row by row from the top; true is a dot.
+using TBitmap = std::vector<std::vector<bool>>;
+
+// The images in file order: empty squares, the pieces white and black on light and dark, the frame.
+// The pictures must hold pawn, knight, bishop, rook, queen and king.
+std::vector<TBitmap> DrawCellImages(const std::map<std::string, TPicture>& pictures, TCellSize size);
+
+// The piece image file of the images: W, H, then each image in bands of eight rows.
+std::string EncodeImageFile(const std::vector<TBitmap>& images, TCellSize size);
