@@ -1,0 +1,100 @@
+// The Chess Camera and its film file: saving with and without confirmation, the question about
+// unsaved changes, New Film and Load Film.
+#include <functional>
+
+#include "camera/film_file.h"
+#include "camera/window/camera_window.h"
+#include "camera/window/film_file_errors.h"
+#include "forms/ask_file_name.h"
+#include "forms/choice_box.h"
+#include "forms/progress_form.h"
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+
+namespace {
+
+using TFilmWork = std::function<TFileResult(TFilm&, TProgressSink&)>;
+
+constexpr std::string_view kFilmMask = "*.CAM";
+constexpr std::string_view kChooseFileName = "Choose File Name";
+
+// Runs a load or save of `film` under a progress box titled `title` (without a box when there is
+// no desktop to show it on).
+TFileResult RunFilmWork(std::string_view title, TFilm& film, const TFilmWork& work) {
+  TFileResult result;
+  const bool shown = RunWithProgress([&](TProgressForm& form) { result = work(film, form); }, title, hcNoContext);
+  if (!shown) {
+    TNoProgress none;
+    result = work(film, none);
+  }
+  return result;
+}
+
+std::string AskFilmName(const TFilm& film) {
+  return AskFileName(kFilmMask, kChooseFileName, film.FileName, fdOKButton | fdHelpButton, hcNoContext);
+}
+
+TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
+
+}  // namespace
+
+TFileResult TCameraWindow::Save(bool ask) {
+  if (film_->FileName.empty()) return SaveAs(ask);
+  return SaveToFile(ask);
+}
+
+TFileResult TCameraWindow::SaveAs(bool ask) {
+  film_->FileName = AskFilmName(*film_);
+  if (film_->FileName.empty()) return Declined();
+  return SaveToFile(ask);
+}
+
+TFileResult TCameraWindow::SaveToFile(bool ask) {
+  if (ask && MessageBox("Film : " + film_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
+    return Declined();
+  const TFileResult result = RunFilmWork(
+      "Saving Film", *film_, [](TFilm& film, TProgressSink& progress) { return SaveFilm(film, progress); });
+  if (result.outcome == TFileOutcome::Failed) ShowFilmFileError(film_->FileName, result, TFilmFileAction::Save);
+  return result;
+}
+
+bool TCameraWindow::MayDiscardChanges() {
+  if (!film_->Changed) return true;
+  switch (ChoiceBox("WARNING", "Changes made since last Save...", cmYes, cmNo, cmCancel, " ~S~ave ", "~P~roceed",
+                    "~C~ancel")) {
+    case cmYes:
+      // Changes that were not written stay: a declined name, a cancel or a failed write.
+      return Save(false).Ok();
+    case cmNo: return true;
+    default: return false;
+  }
+}
+
+void TCameraWindow::NewFilm() {
+  if (!MayDiscardChanges()) return;
+  SetWindowTitle(kNewFilmTitle);
+  for (int n = 1; n <= kFilmFrames; ++n) film_->ClearFrame(n);
+  film_->Changed = false;
+  film_->SelectFrame(1);
+}
+
+void TCameraWindow::LoadFilm() {
+  if (MayDiscardChanges()) {
+    const std::string previous = film_->FileName;
+    film_->FileName = AskFilmName(*film_);
+    if (!film_->FileName.empty()) {
+      const TFileResult result = RunFilmWork(
+          "Loading Film", *film_, [](TFilm& film, TProgressSink& progress) { return ::LoadFilm(film, progress); });
+      if (result.outcome == TFileOutcome::Failed) {
+        // Nothing was read: the film stays as it was, with its own file name.
+        ShowFilmFileError(film_->FileName, result, TFilmFileAction::Load);
+        film_->FileName = previous;
+      } else {
+        SetWindowTitle(film_->FileName);
+        if (result.outcome == TFileOutcome::Incomplete)
+          ShowFilmFileError(film_->FileName, result, TFilmFileAction::Load);
+      }
+    }
+  }
+  film_->SelectFrame(1);
+}
