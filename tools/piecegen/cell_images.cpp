@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kCellsInRow = 40;  // four diagrams of ten cells
+constexpr int kSmallestCellWithLines = 18;
 
 // How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1.
 double Coverage(const TPicture& art, TCellSize size, int x, int y, TArt kind) {
@@ -76,12 +77,15 @@ TBitmap Square(TCellSize size, bool dark) {
 }
 
 TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
+  // Small cells keep the outline alone: inner lines would fill a white piece or hollow a black one.
+  const bool withLines = size.width >= kSmallestCellWithLines;
   TBitmap body = Blank(size);
   TBitmap lines = Blank(size);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
-      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Body) >= 0.5;
-      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Line) >= 0.3;
+      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Body) >= 0.45;
+      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+          withLines && Coverage(art, size, x, y, TArt::Line) >= 0.3;
     }
   }
   const int stroke = StrokeOf(size);
