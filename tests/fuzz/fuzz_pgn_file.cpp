@@ -1,0 +1,41 @@
+// Any bytes as a PGN file: the reader and the importer must not crash, hang or read out of bounds,
+// and every game they take must come back unchanged from its own export.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "game/game_file.h"
+#include "pgn/pgn_export.h"
+#include "pgn/pgn_import.h"
+#include "pgn/pgn_names.h"
+#include "pgn/pgn_reader.h"
+
+namespace {
+
+std::vector<std::uint8_t> Written(const TGameRecord& game) {
+  TMemorySink sink;
+  TNoProgress none;
+  if (!WriteGame(game, sink, none).Ok()) std::abort();
+  return sink.Bytes();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TPgnReader reader(std::string_view(reinterpret_cast<const char*>(data), size));
+  TPgnGame pgn;
+  for (int number = 1; reader.Next(pgn); ++number) {
+    (void)GameFileStem(pgn, number);
+    TGameRecord game;
+    if (!ImportPgnGame(pgn, game).Ok()) continue;
+    const std::string exported = ExportPgnGame(game);
+    TPgnReader again(exported);
+    TPgnGame back;
+    TGameRecord second;
+    if (!again.Next(back) || !ImportPgnGame(back, second).Ok()) std::abort();
+    if (Written(second) != Written(game) || ExportPgnGame(second) != exported) std::abort();
+  }
+  return 0;
+}
