@@ -42,8 +42,6 @@ void TBaseApp::HandleEvent(TEvent& event) {
   }
 }
 
-void TBaseApp::ChangeDirectory() {}
-
 void TBaseApp::AddMenuItem(std::string_view text, std::string_view keyText, std::uint16_t keyCode,
                            std::uint16_t command, std::uint16_t context) {
   pendingItems_.emplace_back(Cut(text), command, keyCode, context, Cut(keyText));

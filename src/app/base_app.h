@@ -30,7 +30,7 @@ class TBaseApp : public TApplication {
 
   // Change Dir is answered here.
   void HandleEvent(TEvent& event) override;
-  // Lets the user choose the current directory (its dialog comes with the file commands).
+  // Lets the user choose the current directory (change_directory.cpp).
   virtual void ChangeDirectory();
 
  protected:

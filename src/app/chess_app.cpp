@@ -1,8 +1,10 @@
 #include "app/chess_app.h"
 
 #include "app/app_commands.h"
+#include "app/file_commands.h"
 #include "app/gadgets.h"
 #include "app/game_commands.h"
+#include "app/help_commands.h"
 #include "app/hint_status_line.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
@@ -149,9 +151,18 @@ void TChessApp::HandleEvent(TEvent& event) {
   switch (event.message.command) {
     case cmNew: NewGame(); break;
     case cmOpen: OpenGame(); break;
-    default: return;
+    case cmRenameFile: RenameFileCommand(); break;
+    case cmDeleteFile: DeleteFileCommand(); break;
+    case cmCopyFile: CopyFileCommand(); break;
+    default:
+      if (!HandleHelpCommand(event.message.command)) return;
   }
   ClearEvent(event);
+}
+
+void TChessApp::GetEvent(TEvent& event) {
+  TBaseApp::GetEvent(event);
+  AnswerHelpRequest(event, CurrentHelpCtx());
 }
 
 void TChessApp::Idle() {

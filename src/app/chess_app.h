@@ -17,6 +17,8 @@ class TChessApp : public TBaseApp {
   std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override;
   std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
   std::unique_ptr<TStatusLine> MakeStatusLine(const TRect& bounds) override;
+  // F1 (cmHelp) opens help on what the user is looking at.
+  void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;
 
