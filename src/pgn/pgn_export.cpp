@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "chess/fen.h"
-#include "pgn/pgn_import.h"
+#include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
 #include "pgn/san.h"
 

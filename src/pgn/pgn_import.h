@@ -19,11 +19,3 @@ struct TPgnImport {
 // position does not show itself is recorded as a resignation (a loss on time with the tag
 // Termination "time forfeit") or an agreed draw.
 TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game);
-
-// The note (1 to 6) of NAGs $1 to $6, 0 for any other NAG; and back (0 for no note).
-int NoteOfNag(int nag);
-int NagOfNote(int note);
-
-// "12." before a White move and "12..." before a Black one, for the ply (0 = first) of a game whose
-// first move has number `firstNumber` and is Black's when `blackFirst`.
-std::string MoveNumberText(int ply, int firstNumber, bool blackFirst);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace {
 
@@ -128,7 +127,7 @@ void TPgnReader::SkipVariation(TPgnGame& game) {
   while (!AtEnd() && depth > 0) {
     const char c = Peek();
     if (c == '[' && lineStart_) break;  // a tag pair: the variation was never closed
-    if (c == '{' || (c == ';')) {
+    if (c == '{' || c == ';') {
       ReadComment(game);
       continue;
     }

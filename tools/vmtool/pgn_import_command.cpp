@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 
 #include "command.h"
 #include "game/game_file.h"
@@ -56,21 +55,21 @@ std::string FreeName(const std::string& dir, const std::string& stem) {
   }
 }
 
+// FILE.PGN, optionally with "-o DIR" before or after it.
 bool ReadArguments(const TCommandCall& call, std::string& file, std::string& dir) {
   constexpr std::string_view kUsage = "FILE.PGN [-o DIR]";
   if (!call.ArgumentCount(1, 3, kUsage)) return false;
+  const auto args = call.args;
   dir = ".";
-  for (std::size_t i = 0; i < call.args.size(); ++i) {
-    if (call.args[i] == "-o" && i + 1 < call.args.size() && call.args.size() == 3) {
-      dir = call.args[++i];
-    } else if (file.empty() && call.args.size() != 2) {
-      file = call.args[i];
-    } else {
-      call.Fail("usage: vmtool pgn-import " + std::string(kUsage));
-      return false;
-    }
-  }
-  if (file.empty()) {
+  if (args.size() == 1) {
+    file = args[0];
+  } else if (args.size() == 3 && args[0] == "-o") {
+    dir = args[1];
+    file = args[2];
+  } else if (args.size() == 3 && args[1] == "-o") {
+    file = args[0];
+    dir = args[2];
+  } else {
     call.Fail("usage: vmtool pgn-import " + std::string(kUsage));
     return false;
   }
