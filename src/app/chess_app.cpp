@@ -1,6 +1,7 @@
 #include "app/chess_app.h"
 
 #include "app/app_commands.h"
+#include "app/camera_commands_app.h"
 #include "app/file_commands.h"
 #include "app/gadgets.h"
 #include "app/game_commands.h"
@@ -30,6 +31,7 @@ TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
       TRect(screen.b.x - kGadgetWidth, 0, screen.b.x, 1), terminal.Clock()));
   freeMem_ = Insert(std::make_unique<TFreeMemGadget>(
       TRect(screen.b.x - kGadgetWidth, screen.b.y - 1, screen.b.x, screen.b.y)));
+  camera_ = CreateCameraWindow();
 
   for (int i = 0; i < static_cast<int>(std::size(kProgramColors)); ++i) {
     SetAppPaletteEntry(81 + i, kProgramColors[i]);
@@ -148,6 +150,10 @@ void TChessApp::HandleEvent(TEvent& event) {
   }
   TBaseApp::HandleEvent(event);
   if (event.what != evCommand) return;
+  if (HandleCameraCommand(event.message.command, camera_, this)) {
+    ClearEvent(event);
+    return;
+  }
   switch (event.message.command) {
     case cmNew: NewGame(); break;
     case cmOpen: OpenGame(); break;

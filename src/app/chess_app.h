@@ -6,6 +6,7 @@
 
 #include "app/base_app.h"
 
+class TCameraWindow;
 class TClockGadget;
 class TFreeMemGadget;
 
@@ -24,6 +25,8 @@ class TChessApp : public TBaseApp {
 
   TClockGadget* Clock() const { return clock_; }
   TFreeMemGadget* FreeMem() const { return freeMem_; }
+  // The Chess Camera, made at start-up and kept for the whole run (nullptr when refused).
+  TCameraWindow* Camera() const { return camera_; }
 
  private:
   void BuildMenus();
@@ -31,4 +34,5 @@ class TChessApp : public TBaseApp {
 
   TClockGadget* clock_ = nullptr;
   TFreeMemGadget* freeMem_ = nullptr;
+  TCameraWindow* camera_ = nullptr;
 };

@@ -1,0 +1,15 @@
+// The application's steps for the Chess Camera: the one camera window made at start-up, hidden,
+// Show Camera, and the film commands forwarded to the camera from wherever they arrive.
+#pragma once
+
+#include <cstdint>
+
+class TCameraWindow;
+
+// Makes the camera window, movable only and hidden, and inserts it into the desktop; nullptr
+// when the framework refuses it.
+TCameraWindow* CreateCameraWindow();
+// Show Camera, or a film command that reached the application: the camera is brought to the
+// front and shown, and a film command is sent to it as a broadcast from `sender`. False for any
+// other command; without a camera the camera's commands do nothing.
+bool HandleCameraCommand(std::uint16_t command, TCameraWindow* camera, void* sender);
