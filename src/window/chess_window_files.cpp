@@ -60,6 +60,8 @@ TFileResult TChessWindow::SaveToFile(bool ask) {
 
 void TChessWindow::Close() {
   if (game_->Changed) {
+    // The game asked about comes to the front (quitting asks the windows behind it too).
+    if (Owner() != nullptr) Select();
     const std::string message =
         "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
     switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {

@@ -125,8 +125,9 @@ TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(app.EndState(), 0);  // still running
   EXPECT_EQ(ChessWindows[1], nullptr);
-  EXPECT_NE(ChessWindows[2], nullptr);
   EXPECT_NE(ChessWindows[3], nullptr);
+  ASSERT_NE(ChessWindows[2], nullptr);
+  EXPECT_EQ(app.deskTop->Current(), ChessWindows[2]);  // the game asked about came to the front
 
   WhenAsked("c");  // ~C~lose without saving
   Keys({kbAltX});

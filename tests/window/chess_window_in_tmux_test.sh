@@ -151,13 +151,13 @@ wait_gone "Close Game Window"
 row 2 | grep -q "New Game.*4═╗$" || fail "a fifth window: $(row 2)"
 screen | grep -q "DeskTop already has four" && fail "the disabled F4 still ran New Game"
 
-# Quitting asks about window 1's changes; Cancel keeps the program running.
+# Quitting asks about window 1's changes, with that game in front; Cancel keeps the program running.
 keys M-x
 wait_for "Game 1 : New Game"
 wait_for "Changes made since last Save..."
 keys Escape
 wait_gone "Changes made since last Save..."
-wait_for "4═╗"
+wait_for "1═╗"
 wait_for "F2 Save"
 # Quitting again, closing each changed game without saving.
 keys M-x
