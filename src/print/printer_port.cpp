@@ -1,6 +1,7 @@
 #include "print/printer_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,13 +64,22 @@ TPrinterTarget PrinterTargetFromEnvironment() {
   return PrinterTargetOf(std::getenv(std::string(kPrinterTargetVariable).c_str()));
 }
 
-TPrinterPort::TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt)
-    : target_(std::move(target)), prompt_(prompt) {}
+TPrinterPort::TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt, std::chrono::milliseconds patience)
+    : target_(std::move(target)), prompt_(prompt), patience_(patience) {}
 
 TPrinterPort::~TPrinterPort() { static_cast<void>(Close()); }
 
 bool TPrinterPort::RetryAfter(int errnoValue) {
   return IsNotReady(errnoValue) && prompt_ != nullptr && prompt_->RetryNotReady();
+}
+
+bool TPrinterPort::WaitWritable() const {
+  pollfd entry{fd_, POLLOUT, 0};
+  int ready;
+  do {
+    ready = ::poll(&entry, 1, static_cast<int>(patience_.count()));
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;  // writable, or broken: the next write tells which
 }
 
 std::int16_t TPrinterPort::Open() {
@@ -91,6 +101,8 @@ std::int16_t TPrinterPort::OpenPath() {
 std::int16_t TPrinterPort::StartCommand() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return IoErrorCode(errno, TIoAction::Open);
+  // Our end does not block, so that a command that stops reading counts as not ready.
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The command reads the job on its standard input; what it prints would spoil the screen.
@@ -123,6 +135,7 @@ std::int16_t TPrinterPort::Write(std::string_view bytes) {
     }
     const int error = written == 0 ? EIO : errno;
     if (error == EINTR) continue;
+    if ((error == EAGAIN || error == EWOULDBLOCK) && WaitWritable()) continue;
     if (RetryAfter(error)) continue;
     if (IsNotReady(error)) return ioPrinterNotReady;
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? IoErrorCode(error, TIoAction::Write)

@@ -6,11 +6,13 @@
 //                   "|lp -o raw"); its output is discarded and a non-zero exit fails the job;
 //   anything else   a device or file path ("/dev/usb/lp0"), opened for appending without
 //                   blocking; a device that refuses or would block is "not ready".
-// Every write is checked. A printer that is not ready is retried for as long as the prompt says so.
+// Every write is checked. A device or command that takes no more bytes for a while (10 seconds by
+// default) is not ready either; it is retried for as long as the prompt says so.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,8 +35,12 @@ TPrinterTarget PrinterTargetFromEnvironment();
 
 class TPrinterPort final : public TPrinterStream {
  public:
-  // `prompt` may be null: a printer that is not ready then fails at once.
-  TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt);
+  static constexpr std::chrono::milliseconds kDefaultPatience{10000};
+
+  // `prompt` may be null: a printer that is not ready then fails at once. `patience` is how long a
+  // write waits for a busy printer before it counts as not ready.
+  TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt,
+               std::chrono::milliseconds patience = kDefaultPatience);
   ~TPrinterPort() override;
   TPrinterPort(const TPrinterPort&) = delete;
   TPrinterPort& operator=(const TPrinterPort&) = delete;
@@ -52,9 +58,12 @@ class TPrinterPort final : public TPrinterStream {
   std::int16_t FinishCommand();
   // True when the user wants another try after `errnoValue`, which is a not-ready error.
   bool RetryAfter(int errnoValue);
+  // True when the stream takes bytes again, or has failed, within the patience.
+  bool WaitWritable() const;
 
   TPrinterTarget target_;
   TNotReadyPrompt* prompt_;
+  std::chrono::milliseconds patience_;
   int fd_ = -1;
   pid_t child_ = -1;
 };

@@ -57,7 +57,8 @@ inline TDecodedPage DecodeGraphics(std::string_view job, const TPrinterInfo& pri
       take(g2);
       std::vector<std::vector<std::uint8_t>> band(8, std::vector<std::uint8_t>(width));
       for (std::size_t x = 0; x < width; ++x, ++at) {
-        for (int r = 0; r < 8; ++r) band[static_cast<std::size_t>(r)][x] = (static_cast<std::uint8_t>(job[at]) >> (7 - r)) & 1;
+        for (int r = 0; r < 8; ++r)
+          band[static_cast<std::size_t>(r)][x] = (static_cast<std::uint8_t>(job[at]) >> (7 - r)) & 1;
       }
       take(g3);
       int feeds = 0;
@@ -67,10 +68,12 @@ inline TDecodedPage DecodeGraphics(std::string_view job, const TPrinterInfo& pri
       page.cursor += static_cast<std::size_t>(feeds);
     } else if (printer.IsRaster() && !g2.empty() && take(g2)) {
       std::size_t count = 0;
-      while (at < job.size() && job[at] >= '0' && job[at] <= '9') count = 10 * count + static_cast<std::size_t>(job[at++] - '0');
+      while (at < job.size() && job[at] >= '0' && job[at] <= '9')
+        count = 10 * count + static_cast<std::size_t>(job[at++] - '0');
       take(g3);
       std::vector<std::uint8_t> row(8 * count);
-      for (std::size_t x = 0; x < row.size(); ++x) row[x] = (static_cast<std::uint8_t>(job[at + x / 8]) >> (7 - x % 8)) & 1;
+      for (std::size_t x = 0; x < row.size(); ++x)
+        row[x] = (static_cast<std::uint8_t>(job[at + x / 8]) >> (7 - x % 8)) & 1;
       at += count;
       page.PutRow(row);
       ++page.cursor;

@@ -1,10 +1,9 @@
 #include "print/printer_port.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -110,6 +109,48 @@ TEST(PrinterPort, NotReadyDeviceAsksToRetry) {
   EXPECT_EQ(std::string(got), "hello");
   EXPECT_EQ(ready.Close(), ioOk);
   ::close(retry.readerFd);
+}
+
+// A reader that takes nothing until asked: the port waits, then asks whether to go on.
+struct TDrainingPrompt final : TNotReadyPrompt {
+  int asked = 0;
+  int readerFd = -1;
+  bool drain = true;
+  std::string received;
+  bool RetryNotReady() override {
+    ++asked;
+    if (!drain) return false;
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(readerFd, buffer, sizeof buffer)) > 0;)
+      received.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+};
+
+TEST(PrinterPort, BusyDeviceIsNotReadyAfterItsPatience) {
+  TScratchDir dir;
+  const std::string fifo = dir.Path("lp1");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string job(1 << 20, 'j');
+
+  TDrainingPrompt drains;
+  drains.readerFd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  TPrinterPort port({TPrinterTarget::TKind::File, fifo}, &drains, std::chrono::milliseconds(1));
+  ASSERT_EQ(port.Open(), ioOk);
+  EXPECT_EQ(port.Write(job), ioOk);
+  drains.RetryNotReady();
+  EXPECT_EQ(drains.received, job);
+  EXPECT_GT(drains.asked, 1);
+
+  TDrainingPrompt stops;
+  stops.drain = false;
+  TPrinterPort stuck({TPrinterTarget::TKind::File, fifo}, &stops, std::chrono::milliseconds(1));
+  ASSERT_EQ(stuck.Open(), ioOk);
+  EXPECT_EQ(stuck.Write(job), ioPrinterNotReady);
+  EXPECT_EQ(stops.asked, 1);
+  EXPECT_EQ(port.Close(), ioOk);
+  EXPECT_EQ(stuck.Close(), ioOk);
+  ::close(drains.readerFd);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ bool Hatched(TCellSize size, int x, int y) {
 TBitmap Square(TCellSize size, bool dark) {
   TBitmap b = Blank(size);
   for (int y = 0; y < size.height; ++y) {
-    for (int x = 0; x < size.width; ++x) b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dark && Hatched(size, x, y);
+    for (int x = 0; x < size.width; ++x)
+      b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dark && Hatched(size, x, y);
   }
   return b;
 }
@@ -139,8 +140,9 @@ TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV) {
   const long across = std::lround(areaWidth * dpiH);
   TCellSize size;
   size.width = static_cast<int>(std::clamp((across - 1) / kCellsInRow, 1L, 255L));
-  size.height = dpiH <= 0 ? size.width
-                          : static_cast<int>(std::clamp(std::lround(static_cast<double>(size.width) * dpiV / dpiH), 1L, 255L));
+  size.height =
+      dpiH <= 0 ? size.width
+                : static_cast<int>(std::clamp(std::lround(static_cast<double>(size.width) * dpiV / dpiH), 1L, 255L));
   return size;
 }
 

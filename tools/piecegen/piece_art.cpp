@@ -32,9 +32,11 @@ std::map<std::string, TPicture> ParsePictures(const std::string& text) {
     ++lineNumber;
     if (line.empty() || line.starts_with("//")) continue;
     if (line.starts_with("picture ")) {
-      if (row != kArtSize) throw std::runtime_error("line " + std::to_string(lineNumber) + ": picture " + name + " is short");
+      if (row != kArtSize)
+        throw std::runtime_error("line " + std::to_string(lineNumber) + ": picture " + name + " is short");
       name = line.substr(8);
-      if (pictures.contains(name)) throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + name + " twice");
+      if (pictures.contains(name))
+        throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + name + " twice");
       pictures[name] = {};
       row = 0;
       continue;
