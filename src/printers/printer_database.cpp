@@ -77,8 +77,10 @@ std::int16_t TPrinterDatabase::ListMatching(std::uint8_t value) {
 TSlotResult TPrinterDatabase::NewRecordSlot() const {
   constexpr std::uint8_t kReusable = pfDeleted | pfReusable;
   for (int n = 1; n <= recordCount_; ++n) {
+    // The buffer stands for its record only while it holds a change not yet written; an
+    // abandoned new printer in it is not what the file holds.
     std::uint8_t flags = current_.Flags;
-    if (n != currentNumber_) {
+    if (n != currentNumber_ || !modified_) {
       if (const std::int16_t error = ReadAt(fileName_, OffsetOf(n), {&flags, 1}); error != ioOk) return {0, error};
     }
     if ((flags & kReusable) == kReusable) return {n, ioOk};

@@ -46,7 +46,7 @@ class TPrinterDatabase {
   [[nodiscard]] std::int16_t ListMatching(std::uint8_t value);
   // The number a new printer takes: the first record, in file order, that is deleted and reusable,
   // else RecordCount() + 1, or 0 when the file already holds kMaxRecords. The buffer's Flags stand
-  // for the current record, whose pending change may not be written yet.
+  // for the current record while it holds a change not yet written.
   [[nodiscard]] TSlotResult NewRecordSlot() const;
   // Starts a new printer: writes a pending change, takes NewRecordSlot and, when there is one,
   // makes the buffer a cleared record with kNewPrinterFlags at that number. The file and the count
