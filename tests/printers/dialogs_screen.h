@@ -12,6 +12,10 @@
 #include "../forms/form_screen.h"
 #include "printers/dialogs/pick_dialog.h"
 #include "printers/dialogs/pick_list.h"
+#include "printers/dialogs/selected_printer.h"
+#include "printers/printer_database.h"
+#include "printers_fixture.h"
+#include "util/io_error.h"
 
 namespace dialogs_test {
 
@@ -80,6 +84,32 @@ class DialogScreen : public form_test::FormScreen {
     const TPickCollection& entries = dialog.Entries();
     return entries.At(dialog.List()->Focused()).text;
   }
+};
+
+// A database of given records in a scratch directory, opened, and a selected-printer file there.
+class PrinterDialogScreen : public DialogScreen {
+ protected:
+  void Open(const std::vector<TPrinterInfo>& printers) {
+    test_support::WriteBytes(Path(), printers_fixture::FileOf(printers));
+    ASSERT_EQ(database.Open(Path()), ioOk);
+    selected.fileName = dir / "PRINTER.NFO";
+  }
+  std::string Path() const { return dir / "PRINTERS.PRF"; }
+  printers_fixture::Bytes File() const { return test_support::ReadBytes(Path()); }
+  TPrinterInfo Record(int n) const { return printers_fixture::RecordOf(File(), n); }
+  // The entries of the pick dialog that the next modal run shows, then `keys`.
+  void NoteList(std::vector<std::string>& texts, const Keys& keys) {
+    WhenPicking(
+        [&texts](TPickDialog& d) {
+          texts.clear();
+          for (int i = 0; i < d.Entries().Count(); ++i) texts.push_back(d.Entries().At(i).text);
+        },
+        keys);
+  }
+
+  test_support::TTempDir dir;
+  TPrinterDatabase database;
+  TSelectedPrinter selected;
 };
 
 // A collection of entries with their text upper-cased as the key and their number (from 1) as
