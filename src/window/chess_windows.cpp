@@ -1,11 +1,15 @@
 #include "window/chess_windows.h"
 
+#include <bitset>
+
 #include "framework/view.h"
 
 std::array<TChessWindow*, kMaxChessWindows + 1> ChessWindows{};
-std::bitset<kMaxChessWindows> UsedWindowNumbers;
 
 namespace {
+
+// Bit n - 1 is set while number n is in use.
+std::bitset<kMaxChessWindows> UsedWindowNumbers;
 
 std::size_t Bit(int n) { return static_cast<std::size_t>(n - 1); }
 
@@ -30,9 +34,4 @@ void ReleaseWindowNumber(int n) {
   ChessWindows[static_cast<std::size_t>(n)] = nullptr;
   UsedWindowNumbers.reset(Bit(n));
   TView::EnableCommands({cmNew, cmOpen});
-}
-
-void ClearChessWindows() {
-  ChessWindows.fill(nullptr);
-  UsedWindowNumbers.reset();
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 
 class TChessWindow;
 
@@ -11,8 +10,6 @@ inline constexpr int kMaxChessWindows = 4;
 
 // ChessWindows[n] is the window with number n (1 to 4), or nullptr; entry 0 is never used.
 extern std::array<TChessWindow*, kMaxChessWindows + 1> ChessWindows;
-// Bit n - 1 is set while number n is in use.
-extern std::bitset<kMaxChessWindows> UsedWindowNumbers;
 
 // The lowest number 1 to 4 not in use, or 0 when all four are.
 int FirstFreeWindowNumber();
@@ -21,5 +18,3 @@ int FirstFreeWindowNumber();
 int ClaimWindowNumber();
 // Gives number n back: its table entry becomes nullptr, and New Game and Open Game are enabled.
 void ReleaseWindowNumber(int n);
-// The start-up step: no number in use, no window in the table.
-void ClearChessWindows();
