@@ -35,6 +35,14 @@ std::optional<std::string_view> TPgnGame::Tag(std::string_view name) const {
   return std::nullopt;
 }
 
+void TPgnReader::Problem(TPgnGame& game, std::string text) {
+  if (game.problems.size() < TPgnGame::kMaxProblems) {
+    game.problems.push_back(std::move(text));
+  } else {
+    ++game.moreProblems;
+  }
+}
+
 void TPgnReader::Advance() {
   lineStart_ = text_[at_] == '\n';
   if (lineStart_) ++line_;
@@ -63,7 +71,7 @@ std::string TPgnReader::ReadComment(TPgnGame& game) {
     Advance();
   }
   if (AtEnd() && close == '}') {
-    game.problems.push_back("a comment that is not closed");
+    Problem(game, "a comment that is not closed");
   } else if (!AtEnd()) {
     Advance();
   }
@@ -116,7 +124,7 @@ void TPgnReader::ReadTag(TPgnGame& game) {
   // A broken tag pair ends at its closing bracket or at the end of its line.
   while (!AtEnd() && Peek() != ']' && Peek() != '\n') Advance();
   const std::size_t end = !AtEnd() && Peek() == ']' ? at_ + 1 : at_;
-  game.problems.push_back("the tag pair " + std::string(text_.substr(start, std::min(end - start, kMaxWord))));
+  Problem(game, "the tag pair " + std::string(text_.substr(start, std::min(end - start, kMaxWord))));
   if (!AtEnd() && Peek() == ']') Advance();
 }
 
@@ -139,7 +147,7 @@ void TPgnReader::SkipVariation(TPgnGame& game) {
     }
     Advance();
   }
-  if (depth > 0) game.problems.push_back("a variation that is not closed");
+  if (depth > 0) Problem(game, "a variation that is not closed");
 }
 
 std::string TPgnReader::ReadWord() {
@@ -161,7 +169,7 @@ void TPgnReader::ReadNag(TPgnGame& game) {
     Advance();
   }
   if (!digits) {
-    game.problems.push_back("a '$' without a number");
+    Problem(game, "a '$' without a number");
     return;
   }
   if (game.moves.empty()) return;
@@ -191,7 +199,7 @@ void TPgnReader::TakeWord(std::string_view word, TPgnGame& game) {
   if (annotation.empty()) return;
   const int nag = SuffixNag(annotation);
   if (nag == 0 || game.moves.empty()) {
-    game.problems.push_back("the annotation " + std::string(annotation));
+    Problem(game, "the annotation " + std::string(annotation));
   } else {
     game.moves.back().nags.push_back(nag);
   }
@@ -229,7 +237,7 @@ bool TPgnReader::Next(TPgnGame& game) {
       break;
     } else if (EndsWord(c)) {
       start(true);
-      game.problems.push_back(std::string("a stray '") + c + "'");
+      Problem(game, std::string("a stray '") + c + "'");
       Advance();
     } else {
       start(true);

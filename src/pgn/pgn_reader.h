@@ -29,6 +29,9 @@ struct TPgnGame {
   int comments = 0;    // dropped comments (not the diagram markers)
   int variations = 0;  // dropped variations, nested ones included
   std::vector<std::string> problems;  // what was skipped: tags that could not be read, stray characters
+  int moreProblems = 0;  // problems past the first kMaxProblems, counted only
+
+  static constexpr std::size_t kMaxProblems = 5;
 
   // The value of the first tag of that name, if any.
   std::optional<std::string_view> Tag(std::string_view name) const;
@@ -54,6 +57,7 @@ class TPgnReader {
   std::string ReadWord();
   void ReadNag(TPgnGame& game);
   void TakeWord(std::string_view word, TPgnGame& game);
+  static void Problem(TPgnGame& game, std::string text);
 
   std::string_view text_;
   std::size_t at_ = 0;

@@ -83,6 +83,13 @@ TEST(PgnReader, SkipsBrokenTagsAndStrayCharactersAndNamesThem) {
   EXPECT_EQ(MoveTexts(game), (std::vector<std::string>{"e4", "e5"}));
 }
 
+TEST(PgnReader, NamesTheFirstFewProblemsAndCountsTheRest) {
+  const auto games = ReadAll("1. e4 ) ) ) ) ) ) ) e5 *");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].problems.size(), TPgnGame::kMaxProblems);
+  EXPECT_EQ(games[0].moreProblems, 2);
+}
+
 TEST(PgnReader, AnUnclosedVariationEndsAtTheNextTagPair) {
   const auto games = ReadAll("1. e4 (1. d4 d5 *\n[Event \"next\"]\n1. c4 *");
   ASSERT_EQ(games.size(), 2u);

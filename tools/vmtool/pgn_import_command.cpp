@@ -99,6 +99,9 @@ int RunPgnImport(const TCommandCall& call) {
     for (const std::string& problem : pgn.problems) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(problem) << '\n';
     }
+    if (pgn.moreProblems > 0) {
+      call.err << "vmtool pgn-import: " << label << ": skipped " << pgn.moreProblems << " more such texts\n";
+    }
     TGameRecord game;
     const TPgnImport imported = ImportPgnGame(pgn, game);
     if (!imported.Ok()) {
