@@ -1,0 +1,20 @@
+// Rendered pages drawn with cairo: a PDF of any number of pages, or a PNG of one page. The paper
+// is white, with a margin round the printable area; dots are black boxes of one dot pitch each
+// way, text is set in DejaVu Sans Mono with each character at its place in the line's pitch.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "render/rendered_page.h"
+
+// Paper on each side of the printable area, inches.
+inline constexpr double kPaperMargin = 0.25;
+// The family of the printed text: fonts-dejavu-core's monospaced face.
+inline constexpr const char* kTextFont = "DejaVu Sans Mono";
+// Largest PNG side drawn, pixels.
+inline constexpr int kMaxImageSide = 30000;
+
+// Each of these gives an empty text when the file was written, otherwise what went wrong.
+std::string WritePdf(std::span<const TRenderedPage* const> pages, const std::string& file);
+std::string WritePng(const TRenderedPage& page, const std::string& file, double pixelsPerInch);
