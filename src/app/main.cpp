@@ -6,6 +6,7 @@
 #include "app/chess_app.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/system_info.h"
+#include "printers/dialogs/program_printers.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
 #include "window/display_mode.h"
@@ -20,10 +21,19 @@ int main(int /*argc*/, char** argv) {
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
     // The glyph step and the board step: piece pictures when the terminal can show them.
     InitBoardDisplay(InitScreenGlyphs(terminal));
+    // The printer step: the database and the selected printer, whose errors show once the
+    // screen is up; the program goes on without them.
+    TProgramPrinters printers;
+    const TPrinterFileError printerStart = StartPrinters(printers, ProgramDir);
+    ProgramPrinters = &printers;
     {
       TChessApp app(terminal);
+      ShowPrinterFileError(printerStart);
       app.Run();
+      // The database's pending change is written while an error can still be shown.
+      ShowPrinterFileError(StopPrinters(printers));
     }
+    ProgramPrinters = nullptr;
     ErrorReporter->BeforeReport = nullptr;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmarch: %s\n", error.what());
