@@ -20,7 +20,7 @@ int main(int /*argc*/, char** argv) {
     platform::TNcursesTerminal terminal;
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
     // The glyph step and the board step: piece pictures when the terminal can show them.
-    InitBoardDisplay(InitScreenGlyphs(terminal));
+    InitBoardDisplay(InitScreenGlyphs(terminal, ProgramDir));
     // The printer step: the database and the selected printer, whose errors show once the
     // screen is up; the program goes on without them.
     TProgramPrinters printers;

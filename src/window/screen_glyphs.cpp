@@ -34,9 +34,9 @@ bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name) {
   return true;
 }
 
-bool InitScreenGlyphs(platform::TTerminal& terminal) {
+bool InitScreenGlyphs(platform::TTerminal& terminal, const std::string& programDir) {
   if (!HasVGA(terminal)) return false;
   terminal.SetGlyphOverrides(nullptr);
-  LoadGlyphFile(terminal, kGlyphFileName);
-  return true;
+  return LoadGlyphFile(terminal, kGlyphFileName) ||
+         (!programDir.empty() && LoadGlyphFile(terminal, programDir + "/" + std::string(kGlyphFileName)));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -30,7 +31,8 @@ bool HasVGA(const platform::TTerminal& terminal);
 // nothing changes and the result is false.
 bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name);
 
-// The start-up steps: with VGA the terminal shows its normal glyphs, then the glyph file of the
-// current directory is loaded. True with VGA, whether or not the file loaded: the board then
-// starts with glyph pictures.
-bool InitScreenGlyphs(platform::TTerminal& terminal);
+// The start-up steps: with VGA the terminal shows its normal glyphs, then the glyph file is loaded
+// from the current directory or, when it is not there, from the program's directory. True when
+// the pictures were loaded: only then can the board start with glyph pictures (without them it
+// would show the bare characters of the piece parts).
+bool InitScreenGlyphs(platform::TTerminal& terminal, const std::string& programDir);

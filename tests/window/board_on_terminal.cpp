@@ -82,7 +82,7 @@ class TGameWindow : public TWindow {
 int main() {
   try {
     platform::TNcursesTerminal terminal;
-    InitBoardDisplay(InitScreenGlyphs(terminal));
+    InitBoardDisplay(InitScreenGlyphs(terminal, ""));
     TGameRecord game;
     TApplication app(terminal);
     app.InitViews();

@@ -76,7 +76,7 @@ void DrawBoard(TShowcase& screen, int x, int y) {
 int main() {
   try {
     platform::TNcursesTerminal terminal;
-    InitBoardDisplay(InitScreenGlyphs(terminal));
+    InitBoardDisplay(InitScreenGlyphs(terminal, ""));
     TShowcase screen(terminal);
     screen.Text(2, 0, "Glyph pictures from TEXTGRX.VMG", kCaption);
     screen.Text(2, 1, "           White                         Black", kCaption);

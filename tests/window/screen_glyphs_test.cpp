@@ -115,27 +115,33 @@ TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
   terminal.SetUnicode(false);
   EXPECT_FALSE(HasVGA(terminal));
   EXPECT_FALSE(LoadGlyphFile(terminal, "TEXTGRX.VMG"));
-  EXPECT_FALSE(InitScreenGlyphs(terminal));
+  EXPECT_FALSE(InitScreenGlyphs(terminal, dir.Path()));
   terminal.SetUnicode(true);
   EXPECT_EQ(ShownRow(terminal), "☺☺A•¥");
 }
 
-TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectory) {
-  TTempDir withFile, withoutFile;
+TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirectory) {
+  TTempDir withFile, withoutFile, programDir;
   TGlyphFont font = FullFont();
   font[0x9D].fill(0xF0);
   WriteBytes(withFile / "TEXTGRX.VMG", GlyphFontBytes(font));
   {
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
-    EXPECT_TRUE(InitScreenGlyphs(terminal));  // VGA all the same: the board starts with glyph pictures
+    EXPECT_FALSE(InitScreenGlyphs(terminal, programDir.Path()));  // no pictures anywhere
     EXPECT_EQ(ShownRow(terminal), "☺☺A•¥");
   }
   {
     const TCurrentDir current(withFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(HasVGA(terminal));
-    EXPECT_TRUE(InitScreenGlyphs(terminal));
+    EXPECT_TRUE(InitScreenGlyphs(terminal, programDir.Path()));
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇");
+  }
+  {
+    const TCurrentDir current(withoutFile.Path());
+    THeadlessTerminal terminal;
+    EXPECT_TRUE(InitScreenGlyphs(terminal, withFile.Path()));  // the program's own file
     EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇");
   }
 }
