@@ -7,6 +7,7 @@
 #include "app/game_commands.h"
 #include "app/help_commands.h"
 #include "app/hint_status_line.h"
+#include "app/printer_commands.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
 #include "framework/desktop.h"
@@ -161,7 +162,7 @@ void TChessApp::HandleEvent(TEvent& event) {
     case cmDeleteFile: DeleteFileCommand(); break;
     case cmCopyFile: CopyFileCommand(); break;
     default:
-      if (!HandleHelpCommand(event.message.command)) return;
+      if (!HandleHelpCommand(event.message.command) && !HandlePrinterCommand(event.message.command)) return;
   }
   ClearEvent(event);
 }

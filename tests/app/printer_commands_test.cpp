@@ -1,0 +1,125 @@
+#include "app/printer_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../game/test_support.h"
+#include "app/app_commands.h"
+#include "app/chess_app.h"
+#include "framework/desktop.h"
+#include "platform/headless_terminal.h"
+#include "printers/dialogs/program_printers.h"
+#include "printers/printer_commands.h"
+
+namespace {
+
+// The application with steps that run when a modal run waits for input, and the program's printer
+// objects started in a scratch directory.
+class TStepApp : public TChessApp {
+ public:
+  explicit TStepApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
+  std::deque<std::function<void()>> steps;
+
+  void Idle() override {
+    TChessApp::Idle();
+    if (terminal_.PendingInputs() != 0 || steps.empty()) return;
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step();
+  }
+
+ private:
+  platform::THeadlessTerminal& terminal_;
+};
+
+class PrinterCommandsScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    TPrinterInfo printer;
+    printer.Flags = kNewPrinterFlags;
+    printer.Name = "HP LaserJet (PCL)  75 dpi";
+    const TPrinterInfo::TBytes bytes = printer.Bytes();
+    test_support::WriteBytes(dir / "PRINTERS.PRF", {bytes.begin(), bytes.end()});
+    ASSERT_FALSE(StartPrinters(printers, dir.Path()).Failed());
+    ProgramPrinters = &printers;
+  }
+  void TearDown() override { ProgramPrinters = nullptr; }
+
+  // Sends the command to the application; when its box waits, its bounds on the desktop and its
+  // rows are noted and `key` pressed; Enter answers each of the `boxesAfter` boxes that follow.
+  void Command(std::uint16_t command, std::uint16_t key, int boxesAfter = 0) {
+    app.steps.push_back([this, key] {
+      TView* box = app.ModalView();
+      ASSERT_NE(box, nullptr);
+      bounds = box->GetBounds();
+      rows.clear();
+      app.Present();
+      for (int y = 0; y < box->size.y; ++y) {
+        const TPoint at = box->MakeGlobal({0, y});
+        rows.push_back(terminal.RowText(at.y).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(box->size.x)));
+      }
+      terminal.InjectKey(key);
+    });
+    for (int i = 0; i < boxesAfter; ++i) app.steps.push_back([this] { terminal.InjectKey(kbEnter); });
+    TEvent event = TEvent::Command(command);
+    app.HandleEvent(event);
+    EXPECT_EQ(event.what, evNothing) << "the command was not handled";
+    EXPECT_TRUE(app.steps.empty());
+  }
+
+  test_support::TTempDir dir;
+  TProgramPrinters printers;
+  platform::THeadlessTerminal terminal{80, 25};
+  TStepApp app{terminal};
+  TRect bounds;
+  std::vector<std::string> rows;
+};
+
+TEST_F(PrinterCommandsScreen, ShowPrinterInfoNamesTheSelectedPrinterAfterSelectAPrinterChoseIt) {
+  Command(cmShowPrinterInfo, kbEnter);
+  EXPECT_EQ(bounds, kPrinterInfoBounds);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[2].substr(3, 22), "Active Print Device : ");
+  EXPECT_EQ(rows[3].substr(3, 10), "          ") << "no printer is selected yet";
+
+  Command(cmSelectPrinter, kbEnter);
+  EXPECT_NE(rows[0].find(" Select a Printer "), std::string::npos) << rows[0];
+  Command(cmShowPrinterInfo, kbEnter);
+  EXPECT_EQ(rows[3].substr(3, 26), "HP LaserJet (PCL)  75 dpi ");
+  EXPECT_EQ(test_support::ReadBytes(dir / "PRINTER.NFO"), test_support::ReadBytes(dir / "PRINTERS.PRF"));
+}
+
+TEST_F(PrinterCommandsScreen, TheDatabaseCommandsKeepTheirNumbersAndOpenTheirLists) {
+  const struct {
+    std::uint16_t command;
+    std::uint16_t number;
+    const char* title;
+  } lists[] = {
+      {cmEditPrinters, 11101, " Select Printers To Edit "},
+      {cmDeletePrinters, 11103, " Select Printers To Delete "},
+  };
+  for (const auto& list : lists) {
+    EXPECT_EQ(list.command, list.number);
+    Command(list.command, kbEsc);
+    EXPECT_NE(rows[0].find(list.title), std::string::npos) << rows[0];
+  }
+  Command(cmUndeletePrinters, kbEnter);
+  EXPECT_EQ(rows[2].substr(3, 35), "There are no Printers to Un-Delete.");
+  Command(cmAddPrinter, kbEsc, 1);  // then "No changes mage to :"
+  EXPECT_NE(rows[0].find(" Edit Printer Information "), std::string::npos) << rows[0];
+  EXPECT_EQ(cmAddPrinter, 11100);
+  EXPECT_EQ(cmUndeletePrinters, 11104);
+}
+
+TEST_F(PrinterCommandsScreen, OtherCommandsAndAProgramWithoutPrinterObjectsAreLeftAlone) {
+  EXPECT_FALSE(HandlePrinterCommand(cmAbout));
+  ProgramPrinters = nullptr;
+  EXPECT_FALSE(HandlePrinterCommand(cmShowPrinterInfo));
+  EXPECT_EQ(PrinterInfoText(printers.selected.printer), "Active Print Device :\r");
+}
+
+}  // namespace
