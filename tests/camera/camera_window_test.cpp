@@ -41,6 +41,10 @@ class CameraWindow : public form_test::FormScreen {
     camera = TFormWindow::Show(std::make_unique<TCameraWindow>());
     Pump();
   }
+  void TearDown() override {
+    EXPECT_TRUE(app.steps.empty()) << "a question the test answers never came";
+    FormScreen::TearDown();
+  }
 
   // A command from a status key or menu item while the camera is current.
   void Command(std::uint16_t command) {
@@ -61,13 +65,19 @@ class CameraWindow : public form_test::FormScreen {
     ASSERT_TRUE(start.Ok()) << start.error;
     chess->Game().Init("", start.position);
   }
-  // When a modal view opens: the screen is looked at, then `keys` are typed.
-  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) {
-    app.steps.push_back([this, keys, look] {
-      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+  // When a modal view opens: the screen is looked at, then `keys` are typed. Until then the step
+  // waits (a progress box lets the application idle before the box after it opens); a question
+  // that never comes leaves it in app.steps.
+  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) { app.steps.push_back(Asked(keys, look)); }
+  std::function<void()> Asked(const Keys& keys, const std::function<void()>& look) {
+    return [this, keys, look] {
+      if (app.ModalView() == nullptr) {
+        app.steps.push_front(Asked(keys, look));
+        return;
+      }
       if (look) look();
       Inject(keys);
-    });
+    };
   }
   template <class T>
   T* Running() const {
@@ -376,6 +386,25 @@ TEST_F(CameraFilmFiles, AFailedLoadIsReportedAndTheFilmKeepsItsFramesAndName) {
   EXPECT_TRUE(Film().HasPhoto(1));
   EXPECT_EQ(Film().FileName, dir / "own.CAM");
   EXPECT_EQ(camera->title, "New Film");
+}
+
+TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
+  TFilm saved;
+  saved.SetFrame(1, StartPosition(), "first", false);
+  saved.SetFrame(2, StartPosition(), "second", false);
+  saved.FileName = dir / "cut.CAM";
+  ASSERT_TRUE(SaveFilm(saved).Ok());
+  std::vector<std::uint8_t> bytes = ReadBytes(saved.FileName);
+  bytes.resize(2 + TPhotoFrame::kSize + 100);  // frame 2 cut short
+  test_support::WriteBytes(saved.FileName, bytes);
+
+  WhenAsked({saved.FileName.c_str(), kbEnter});
+  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read"));
+  Command(cmLoadFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_TRUE(Film().HasPhoto(1));
+  EXPECT_FALSE(Film().HasPhoto(2));
+  EXPECT_EQ(camera->title, saved.FileName);
 }
 
 TEST_F(CameraFilmFiles, AFailedSaveIsReportedAndTheFilmKeepsItsChanges) {

@@ -5,16 +5,11 @@
 #include "util/text.h"
 
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {
-  std::string words;
-  if (result.outcome == TFileOutcome::Incomplete) {
-    words = "Incomplete Film File";
-  } else {
-    words = ErrorWords(result.error);
-    if (words.empty()) words = "Error " + IntText(result.error);
-  }
-  const char* what = action == TFilmFileAction::Save ? "Not saved: " : "Not loaded: ";
-  if (result.outcome == TFileOutcome::Incomplete) what = "Loaded in part: ";
-  return "Film : " + std::string(fileName) + "\r" + what + words;
+  const std::string head = "Film : " + std::string(fileName) + "\r";
+  if (result.outcome == TFileOutcome::Incomplete) return head + "Only part of the film could be read";
+  std::string words = ErrorWords(result.error);
+  if (words.empty()) words = "Error " + IntText(result.error);
+  return head + (action == TFilmFileAction::Save ? "Not saved: " : "Not loaded: ") + words;
 }
 
 void ShowFilmFileError(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {

@@ -9,7 +9,8 @@
 
 enum class TFilmFileAction { Load, Save };
 
-// The box's text: "Film : NAME", a line break, and what failed and why.
+// The box's text: "Film : NAME", a line break, and what failed and why (or that a cut or damaged
+// file was read only in part).
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action);
 // Shows that text in the framework's error box with an OK button.
 void ShowFilmFileError(std::string_view fileName, const TFileResult& result, TFilmFileAction action);
