@@ -52,16 +52,19 @@ std::vector<std::pair<std::string, std::string>> PathSteps(const std::string& di
 }  // namespace
 
 std::vector<TDirEntry> DirectoryTree(const std::string& directory) {
-  std::vector<TDirEntry> tree{{"/", "/"}};
-  std::string indent;
-  for (const auto& [name, path] : PathSteps(directory)) {
-    tree.push_back({indent + std::string(kLastChildOpen) + name, path});
-    indent += "  ";
-  }
   std::vector<TFileEntry> subdirectories;
   // The empty wildcard matches no file, so only directories come back.
   for (const TFileEntry& entry : ListDirectory(directory, "").value_or(std::vector<TFileEntry>{})) {
     if (entry.directory && entry.name != "..") subdirectories.push_back(entry);
+  }
+  std::vector<TDirEntry> tree{{"/", "/"}};
+  std::string indent;
+  const auto steps = PathSteps(directory);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    // The listed directory opens only when it has subdirectories to show.
+    const bool opens = i + 1 < steps.size() || !subdirectories.empty();
+    tree.push_back({indent + std::string(opens ? kLastChildOpen : kLastChild) + steps[i].first, steps[i].second});
+    indent += "  ";
   }
   for (std::size_t i = 0; i < subdirectories.size(); ++i) {
     const std::string_view branch = i + 1 == subdirectories.size() ? kLastChild : kChild;

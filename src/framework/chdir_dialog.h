@@ -30,7 +30,8 @@ struct TDirEntry {
 
 // The tree of `directory` (a full path ending with '/'): the root, each directory of the path
 // indented one step more than the one above, then the subdirectories (hidden ones left out,
-// names compared without regard to case), drawn with line characters.
+// names compared without regard to case), drawn with line characters; the listed directory is
+// drawn open only when it has subdirectories.
 std::vector<TDirEntry> DirectoryTree(const std::string& directory);
 // The full path (ending with '/', "." and ".." resolved) of the directory `typed` names, taken
 // relative to `base` unless it starts with '/'; empty when it names no directory.

@@ -29,6 +29,8 @@ TEST(DirectoryTree, ThePathStepByStepThenTheSubdirectoriesInOrder) {
   EXPECT_EQ(entries[own + 1], (TDirEntry{indent + "  \xC3\xC4\xC4" "A", games + "A/"}));
   EXPECT_EQ(entries[own + 2], (TDirEntry{indent + "  \xC0\xC4\xC4" "b", games + "b/"}));
   EXPECT_EQ(DirectoryTree("/").front(), (TDirEntry{"/", "/"}));
+  const std::vector<TDirEntry> leaf = DirectoryTree(games + "A/");
+  EXPECT_EQ(leaf.back(), (TDirEntry{indent + "  \xC0\xC4\xC4" "A", games + "A/"}));
 }
 
 TEST(ResolveDirectory, TypedNamesTakenFromTheListedDirectory) {
