@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "chess/fen.h"
+#include "platform/system_info.h"
+#include "util/program_dir.h"
 
 int TCommandCall::Fail(std::string_view message) const {
   err << "vmtool " << name << ": " << message << '\n';
@@ -41,4 +43,9 @@ bool TCommandCall::ReadDepth(std::string_view text, int& depth) const {
 std::string_view ShownMove(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+std::string ProgramDirectory() {
+  const std::string executable = platform::ExecutablePath();
+  return executable.empty() ? std::string(".") : DirectoryOfProgram(executable);
 }

@@ -37,6 +37,10 @@ struct TCommand {
   TCommandRun run;
 };
 
+// The program directory, where PRINTERS.PRF and PRINTER.NFO live: vmtool stands beside the
+// program and its data files.
+std::string ProgramDirectory();
+
 // The move text without its trailing blank, as commands print it.
 std::string_view ShownMove(std::string_view text);
 
@@ -49,3 +53,4 @@ int RunFilm(const TCommandCall& call);
 int RunPrinters(const TCommandCall& call);
 int RunPgnImport(const TCommandCall& call);
 int RunPgnExport(const TCommandCall& call);
+int RunRender(const TCommandCall& call);

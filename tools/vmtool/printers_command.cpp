@@ -11,7 +11,6 @@
 #include <string>
 
 #include "command.h"
-#include "platform/system_info.h"
 #include "printers/printer_database.h"
 #include "printers/printer_notation.h"
 #include "printers/printer_selection.h"
@@ -20,7 +19,6 @@
 #include "util/error_text.h"
 #include "util/files.h"
 #include "util/io_error.h"
-#include "util/program_dir.h"
 
 namespace {
 
@@ -162,17 +160,11 @@ int SetDeleted(TPrintersRun& run, bool deleted) {
   return run.Written(deleted ? "deleted" : "undeleted", n);
 }
 
-// The program directory: vmtool stands beside the program and its data files.
-std::string DefaultDirectory() {
-  const std::string executable = platform::ExecutablePath();
-  return executable.empty() ? std::string(".") : DirectoryOfProgram(executable);
-}
-
 }  // namespace
 
 int RunPrinters(const TCommandCall& call) {
   TPrintersRun run{call, {}, {}, {}};
-  std::string directory = DefaultDirectory();
+  std::string directory = ProgramDirectory();
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     if (call.args[i] != "--dir") {
       run.words.push_back(call.args[i]);

@@ -1,0 +1,106 @@
+// Print jobs for the renderer's tests: the shipped printer descriptions, a stream that keeps what
+// the print device sends, and a report-like job of header lines, score lines, rows of diagrams
+// and their captions, printed through the print device and the diagram functions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chess/fen.h"
+#include "print/diagram.h"
+#include "print/line_style.h"
+#include "print/piece_images.h"
+#include "print/print_device.h"
+#include "printers/printer_info.h"
+#include "util/io_error.h"
+
+inline std::string ReadBytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The shipped description whose name holds `part`.
+inline TPrinterInfo ShippedPrinter(std::string_view part) {
+  const std::string bytes = ReadBytes(std::string(VM_PROGRAM_DIR) + "/PRINTERS.PRF");
+  for (std::size_t at = 0; at + TPrinterInfo::kSize <= bytes.size(); at += TPrinterInfo::kSize) {
+    TPrinterInfo::TBytes record;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), TPrinterInfo::kSize, record.begin());
+    const TPrinterInfo printer = TPrinterInfo::FromBytes(record);
+    if (printer.Name.Str().find(part) != std::string::npos) return printer;
+  }
+  ADD_FAILURE() << "no shipped printer " << part;
+  return {};
+}
+
+inline TPosition FromFen(const std::string& fen) {
+  const TFenResult read = ParseFen(fen);
+  EXPECT_TRUE(read.Ok()) << fen << ": " << read.error;
+  return read.position;
+}
+
+struct TKeptStream final : TPrinterStream {
+  std::string bytes;
+  std::int16_t Open() override { return ioOk; }
+  std::int16_t Write(std::string_view piece) override {
+    bytes += piece;
+    return ioOk;
+  }
+  std::int16_t Close() override { return ioOk; }
+};
+
+// One printed job and what the test needs to know about where things went.
+struct TReportJob {
+  TPrinterInfo printer;
+  TPieceImageSet images;
+  TDiagramLayout layout;
+  std::vector<TFourPositions> rows;   // the diagrams, row by row
+  std::vector<TFourCaptions> captions;
+  std::string bytes;
+};
+
+inline const TFourPositions& SampleDiagrams() {
+  static const TFourPositions four = {
+      StartPosition(), FromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"),
+      RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
+  return four;
+}
+
+// Two header lines, then `rowCount` times: four score lines, a row of diagrams, its captions.
+inline void PrintReportJob(TReportJob& job, int rowCount) {
+  TKeptStream stream;
+  TPrintDevice device(stream);
+  device.SetPrinter(job.printer);
+  const std::string file = PieceImageFileName(VM_PROGRAM_DIR, device.DpiH(), device.DpiV());
+  ASSERT_EQ(job.images.LoadImages(file, true), kImagesLoaded) << file;
+  job.layout = DiagramLayoutOf(device, job.images);
+  device.StartJob();
+  device.SetHeaderLine(1, kStyle10Cpi6Lpi, "Velmarch 5.0   White: Alder, Ruth   Black: Brand, Otto");
+  device.SetHeaderLine(2, kStyle17Cpi8Lpi, "Open Tournament   Round 3   1991.04.12");
+  device.SetHeaderCount(2);
+  for (int r = 0; r < rowCount; ++r) {
+    for (int line = 0; line < 4; ++line) {
+      const std::string n = std::to_string(4 * r + line + 1);
+      device.WriteLine(kStyle17Cpi6Lpi, n + ". e4 e5      " + n + ". Nf3 Nc6     " + n + ". Bc4 Bc5     " + n +
+                                            ". c3 Nf6");
+    }
+    job.rows.push_back(SampleDiagrams());
+    ASSERT_EQ(PrintDiagramRow(device, job.images, job.rows.back(), nullptr), TRowResult::Printed);
+    job.captions.push_back({"Row " + std::to_string(r + 1) + " a", "5... Bc5", "turned", ""});
+    PrintCaptionLine(device, job.layout, job.captions.back(), nullptr, 0, 0);
+  }
+  device.EndJob();
+  ASSERT_EQ(device.Error(), ioOk);
+  job.bytes = stream.bytes;
+}
+
+inline std::string Repeat(std::string_view piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}

@@ -1,0 +1,219 @@
+// vmtool render JOBFILE [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png:
+// printer output (the port's PRINTER.OUT, or any file of jobs) as the printer would put it on
+// paper. The codes are read with a description of PRINTERS.PRF, named (or numbered as in
+// vmtool printers list) by --printer; without it the selected printer of PRINTER.NFO. Every job
+// is drawn, or job N alone; a PDF holds all the pages, a PNG is written per page, numbered
+// OUT-1.png, OUT-2.png... when there are several. --dpi is the PNG's resolution (default 300).
+// Sequences the description does not know are skipped, each reported once on standard error.
+// Exit status 0; 1 when something was skipped; 2 with one line on standard error for bad input.
+#include <cctype>
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "printers/printer_database.h"
+#include "printers/printer_selection.h"
+#include "printers/record_access.h"
+#include "record_text.h"
+#include "render/job_interpreter.h"
+#include "render/page_drawing.h"
+#include "util/error_text.h"
+#include "util/files.h"
+#include "util/io_error.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "JOBFILE [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png";
+constexpr double kDefaultPngDpi = 300;
+
+struct TRenderArgs {
+  std::string jobFile;
+  std::string printer;  // empty: the selected printer
+  std::string output;
+  std::string directory;
+  int job = 0;  // 0: every job
+  double dpi = kDefaultPngDpi;
+};
+
+bool ReadNumber(std::string_view text, int least, int most, int& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() && number >= least && number <= most;
+}
+
+bool ParseArgs(const TCommandCall& call, TRenderArgs& args) {
+  args.directory = ProgramDirectory();
+  for (std::size_t i = 0; i < call.args.size(); ++i) {
+    const std::string_view word = call.args[i];
+    if (word != "--printer" && word != "--job" && word != "--dpi" && word != "--dir" && word != "-o") {
+      if (!args.jobFile.empty()) {
+        call.Fail("more than one job file; usage: vmtool render " + std::string(kUsage));
+        return false;
+      }
+      args.jobFile = std::string(word);
+      continue;
+    }
+    if (i + 1 == call.args.size()) {
+      call.Fail(std::string(word) + " needs a value; usage: vmtool render " + std::string(kUsage));
+      return false;
+    }
+    const std::string_view value = call.args[++i];
+    int number = 0;
+    if (word == "--printer") {
+      args.printer = std::string(value);
+    } else if (word == "--dir") {
+      args.directory = std::string(value);
+    } else if (word == "-o") {
+      args.output = std::string(value);
+    } else if (word == "--job") {
+      if (!ReadNumber(value, 1, 1000000, number)) {
+        call.Fail("bad job number '" + std::string(value) + "'");
+        return false;
+      }
+      args.job = number;
+    } else {
+      if (!ReadNumber(value, 10, 1200, number)) {
+        call.Fail("bad --dpi '" + std::string(value) + "': expected a whole number from 10 to 1200");
+        return false;
+      }
+      args.dpi = number;
+    }
+  }
+  if (args.jobFile.empty() || args.output.empty()) {
+    call.Fail(std::string(args.jobFile.empty() ? "missing job file" : "missing -o OUT") + "; usage: vmtool render " +
+              std::string(kUsage));
+    return false;
+  }
+  return true;
+}
+
+// Reports the message and gives false.
+bool Refused(const TCommandCall& call, std::string_view message) {
+  call.Fail(message);
+  return false;
+}
+
+// A name compared without regard to case and to runs of blanks.
+std::string Comparable(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    if (c == ' ') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The description of PRINTERS.PRF that `wanted` names: its record number, its whole name, or a
+// part of the name that only one printer has. Deleted printers are not found by name.
+bool FindPrinter(const TCommandCall& call, const TRenderArgs& args, TPrinterInfo& printer) {
+  const std::string fileName = PrinterFilePath(kPrinterDatabaseFile, args.directory);
+  if (!FileExists(fileName)) return Refused(call, fileName + ": " + ErrorWords(ioFileNotFound));
+  TPrinterDatabase database;
+  if (const std::int16_t error = database.Open(fileName); error != ioOk) {
+    return Refused(call, fileName + ": " + ErrorWords(error));
+  }
+  int number = 0;
+  if (ReadNumber(args.printer, 1, database.RecordCount(), number)) {
+    if (const std::int16_t error = database.ReadRecord(number); error != ioOk) {
+      return Refused(call, fileName + ": " + ErrorWords(error));
+    }
+    printer = database.Current();
+    return true;
+  }
+  const std::string wanted = Comparable(args.printer);
+  std::vector<TPrinterInfo> partly;
+  for (int n = 1; n <= database.RecordCount(); ++n) {
+    if (const std::int16_t error = database.ReadRecord(n); error != ioOk) {
+      return Refused(call, fileName + ": " + ErrorWords(error));
+    }
+    const TPrinterInfo& record = database.Current();
+    if (record.IsDeleted()) continue;
+    const std::string name = Comparable(record.Name.View());
+    if (name == wanted) {
+      printer = record;
+      return true;
+    }
+    if (!wanted.empty() && name.find(wanted) != std::string::npos) partly.push_back(record);
+  }
+  if (partly.size() == 1) {
+    printer = partly.front();
+    return true;
+  }
+  if (partly.empty()) {
+    return Refused(call, "no printer '" + args.printer + "' in " + fileName + "; vmtool printers list shows them");
+  }
+  std::string names;
+  for (const TPrinterInfo& p : partly) names += "\n  " + ShownText(p.Name.View());
+  return Refused(call, "'" + args.printer + "' names several printers:" + names);
+}
+
+bool SelectedPrinter(const TCommandCall& call, const TRenderArgs& args, TPrinterInfo& printer) {
+  const std::string fileName = PrinterFilePath(kSelectedPrinterFile, args.directory);
+  if (!FileExists(fileName)) return Refused(call, fileName + ": " + ErrorWords(ioFileNotFound));
+  if (const std::int16_t error = LoadSelected(fileName, printer); error != ioOk) {
+    return Refused(call, fileName + ": " + ErrorWords(error));
+  }
+  if (!printer.IsPrinter()) return Refused(call, fileName + ": no printer is selected; name one with --printer");
+  return true;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && Comparable(text.substr(text.size() - end.size())) == end;
+}
+
+// OUT.png for a single page; OUT-1.png, OUT-2.png... for several.
+std::string PngName(const std::string& output, std::size_t page, std::size_t pages) {
+  if (pages == 1) return output;
+  return output.substr(0, output.size() - 4) + "-" + std::to_string(page) + output.substr(output.size() - 4);
+}
+
+}  // namespace
+
+int RunRender(const TCommandCall& call) {
+  TRenderArgs args;
+  if (!ParseArgs(call, args)) return kExitFailure;
+  const bool pdf = EndsWith(args.output, ".pdf");
+  if (!pdf && !EndsWith(args.output, ".png")) return call.Fail(args.output + ": the output must end in .pdf or .png");
+  TPrinterInfo printer;
+  if (!(args.printer.empty() ? SelectedPrinter(call, args, printer) : FindPrinter(call, args, printer))) {
+    return kExitFailure;
+  }
+  std::string bytes;
+  if (!FileExists(args.jobFile)) return call.Fail(args.jobFile + ": " + ErrorWords(ioFileNotFound));
+  if (const std::int16_t error = ReadWholeFile(args.jobFile, bytes); error != ioOk) {
+    return call.Fail(args.jobFile + ": " + ErrorWords(error));
+  }
+
+  const TInterpretation read = InterpretPrinterOutput(bytes, printer);
+  const std::size_t jobCount = read.jobs.size();
+  if (args.job > 0 && static_cast<std::size_t>(args.job) > jobCount) {
+    return call.Fail("no job " + std::to_string(args.job) + ": " + args.jobFile + " holds " +
+                     std::to_string(jobCount) + (jobCount == 1 ? " job" : " jobs"));
+  }
+  std::vector<const TRenderedPage*> pages;
+  for (std::size_t j = 0; j < jobCount; ++j) {
+    if (args.job > 0 && j + 1 != static_cast<std::size_t>(args.job)) continue;
+    for (const TRenderedPage& page : read.jobs[j].pages) pages.push_back(&page);
+  }
+  for (const TStreamProblem& problem : read.problems) {
+    call.err << "vmtool render: " << args.jobFile << ": " << ProblemText(problem) << '\n';
+  }
+  if (pages.empty()) return call.Fail(args.jobFile + ": nothing printed" + (args.job > 0 ? " in that job" : ""));
+
+  if (pdf) {
+    if (const std::string error = WritePdf(pages, args.output); !error.empty()) return call.Fail(error);
+    call.out << args.output << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << '\n';
+  } else {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const std::string name = PngName(args.output, i + 1, pages.size());
+      if (const std::string error = WritePng(*pages[i], name, args.dpi); !error.empty()) return call.Fail(error);
+      call.out << name << '\n';
+    }
+  }
+  return read.problems.empty() ? 0 : 1;
+}
