@@ -83,9 +83,10 @@ void TCameraWindow::MoveFrame() {
 
 void TCameraWindow::InvertFrame() {
   const int n = film_->CurrentFrame();
-  const TPhotoFrame& frame = film_->Frame(n);
-  // Storing the frame again keeps an empty frame empty and marks the film changed.
-  const TPhotoFrame turned{frame.Position, frame.Caption, !frame.Inverted};
+  // Storing the frame again keeps an empty frame empty and marks the film changed; from a copy,
+  // since SetFrame overwrites the caption it is given.
+  TPhotoFrame turned = film_->Frame(n);
+  turned.Inverted = !turned.Inverted;
   film_->SetFrame(n, turned.Position, turned.Caption.View(), turned.Inverted);
   film_->SelectFrame(n);
 }
