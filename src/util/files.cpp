@@ -208,3 +208,10 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
   while (w < wildcard.size() && wildcard[w] == '*') ++w;
   return w == wildcard.size();
 }
+
+std::string ShortenedPath(const std::string& path, int maxSize) {
+  if (path.empty() || static_cast<int>(path.size()) <= maxSize) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return (path.front() == '/' ? "/" : "") + std::string(".../") + name;
+}

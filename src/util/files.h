@@ -29,6 +29,9 @@ std::string DirOfPath(std::string_view name);
 // The file name without directory and extension ("GAME" for "/games/GAME.VM5"); a trailing full
 // stop is dropped. A leading full stop starts the name, not an extension.
 std::string NameOfPath(std::string_view name);
+// A path as a window title of at most maxSize columns: the path itself when it fits, else the
+// root, ".../" in place of the directories, and the file name ("/.../GAME.VM5").
+std::string ShortenedPath(const std::string& path, int maxSize);
 // The backup name of a file: same directory, same name, extension ".BAK".
 std::string BackupName(std::string_view name);
 // True when the file name matches a wildcard of '*' (any run of characters) and '?' (any one

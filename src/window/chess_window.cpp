@@ -7,6 +7,7 @@
 #include "framework/button.h"
 #include "framework/desktop.h"
 #include "framework/frame.h"
+#include "util/files.h"
 #include "util/text.h"
 #include "window/board_view.h"
 #include "window/chess_windows.h"
@@ -173,9 +174,5 @@ void TChessWindow::SetWindowTitle(std::string_view text) {
 }
 
 std::string TChessWindow::GetTitle(int maxSize) const {
-  if (title == kNewGameTitle || static_cast<int>(title.size()) <= maxSize) return title;
-  // The root, "/.../" in place of the directories, and the file name.
-  const std::size_t slash = title.rfind('/');
-  const std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
-  return (title.front() == '/' ? "/" : "") + std::string(".../") + name;
+  return title == kNewGameTitle ? title : ShortenedPath(title, maxSize);
 }

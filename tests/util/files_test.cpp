@@ -176,3 +176,10 @@ TEST(PathParts, WildcardsMatchNamesWithoutRegardToCase) {
 }
 
 }  // namespace
+
+TEST(PathParts, ShortenedPathKeepsTheRootAndTheFileName) {
+  EXPECT_EQ(ShortenedPath("/home/ann/games/CLUB.VM5", 40), "/home/ann/games/CLUB.VM5");
+  EXPECT_EQ(ShortenedPath("/home/ann/games/CLUB.VM5", 20), "/.../CLUB.VM5");
+  EXPECT_EQ(ShortenedPath("games/archive/CLUB.VM5", 12), ".../CLUB.VM5");
+  EXPECT_EQ(ShortenedPath("", 5), "");
+}

@@ -5,6 +5,7 @@
 #include "framework/button.h"
 #include "framework/frame.h"
 #include "framework/message_box.h"
+#include "util/files.h"
 #include "util/text.h"
 #include "window/board_view.h"
 #include "window/chess_window.h"
@@ -154,9 +155,5 @@ void TCameraWindow::SetWindowTitle(std::string_view text) {
 }
 
 std::string TCameraWindow::GetTitle(int maxSize) const {
-  if (title == kNewFilmTitle || static_cast<int>(title.size()) <= maxSize) return title;
-  // The root, ".../" in place of the directories, and the file name.
-  const std::size_t slash = title.rfind('/');
-  const std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
-  return (title.front() == '/' ? "/" : "") + std::string(".../") + name;
+  return title == kNewFilmTitle ? title : ShortenedPath(title, maxSize);
 }
