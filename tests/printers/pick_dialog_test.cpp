@@ -170,6 +170,32 @@ TEST_F(PickDialogScreen, ClicksMoveTheFocusAndForgetTheSearchADoubleClickChooses
   ExpectAllStepsTaken();
 }
 
+TEST_F(PickDialogScreen, TheButtonsAnswerClicksButNeverTakeTheFocus) {
+  // The face of a button: Cancel from column b, Okay up to column W - b, with b = (W - 20) / 3.
+  const auto clickButton = [this](TPickDialog& d, bool okay) {
+    const int b = (d.size.x - 20) / 3;
+    const TPoint at = d.MakeGlobal({okay ? d.size.x - b - 5 : b + 5, d.size.y - 3});
+    terminal.ManualClock().Advance(1000);
+    terminal.InjectClick(at.x, at.y);
+  };
+  bool listKeepsFocus = false;
+  When({kbTab, kbShiftTab, kbTab});
+  WhenPicking(
+      [&](TPickDialog& d) {
+        listKeepsFocus = d.Current() == d.List();
+        clickButton(d, false);
+      },
+      {});
+  EXPECT_EQ(PickFromList("Printers", printers), kPickCancelled);
+  EXPECT_TRUE(listKeepsFocus);
+
+  When({kbDown});
+  WhenPicking([&](TPickDialog& d) { clickButton(d, true); }, {});
+  EXPECT_EQ(PickFromList("Printers", printers), 3);  // Epson LQ
+  EXPECT_TRUE(listKeepsFocus);
+  ExpectAllStepsTaken();
+}
+
 TEST_F(PickDialogScreen, TabMarksWhereMarkingIsAllowedAndExplainsWhereNot) {
   std::vector<std::string> rows;
   std::vector<std::string> marked;
