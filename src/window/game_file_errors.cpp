@@ -4,11 +4,15 @@
 #include "util/error_text.h"
 #include "util/text.h"
 
-std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action) {
+std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
+                          bool saving) {
   std::string words = ErrorWords(result.error);
   if (words.empty()) words = "Error " + IntText(result.error);
-  const char* what = action == TGameFileAction::Save ? "Not saved: " : "Not loaded: ";
-  return "Game File : " + std::string(fileName) + "\r" + what + words;
+  return std::string(label) + " : " + std::string(fileName) + "\r" + (saving ? "Not saved: " : "Not loaded: ") + words;
+}
+
+std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action) {
+  return FileErrorText("Game File", fileName, result, action == TGameFileAction::Save);
 }
 
 void ShowGameFileError(std::string_view fileName, const TFileResult& result, TGameFileAction action) {

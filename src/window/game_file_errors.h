@@ -9,6 +9,11 @@
 
 enum class TGameFileAction { Load, Save };
 
+// "LABEL : NAME", a line break, and what failed and why ("Not saved: Disk Write Error"): the text
+// of every document's file error box.
+std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
+                          bool saving);
+
 // The box's text: "Game File : NAME", a line break, and what failed and why.
 std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action);
 // Shows that text in the framework's error box with an OK button.
