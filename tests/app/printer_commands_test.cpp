@@ -60,7 +60,8 @@ class PrinterCommandsScreen : public testing::Test {
       app.Present();
       for (int y = 0; y < box->size.y; ++y) {
         const TPoint at = box->MakeGlobal({0, y});
-        rows.push_back(terminal.RowText(at.y).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(box->size.x)));
+        const std::string row = terminal.RowText(at.y);
+        rows.push_back(row.substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(box->size.x)));
       }
       terminal.InjectKey(key);
     });

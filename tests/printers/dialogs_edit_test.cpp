@@ -86,7 +86,10 @@ TEST_F(EditPrinterScreen, TheFormShowsEveryFieldAndAnUnchangedOkWritesNothing) {
       {5, 54, "dpi (H)   :     60"},
       {6, 54, "dpi (V)   :     72"},
   };
-  for (const auto& s : shown) EXPECT_EQ(rows[static_cast<std::size_t>(s.row)].substr(static_cast<std::size_t>(s.column), s.text.size()), s.text);
+  for (const auto& s : shown) {
+    const std::string& row = rows[static_cast<std::size_t>(s.row)];
+    EXPECT_EQ(row.substr(static_cast<std::size_t>(s.column), s.text.size()), s.text);
+  }
   EXPECT_NE(rows[20].find("Cancel"), std::string::npos) << rows[20];
   EXPECT_NE(rows[20].find("Okay"), std::string::npos) << rows[20];
 

@@ -58,7 +58,8 @@ TEST(StartPrinters, FailuresNameTheFileAndTheExitStepWritesAPendingChange) {
 }
 
 TEST(PrinterFileErrors, TheTextNamesTheFileAndTheError) {
-  EXPECT_EQ(PrinterFileErrorText({"/p/PRINTERS.PRF", ioDiskWriteError}), "Printer File : /p/PRINTERS.PRF\rDisk Write Error");
+  EXPECT_EQ(PrinterFileErrorText({"/p/PRINTERS.PRF", ioDiskWriteError}),
+            "Printer File : /p/PRINTERS.PRF\rDisk Write Error");
   EXPECT_EQ(PrinterFileErrorText({"/p/PRINTER.NFO", 9999}), "Printer File : /p/PRINTER.NFO\rError 9999");
 }
 

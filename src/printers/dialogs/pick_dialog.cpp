@@ -165,7 +165,8 @@ bool TPickDialog::HandleListKey(const TKeyDownEvent& key) {
     default: {
       const std::uint8_t c = key.CharCode();
       if (c < ' ' || c > '~') return false;
-      if (static_cast<int>(searchText_.size()) < size.x - 6) searchText_ += UpperText(std::string(1, static_cast<char>(c)));
+      const int room = size.x - 6;
+      if (static_cast<int>(searchText_.size()) < room) searchText_ += UpperText(std::string(1, static_cast<char>(c)));
       break;
     }
   }
