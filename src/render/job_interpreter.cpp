@@ -185,8 +185,12 @@ class TInterpreter {
     text_.reset();
   }
 
-  int DotColumn(double x) const { return static_cast<int>(std::lround(x * dpiH_)); }
-  int DotRow() const { return static_cast<int>(std::lround(y_ * dpiV_)); }
+  // The dot a position falls in. Positions are sums of inches that rounding errors leave a hair
+  // short of a dot's edge, and a line spacing may end half-way into a dot: the small allowance
+  // keeps every row of a band in the dot row it belongs to.
+  static int DotAt(double inches, int dpi) { return static_cast<int>(std::floor(inches * dpi + 1e-6)); }
+  int DotColumn(double x) const { return DotAt(x, dpiH_); }
+  int DotRow() const { return DotAt(y_, dpiV_); }
 
   bool Take(std::string_view code) {
     if (!bytes_.substr(at_).starts_with(code)) return false;

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -122,4 +123,9 @@ std::string WritePng(const TRenderedPage& page, const std::string& file, double 
   }
   const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
   return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file);
+}
+
+void ReleaseDrawingCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }

@@ -18,3 +18,8 @@ inline constexpr int kMaxImageSide = 30000;
 // Each of these gives an empty text when the file was written, otherwise what went wrong.
 std::string WritePdf(std::span<const TRenderedPage* const> pages, const std::string& file);
 std::string WritePng(const TRenderedPage& page, const std::string& file, double pixelsPerInch);
+
+// Frees the font and drawing caches that cairo and fontconfig keep for the whole run. Call it once,
+// when nothing drawn is left and nothing more will be drawn, so that a leak checker finds every
+// allocation returned.
+void ReleaseDrawingCaches();

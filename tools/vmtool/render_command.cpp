@@ -174,7 +174,9 @@ std::string PngName(const std::string& output, std::size_t page, std::size_t pag
 
 }  // namespace
 
-int RunRender(const TCommandCall& call) {
+namespace {
+
+int RenderJobs(const TCommandCall& call) {
   TRenderArgs args;
   if (!ParseArgs(call, args)) return kExitFailure;
   const bool pdf = EndsWith(args.output, ".pdf");
@@ -216,4 +218,12 @@ int RunRender(const TCommandCall& call) {
     }
   }
   return read.problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunRender(const TCommandCall& call) {
+  const int status = RenderJobs(call);
+  ReleaseDrawingCaches();
+  return status;
 }
