@@ -6,8 +6,10 @@
 
 namespace platform {
 
-// What the terminal can show: no colours, 8 colours (bright foregrounds through bold), or 16.
-enum class TColorDepth : std::uint8_t { None, Eight, Sixteen };
+// What the terminal can show: no colours, 8 colours (bright foregrounds through bold), 16, or
+// the 256-colour xterm palette, where the PC's own shades are picked instead of the terminal's
+// ANSI colours (whose shades differ from one terminal to the next).
+enum class TColorDepth : std::uint8_t { None, Eight, Sixteen, Xterm256 };
 
 struct TCursesStyle {
   short pair = 0;          // colour pair number; 0 is the default pair, white on black
@@ -21,13 +23,16 @@ struct TCursesStyle {
 // The depth a terminal with this many colours and colour pairs supports.
 TColorDepth DepthFor(bool hasColors, int colors, int colorPairs);
 
-// The curses colour number of a DOS colour 0-15 (bright ones above 7 on a 16-colour terminal).
-short CursesColor(int dosColor);
+// The curses colour number of a DOS colour 0-15: an ANSI colour (bright ones above 7 on a
+// 16-colour terminal), or at Xterm256 the palette entry nearest the PC shade.
+short CursesColor(int dosColor, TColorDepth depth);
 
 // The pair number for a foreground and background at this depth; PairCount() pairs, numbered
 // from 0, cover them all.
 short PairFor(int foreground, int background, TColorDepth depth);
 int PairCount(TColorDepth depth);
+// How many foregrounds have pairs of their own (8 when bright ones are shown bold).
+int ForegroundCount(TColorDepth depth);
 
 TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth);
 

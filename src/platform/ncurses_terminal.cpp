@@ -88,12 +88,11 @@ TNcursesTerminal::TNcursesTerminal() {
   if (has_colors() && start_color() == OK) {
     depth_ = DepthFor(true, COLORS, COLOR_PAIRS);
     if (depth_ != TColorDepth::None) {
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-      const int foregrounds = depth_ == TColorDepth::Sixteen ? 16 : 8;
+      assume_default_colors(CursesColor(7, depth_), CursesColor(0, depth_));
       for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < foregrounds; ++foreground) {
+        for (int foreground = 0; foreground < ForegroundCount(depth_); ++foreground) {
           const short pair = PairFor(foreground, background, depth_);
-          if (pair != 0) init_pair(pair, CursesColor(foreground), CursesColor(background));
+          if (pair != 0) init_pair(pair, CursesColor(foreground, depth_), CursesColor(background, depth_));
         }
       }
     }

@@ -39,17 +39,19 @@ TEST(ScreenSize, WrapCutsWordsLongerThanTheWidth) {
 TEST(CursesStyle, DepthFollowsColoursAndPairs) {
   EXPECT_EQ(DepthFor(false, 256, 256), TColorDepth::None);
   EXPECT_EQ(DepthFor(true, 8, 64), TColorDepth::Eight);
-  EXPECT_EQ(DepthFor(true, 256, 65536), TColorDepth::Sixteen);
+  EXPECT_EQ(DepthFor(true, 256, 65536), TColorDepth::Xterm256);
+  EXPECT_EQ(DepthFor(true, 256, 128), TColorDepth::Xterm256);
+  EXPECT_EQ(DepthFor(true, 88, 65536), TColorDepth::Sixteen);
+  EXPECT_EQ(DepthFor(true, 256, 64), TColorDepth::Eight);
   EXPECT_EQ(DepthFor(true, 16, 64), TColorDepth::Eight);
   EXPECT_EQ(DepthFor(true, 8, 32), TColorDepth::None);
 }
 
 TEST(CursesStyle, PairsAreDistinctAndInRange) {
-  for (const TColorDepth depth : {TColorDepth::Eight, TColorDepth::Sixteen}) {
-    const int foregrounds = depth == TColorDepth::Sixteen ? 16 : 8;
+  for (const TColorDepth depth : {TColorDepth::Eight, TColorDepth::Sixteen, TColorDepth::Xterm256}) {
     std::set<short> pairs;
     for (int background = 0; background < 8; ++background) {
-      for (int foreground = 0; foreground < foregrounds; ++foreground) {
+      for (int foreground = 0; foreground < ForegroundCount(depth); ++foreground) {
         const short pair = PairFor(foreground, background, depth);
         EXPECT_GE(pair, 0);
         EXPECT_LT(pair, PairCount(depth));
@@ -61,17 +63,39 @@ TEST(CursesStyle, PairsAreDistinctAndInRange) {
   }
 }
 
-TEST(CursesStyle, AttributesMapToPairsAndVideoFlags) {
-  EXPECT_EQ(CursesColor(1), 4);   // blue
-  EXPECT_EQ(CursesColor(6), 3);   // brown is curses yellow
-  EXPECT_EQ(CursesColor(14), 11);  // yellow, bright
+TEST(CursesStyle, AnsiColoursFollowCursesOrder) {
+  EXPECT_EQ(CursesColor(1, TColorDepth::Sixteen), 4);   // blue
+  EXPECT_EQ(CursesColor(6, TColorDepth::Sixteen), 3);   // brown is curses yellow
+  EXPECT_EQ(CursesColor(14, TColorDepth::Sixteen), 11);  // yellow, bright
+  EXPECT_EQ(CursesColor(7, TColorDepth::Eight), 7);
+  EXPECT_EQ(CursesColor(0, TColorDepth::Eight), 0);
+}
 
+TEST(CursesStyle, Xterm256TakesTheNearestFixedEntryToEachPcShade) {
+  // Entries 0-15 are never used: terminals give them shades of their own.
+  struct TCase { int dosColor; short index; const char* shade; };
+  const TCase cases[] = {
+      {0, 16, "000000"},  {1, 19, "0000af"},  {2, 34, "00af00"},  {3, 37, "00afaf"},
+      {4, 124, "af0000"}, {5, 127, "af00af"}, {6, 130, "af5f00"}, {7, 248, "a8a8a8"},
+      {8, 240, "585858"}, {9, 63, "5f5fff"}, {10, 83, "5fff5f"}, {11, 87, "5fffff"},
+      {12, 203, "ff5f5f"}, {13, 207, "ff5fff"}, {14, 227, "ffff5f"}, {15, 231, "ffffff"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(CursesColor(c.dosColor, TColorDepth::Xterm256), c.index) << c.dosColor << " as #" << c.shade;
+  }
+}
+
+TEST(CursesStyle, AttributesMapToPairsAndVideoFlags) {
   TCursesStyle whiteOnBlue = StyleFor(0x1F, TColorDepth::Eight);
   EXPECT_EQ(whiteOnBlue.pair, PairFor(7, 1, TColorDepth::Eight));
   EXPECT_TRUE(whiteOnBlue.bold);
   EXPECT_EQ(StyleFor(0x1F, TColorDepth::Sixteen).pair, PairFor(15, 1, TColorDepth::Sixteen));
   EXPECT_FALSE(StyleFor(0x1F, TColorDepth::Sixteen).bold);
   EXPECT_TRUE(StyleFor(0x8E, TColorDepth::Sixteen).blink);
+  // Bright white on grey (a piece on a light square) has a pair of its own, never bold.
+  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Xterm256), (TCursesStyle{PairFor(15, 7, TColorDepth::Xterm256)}));
+  EXPECT_EQ(StyleFor(0x07, TColorDepth::Xterm256).pair, 0);
+  EXPECT_EQ(StyleFor(0x00, TColorDepth::Xterm256).pair, 7);
 
   EXPECT_TRUE(StyleFor(0x70, TColorDepth::None).reverse);
   EXPECT_TRUE(StyleFor(0x01, TColorDepth::None).underline);
