@@ -3,10 +3,14 @@
 // and their captions, printed through the print device and the diagram functions.
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -18,6 +22,8 @@
 #include "print/piece_images.h"
 #include "print/print_device.h"
 #include "printers/printer_info.h"
+#include "render/page_drawing.h"
+#include "render/rendered_page.h"
 #include "util/io_error.h"
 
 inline std::string ReadBytes(const std::string& file) {
@@ -44,18 +50,80 @@ inline TPosition FromFen(const std::string& fen) {
   return read.position;
 }
 
+// Keeps the job, and counts the pages the device ejects: CR, then the form feed, sent apart.
 struct TKeptStream final : TPrinterStream {
+  std::string formFeed = "\x0c";
   std::string bytes;
+  std::string last;
+  int formFeeds = 0;
+
   std::int16_t Open() override { return ioOk; }
   std::int16_t Write(std::string_view piece) override {
+    if (piece == formFeed && last == "\r") ++formFeeds;
+    last = piece;
     bytes += piece;
     return ioOk;
   }
   std::int16_t Close() override { return ioOk; }
 };
 
+// A PNG read back, pixels looked up by their place on the printable area in inches.
+struct TPng {
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr, &cairo_surface_destroy};
+  double ppi = 0;
+
+  TPng(const std::string& file, double pixelsPerInch)
+      : surface(cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy), ppi(pixelsPerInch) {}
+  bool Dark(double xInches, double yInches) const {
+    const int x = static_cast<int>((xInches + kPaperMargin) * ppi);
+    const int y = static_cast<int>((yInches + kPaperMargin) * ppi);
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::uint32_t pixel;
+    std::memcpy(&pixel, data + y * stride + 4 * x, 4);
+    return (pixel & 0xFF) < 128;  // the blue channel of a grey pixel
+  }
+  // Any dark pixel in the box, inches.
+  bool InkIn(double left, double top, double right, double bottom) const {
+    for (double y = top; y < bottom; y += 1 / ppi) {
+      for (double x = left; x < right; x += 1 / ppi) {
+        if (Dark(x, y)) return true;
+      }
+    }
+    return false;
+  }
+  // Dots of the page, by the pixel at the middle of each dot, that the PNG does not show as the
+  // model has them, in rows [top, bottom).
+  int WrongDots(const TRenderedPage& page, int top, int bottom) const {
+    int wrong = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < page.DotColumns(); ++x) {
+        wrong += Dark((x + 0.5) / page.DpiH(), (y + 0.5) / page.DpiV()) != page.Dot(x, y);
+      }
+    }
+    return wrong;
+  }
+};
+
+// Draws the page as a PNG and reads it back; the file is kept when `keep` is set.
+inline TPng DrawnPage(const TRenderedPage& page, const std::string& file, double ppi, bool keep) {
+  EXPECT_EQ(WritePng(page, file, ppi), "");
+  TPng png(file, ppi);
+  if (!keep) std::filesystem::remove(file);
+  EXPECT_EQ(cairo_surface_status(png.surface.get()), CAIRO_STATUS_SUCCESS);
+  return png;
+}
+
+// Where test pictures go: VM_RENDER_PREVIEW when set (and then they are kept), else a temporary
+// directory.
+inline std::string PreviewDir() {
+  const char* preview = std::getenv("VM_RENDER_PREVIEW");
+  return preview != nullptr ? preview : std::filesystem::temp_directory_path().string();
+}
+inline bool KeepPreviews() { return std::getenv("VM_RENDER_PREVIEW") != nullptr; }
+
 // One printed job and what the test needs to know about where things went.
-struct TReportJob {
+struct TPrintedJob {
   TPrinterInfo printer;
   TPieceImageSet images;
   TDiagramLayout layout;
@@ -72,7 +140,7 @@ inline const TFourPositions& SampleDiagrams() {
 }
 
 // Two header lines, then `rowCount` times: four score lines, a row of diagrams, its captions.
-inline void PrintReportJob(TReportJob& job, int rowCount) {
+inline void PrintReportLikeJob(TPrintedJob& job, int rowCount) {
   TKeptStream stream;
   TPrintDevice device(stream);
   device.SetPrinter(job.printer);

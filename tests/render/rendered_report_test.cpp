@@ -2,13 +2,6 @@
 // raster printer, rendered and read back: every diagram row at its pixel box with the dots of its
 // piece images and nothing else across the band, the captions under their diagrams, the pages.
 // With VM_RENDER_PREVIEW set to a directory, the jobs and their PNG pages are kept there.
-#include <cairo.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <memory>
 
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
@@ -17,7 +10,7 @@
 namespace {
 
 // The dots one row of four diagrams should print across the whole band, row by row.
-std::vector<std::vector<std::uint8_t>> ExpectedRow(TReportJob& job, const TFourPositions& four) {
+std::vector<std::vector<std::uint8_t>> ExpectedRow(TPrintedJob& job, const TFourPositions& four) {
   const int w = job.images.Width();
   const int h = job.images.Height();
   std::vector<std::vector<std::uint8_t>> rows(static_cast<std::size_t>(10 * h),
@@ -53,32 +46,6 @@ struct TFoundRow {
   const TTextRun* caption = nullptr;
 };
 
-struct TPng {
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr, &cairo_surface_destroy};
-  double ppi = 0;
-
-  explicit TPng(const std::string& file, double pixelsPerInch)
-      : surface(cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy), ppi(pixelsPerInch) {}
-  bool Dark(double xInches, double yInches) const {
-    const int x = static_cast<int>((xInches + kPaperMargin) * ppi);
-    const int y = static_cast<int>((yInches + kPaperMargin) * ppi);
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
-    std::uint32_t pixel;
-    std::memcpy(&pixel, data + y * stride + 4 * x, 4);
-    return (pixel & 0xFF) < 128;  // the blue channel of a grey pixel
-  }
-  // Any dark pixel in the box, inches.
-  bool InkIn(double left, double top, double right, double bottom) const {
-    for (double y = top; y < bottom; y += 1 / ppi) {
-      for (double x = left; x < right; x += 1 / ppi) {
-        if (Dark(x, y)) return true;
-      }
-    }
-    return false;
-  }
-};
-
 struct TPrinterCase {
   const char* name;
   int rows;
@@ -89,14 +56,12 @@ struct TPrinterCase {
 class RenderedReportTest : public ::testing::TestWithParam<TPrinterCase> {};
 
 TEST_P(RenderedReportTest, DiagramsAtTheirBoxesCaptionsUnderThemAndThePages) {
-  TReportJob job;
+  TPrintedJob job;
   job.printer = ShippedPrinter(GetParam().name);
-  PrintReportJob(job, GetParam().rows);
+  PrintReportLikeJob(job, GetParam().rows);
   ASSERT_FALSE(HasFatalFailure());
-  const char* preview = std::getenv("VM_RENDER_PREVIEW");
-  const std::string dir = preview != nullptr ? preview : std::filesystem::temp_directory_path().string();
-  const std::string stem = dir + "/render-" + std::string(GetParam().name == std::string("300 dpi") ? "pcl300" : "epson60x72");
-  if (preview != nullptr) std::ofstream(stem + ".job", std::ios::binary) << job.bytes;
+  const std::string stem = PreviewDir() + "/render-" + std::string(GetParam().name == std::string("300 dpi") ? "pcl300" : "epson60x72");
+  if (KeepPreviews()) std::ofstream(stem + ".job", std::ios::binary) << job.bytes;
   const TInterpretation read = InterpretPrinterOutput(job.bytes, job.printer);
   EXPECT_TRUE(read.problems.empty()) << ProblemText(read.problems.at(0));
   ASSERT_EQ(read.jobs.size(), 1u);
@@ -154,19 +119,9 @@ TEST_P(RenderedReportTest, DiagramsAtTheirBoxesCaptionsUnderThemAndThePages) {
 
   // The PNG of the first page: a dot where the model has one, paper where it has none, across the
   // first diagram row; ink in the first caption's characters and none in the blanks after it.
-  const std::string file = stem + ".png";
-  ASSERT_EQ(WritePng(pages[0], file, GetParam().ppi), "");
-  const TPng png(file, GetParam().ppi);
-  if (preview == nullptr) std::filesystem::remove(file);
-  ASSERT_EQ(cairo_surface_status(png.surface.get()), CAIRO_STATUS_SUCCESS);
   const TRenderedPage& page = pages[0];
-  int wrong = 0;
-  for (int y = found[0].top; y < found[0].top + h; ++y) {
-    for (int x = 0; x < page.DotColumns(); ++x) {
-      wrong += png.Dark((x + 0.5) / page.DpiH(), (y + 0.5) / page.DpiV()) != page.Dot(x, y);
-    }
-  }
-  EXPECT_EQ(wrong, 0);
+  const TPng png = DrawnPage(page, stem + ".png", GetParam().ppi, KeepPreviews());
+  EXPECT_EQ(png.WrongDots(page, found[0].top, found[0].top + h), 0);
   const TTextRun& line = *found[0].caption;
   const std::string& first = job.captions[0][0];
   const std::size_t at = line.text.find(first);
