@@ -7,6 +7,7 @@
 #include "app/game_commands.h"
 #include "app/help_commands.h"
 #include "app/hint_status_line.h"
+#include "app/print_commands.h"
 #include "app/printer_commands.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
@@ -152,6 +153,8 @@ void TChessApp::HandleEvent(TEvent& event) {
   TBaseApp::HandleEvent(event);
   if (event.what != evCommand) return;
   if (HandleCameraCommand(event.message.command, camera_, this)) {
+    // Print Film shows the camera, then prints its film.
+    if (event.message.command == cmPrintFilm) HandlePrintCommand(cmPrintFilm, camera_);
     ClearEvent(event);
     return;
   }
@@ -162,7 +165,10 @@ void TChessApp::HandleEvent(TEvent& event) {
     case cmDeleteFile: DeleteFileCommand(); break;
     case cmCopyFile: CopyFileCommand(); break;
     default:
-      if (!HandleHelpCommand(event.message.command) && !HandlePrinterCommand(event.message.command)) return;
+      if (!HandleHelpCommand(event.message.command) && !HandlePrinterCommand(event.message.command) &&
+          !HandlePrintCommand(event.message.command, camera_)) {
+        return;
+      }
   }
   ClearEvent(event);
 }

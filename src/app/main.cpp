@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/chess_app.h"
+#include "app/print_commands.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/system_info.h"
 #include "printers/dialogs/program_printers.h"
@@ -26,6 +27,9 @@ int main(int /*argc*/, char** argv) {
     TProgramPrinters printers;
     const TPrinterFileError printerStart = StartPrinters(printers, ProgramDir);
     ProgramPrinters = &printers;
+    // The print step: the port, the device with the selected printer, the empty image set.
+    TProgramPrinting printing(printers.selected.printer);
+    ProgramPrinting = &printing;
     {
       TChessApp app(terminal);
       ShowPrinterFileError(printerStart);
@@ -33,6 +37,7 @@ int main(int /*argc*/, char** argv) {
       // The database's pending change is written while an error can still be shown.
       ShowPrinterFileError(StopPrinters(printers));
     }
+    ProgramPrinting = nullptr;
     ProgramPrinters = nullptr;
     ErrorReporter->BeforeReport = nullptr;
   } catch (const std::exception& error) {

@@ -1,0 +1,111 @@
+#include "app/print_commands.h"
+
+#include <string>
+
+#include "app/app_commands.h"
+#include "camera/camera_commands.h"
+#include "camera/window/camera_window.h"
+#include "forms/choice_box.h"
+#include "forms/progress_form.h"
+#include "framework/commands.h"
+#include "framework/desktop.h"
+#include "framework/message_box.h"
+#include "framework/program.h"
+#include "print/report.h"
+#include "printers/dialogs/printer_dialogs.h"
+#include "printers/dialogs/program_printers.h"
+#include "util/program_dir.h"
+#include "window/chess_window.h"
+#include "window/chess_windows.h"
+#include "window/window_commands.h"
+
+namespace {
+
+// The progress box as the reports see it: polling for a cancel lets the box's events through
+// first, so that Cancel works while a row of diagrams prints.
+class TPumpingProgress final : public TProgressSink {
+ public:
+  explicit TPumpingProgress(TProgressForm& form) : form_(form) {}
+  void SetLine(int line, std::string_view text) override { form_.SetLine(line, text); }
+  void SetPercent(int percent) override { form_.SetPercent(percent); }
+  bool Cancelled() override {
+    form_.ProcessEvents();
+    return form_.Cancelled();
+  }
+
+ private:
+  TProgressForm& form_;
+};
+
+class TBoxQuestions final : public TReportQuestions {
+ public:
+  explicit TBoxQuestions(TPrintDevice& device) : device_(device) {}
+
+  void SelectPrinter() override {
+    if (ProgramPrinters == nullptr) return;
+    ::SelectPrinter(ProgramPrinters->database, ProgramPrinters->selected);
+    device_.SetPrinter(ProgramPrinters->selected.printer);
+  }
+  bool ConfirmReady() override { return MessageBox(kReadyQuestion, mfConfirmation | mfOKCancel) == cmOK; }
+  void Inform(std::string_view text) override { MessageBox(text, mfInformation | mfOKButton); }
+  void ShowError(std::string_view text) override { ChoiceBox("ERROR", text, cmOK, 0, 0, " Okay "); }
+
+ private:
+  TPrintDevice& device_;
+};
+
+void RunReport(std::string_view title, const TReportSubject& subject) {
+  TProgramPrinting& printing = *ProgramPrinting;
+  // The device follows the selected printer, whichever command chose it last.
+  if (ProgramPrinters != nullptr) printing.device.SetPrinter(ProgramPrinters->selected.printer);
+  TBoxQuestions questions(printing.device);
+  RunWithProgress(
+      [&](TProgressForm& form) {
+        TPumpingProgress progress(form);
+        PrintReport(printing.device, printing.images, ProgramDir, questions, &progress, subject);
+      },
+      title, hcNoContext);
+}
+
+TChessWindow* FocusedChessWindow() {
+  if (TProgram::deskTop == nullptr) return nullptr;
+  return dynamic_cast<TChessWindow*>(TProgram::deskTop->Current());
+}
+
+TDesktopGames DesktopGames() {
+  TDesktopGames games{};
+  for (int n = 1; n <= kMaxChessWindows; ++n) {
+    if (ChessWindows[static_cast<std::size_t>(n)] != nullptr) {
+      games[static_cast<std::size_t>(n - 1)] = &ChessWindows[static_cast<std::size_t>(n)]->Game();
+    }
+  }
+  return games;
+}
+
+}  // namespace
+
+bool TNotReadyChoice::RetryNotReady() {
+  return ChoiceBox("ERROR", "Printer not ready...\rTurn it on, load paper, then Retry.", cmYes, cmCancel, 0,
+                   " ~R~etry ", "~C~ancel") == cmYes;
+}
+
+TProgramPrinting::TProgramPrinting(const TPrinterInfo& selected)
+    : port(PrinterTargetFromEnvironment(), &prompt), device(port) {
+  device.SetPrinter(selected);
+}
+
+bool HandlePrintCommand(std::uint16_t command, TCameraWindow* camera) {
+  switch (command) {
+    case cmPrintGame:
+      if (ProgramPrinting == nullptr) return true;
+      if (TChessWindow* window = FocusedChessWindow()) RunReport("Printing Game", &window->Game());
+      return true;
+    case cmPrintDesktop:
+      if (ProgramPrinting != nullptr) RunReport("Printing Games On DeskTop", DesktopGames());
+      return true;
+    case cmPrintFilm:
+      if (ProgramPrinting != nullptr && camera != nullptr) RunReport("Printing Camera", &camera->Film());
+      return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,37 @@
+// The print commands of the program: Print Game (F7 in a Chess Window), Print 4 Games and Print
+// Film, each a report run under a progress box; and the program-wide print objects they use,
+// created at start-up: the printer port, the print device holding the selected printer and the
+// piece image set.
+#pragma once
+
+#include <cstdint>
+
+#include "print/piece_images.h"
+#include "print/print_device.h"
+#include "print/printer_port.h"
+#include "printers/printer_info.h"
+
+class TCameraWindow;
+
+// Asks "Printer not ready..." with Retry and Cancel.
+class TNotReadyChoice final : public TNotReadyPrompt {
+ public:
+  bool RetryNotReady() override;
+};
+
+struct TProgramPrinting {
+  // The port at the target of the environment; the device takes `selected`; the images are empty.
+  explicit TProgramPrinting(const TPrinterInfo& selected);
+
+  TNotReadyChoice prompt;
+  TPrinterPort port;
+  TPrintDevice device;
+  TPieceImageSet images;
+};
+
+// The running program's print objects; nullptr before start-up and after exit.
+inline TProgramPrinting* ProgramPrinting = nullptr;
+
+// Carries out cmPrintGame (on the focused Chess Window), cmPrintDesktop and cmPrintFilm (on the
+// camera's film); false for any other command. Without print objects the commands do nothing.
+bool HandlePrintCommand(std::uint16_t command, TCameraWindow* camera);
