@@ -23,7 +23,7 @@ constexpr TCommand kCommands[] = {
      "      name, deleted flag, style, dpi), show one in the notation of data/printers/, add descriptions\n"
      "      written in that notation, edit fields (Pitch10=#027P DpiH=120), delete or undelete a record",
      RunPrinters},
-    {"render", "JOBFILE [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png",
+    {"render", "JOBFILE|- [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png",
      "printer output as the printer would put it on paper: every job (or job N) as the pages of a PDF,\n"
      "      or one PNG per page (OUT-1.png... when there are several), read with the codes of printer\n"
      "      NAME of PRINTERS.PRF (its number, name or a part of it only it has) or of PRINTER.NFO",

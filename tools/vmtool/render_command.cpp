@@ -4,10 +4,14 @@
 // vmtool printers list) by --printer; without it the selected printer of PRINTER.NFO. Every job
 // is drawn, or job N alone; a PDF holds all the pages, a PNG is written per page, numbered
 // OUT-1.png, OUT-2.png... when there are several. --dpi is the PNG's resolution (default 300).
-// Sequences the description does not know are skipped, each reported once on standard error.
-// Exit status 0; 1 when something was skipped; 2 with one line on standard error for bad input.
+// JOBFILE - reads the jobs from standard input, so that the printer port can pipe every job to
+// vmtool render and each one becomes a PDF. Sequences the description does not know are skipped,
+// each reported once on standard error: the pages are drawn all the same. Exit status 0 when the
+// pages were written; 2 with one line on standard error for bad input or nothing to draw.
 #include <cctype>
 #include <charconv>
+#include <iostream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +29,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "JOBFILE [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png";
+constexpr std::string_view kUsage = "JOBFILE|- [--printer NAME] [--job N] [--dpi N] [--dir DIR] -o OUT.pdf|OUT.png";
 constexpr double kDefaultPngDpi = 300;
 
 struct TRenderArgs {
@@ -186,9 +190,14 @@ int RenderJobs(const TCommandCall& call) {
     return kExitFailure;
   }
   std::string bytes;
-  if (!FileExists(args.jobFile)) return call.Fail(args.jobFile + ": " + ErrorWords(ioFileNotFound));
-  if (const std::int16_t error = ReadWholeFile(args.jobFile, bytes); error != ioOk) {
-    return call.Fail(args.jobFile + ": " + ErrorWords(error));
+  if (args.jobFile == "-") {
+    bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (std::cin.bad()) return call.Fail("standard input: " + ErrorWords(ioDiskReadError));
+  } else {
+    if (!FileExists(args.jobFile)) return call.Fail(args.jobFile + ": " + ErrorWords(ioFileNotFound));
+    if (const std::int16_t error = ReadWholeFile(args.jobFile, bytes); error != ioOk) {
+      return call.Fail(args.jobFile + ": " + ErrorWords(error));
+    }
   }
 
   const TInterpretation read = InterpretPrinterOutput(bytes, printer);
@@ -217,7 +226,7 @@ int RenderJobs(const TCommandCall& call) {
       call.out << name << '\n';
     }
   }
-  return read.problems.empty() ? 0 : 1;
+  return 0;
 }
 
 }  // namespace
