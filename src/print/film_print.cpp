@@ -51,7 +51,7 @@ void PrintFilm(TReportJob& job, const TFilm& film) {
     job.questions.Inform(kNoSnapshotsMessage);
     return;
   }
-  job.device.StartJob();
+  job.Start();
   const int firstRow = firstHalf ? 1 : 5;
   const int lastRow = secondHalf ? 8 : 4;
   job.total = secondHalf ? 32 : 16;

@@ -58,7 +58,7 @@ void PrintReport(TPrintDevice& device, TPieceImageSet& images, std::string_view 
   if (!questions.ConfirmReady()) return;
   job.SetLine(1, device.Printer().Name.View());
   PrintSubject(job, subject);
-  if (device.Error() != ioOk) {
+  if (job.started && device.Error() != ioOk) {
     const std::string words = ErrorWords(device.Error());
     questions.ShowError("Print job failed...\r" + (words.empty() ? std::string("Error") : words) + " (error " +
                         IntText(device.Error()) + ").");

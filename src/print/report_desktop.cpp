@@ -31,7 +31,7 @@ void PrintDesktopGames(TReportJob& job, const TDesktopGames& games) {
     job.questions.Inform(kNoGamesMessage);
     return;
   }
-  job.device.StartJob();
+  job.Start();
   job.device.SetHeaderCount(5);
   for (std::size_t i = 0; i < games.size(); ++i) {
     job.device.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, SlotHeader(static_cast<int>(i) + 1, games[i]));

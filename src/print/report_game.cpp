@@ -52,7 +52,7 @@ bool StartGameJob(TReportJob& job, const TGameRecord& game) {
   job.SetLine(3, " ");
   job.done = 0;
   job.total = game.Count();
-  job.device.StartJob();
+  job.Start();
   SetGameHeader(job.device, game.Info);
   return true;
 }

@@ -6,6 +6,11 @@
 #include "chess/notation.h"
 #include "util/io_error.h"
 
+void TReportJob::Start() {
+  device.StartJob();
+  started = true;
+}
+
 void TReportJob::SetLine(int line, std::string_view text) const {
   if (progress != nullptr) progress->SetLine(line, text);
 }

@@ -33,6 +33,10 @@ struct TReportJob {
   TDiagramLayout layout{};
   long done = 0;
   long total = 0;
+  bool started = false;  // StartJob was sent: the device's error is this job's
+
+  // Starts the job on the device.
+  void Start();
 
   // Progress line 1 to 3, when there is a box.
   void SetLine(int line, std::string_view text) const;

@@ -68,6 +68,10 @@ TEST_F(ReportTest, AFailingPrinterStopsTheJobAndNamesTheError) {
   EXPECT_EQ(answers.errors[0].rfind("Print job failed...", 0), 0u) << answers.errors[0];
   EXPECT_NE(answers.errors[0].find("(error " + std::to_string(ioDeviceWriteFault) + ")"), std::string::npos);
   EXPECT_EQ(stream.closes, 1) << "the job was ended";
+  // The next print that sends nothing does not show the old error again.
+  TGameRecord empty;
+  Print(&empty);
+  EXPECT_EQ(answers.errors.size(), 1u);
 }
 
 TEST_F(ReportTest, TheImagesStayLoadedForTheNextJob) {
