@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
 
+#include "printers/printer_selection.h"
+#include "render/pdf_target.h"
 #include "util/io_error.h"
 
 extern char** environ;
@@ -89,8 +92,12 @@ std::int16_t TPrinterPort::Open() {
 
 std::int16_t TPrinterPort::OpenPath() {
   for (;;) {
-    fd_ = ::open(target_.name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return ioOk;
+    const std::string path = IsPdfTarget(target_.name) ? PdfSideFile(target_.name) : target_.name;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      jobStart_ = ::lseek(fd_, 0, SEEK_END);
+      return ioOk;
+    }
     const int error = errno;
     if (error == EINTR) continue;
     if (RetryAfter(error)) continue;
@@ -160,6 +167,10 @@ std::int16_t TPrinterPort::Close() {
   if (fd_ >= 0) {
     if (::close(fd_) != 0 && errno != EINTR) result = IoErrorCode(errno, TIoAction::Write);
     fd_ = -1;
+    if (result == ioOk && target_.kind == TPrinterTarget::TKind::File && IsPdfTarget(target_.name)) {
+      result = RenderPdfJob(PdfSideFile(target_.name), static_cast<std::uint64_t>(std::max<off_t>(jobStart_, 0)),
+                            target_.name, PrinterFilePath(kSelectedPrinterFile));
+    }
   }
   if (child_ > 0) {
     const std::int16_t finished = FinishCommand();

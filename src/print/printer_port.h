@@ -6,6 +6,8 @@
 //                   "|lp -o raw"); its output is discarded and a non-zero exit fails the job;
 //   anything else   a device or file path ("/dev/usb/lp0"), opened for appending without
 //                   blocking; a device that refuses or would block is "not ready".
+//   a path NAME.pdf each job is appended to NAME.out and, when it ends, drawn into NAME.pdf
+//                   with the selected printer (render/pdf_target.h).
 // Every write is checked. A device or command that takes no more bytes for a while (10 seconds by
 // default) is not ready either; it is retried for as long as the prompt says so.
 #pragma once
@@ -66,4 +68,5 @@ class TPrinterPort final : public TPrinterStream {
   std::chrono::milliseconds patience_;
   int fd_ = -1;
   pid_t child_ = -1;
+  off_t jobStart_ = 0;  // of a PDF target: where the job began in its side file
 };

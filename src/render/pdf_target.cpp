@@ -1,0 +1,46 @@
+#include "render/pdf_target.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "print/printer_stream.h"
+#include "printers/printer_selection.h"
+#include "printers/record_access.h"
+#include "render/job_interpreter.h"
+#include "render/page_drawing.h"
+#include "util/io_error.h"
+
+namespace {
+
+constexpr std::string_view kPdfEnd = ".pdf";
+
+}  // namespace
+
+bool IsPdfTarget(std::string_view path) {
+  if (path.size() <= kPdfEnd.size()) return false;
+  const std::string_view end = path.substr(path.size() - kPdfEnd.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kPdfEnd[i]) return false;
+  }
+  return true;
+}
+
+std::string PdfSideFile(std::string_view pdfPath) {
+  return std::string(pdfPath.substr(0, pdfPath.size() - kPdfEnd.size())) + ".out";
+}
+
+std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, const std::string& pdfPath,
+                          const std::string& selectedPrinterFile) {
+  std::string bytes;
+  if (const std::int16_t error = ReadWholeFile(sideFile, bytes); error != ioOk) return error;
+  TPrinterInfo printer;
+  if (LoadSelected(selectedPrinterFile, printer) != ioOk || !printer.IsPrinter()) return ioDeviceWriteFault;
+  const TInterpretation read =
+      InterpretPrinterOutput(std::string_view(bytes).substr(std::min<std::uint64_t>(jobStart, bytes.size())), printer);
+  std::vector<const TRenderedPage*> pages;
+  for (const TRenderedJob& job : read.jobs) {
+    for (const TRenderedPage& page : job.pages) pages.push_back(&page);
+  }
+  return WritePdf(pages, pdfPath).empty() ? ioOk : ioDeviceWriteFault;
+}
