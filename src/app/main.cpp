@@ -8,6 +8,7 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/system_info.h"
 #include "printers/dialogs/program_printers.h"
+#include "render/page_drawing.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
 #include "window/display_mode.h"
@@ -40,6 +41,8 @@ int main(int /*argc*/, char** argv) {
     ProgramPrinting = nullptr;
     ProgramPrinters = nullptr;
     ErrorReporter->BeforeReport = nullptr;
+    // The drawing library's font caches, filled when a job was drawn into a PDF.
+    ReleaseDrawingCaches();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmarch: %s\n", error.what());
     return 1;
