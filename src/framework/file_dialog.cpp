@@ -28,12 +28,12 @@ constexpr int kFirstButtonRow = 3;
 // Buttons stand three rows apart, or two when there are too many for that.
 constexpr int kRoomyButtons = 4;
 
-struct TButtonSpec {
+struct TDialogButton {
   std::uint16_t option;
   const char* title;
   std::uint16_t command;
 };
-constexpr TButtonSpec kChoiceButtons[] = {
+constexpr TDialogButton kChoiceButtons[] = {
     {fdOpenButton, "~O~pen", cmFileOpen},
     {fdOKButton, "O~K~", cmFileOpen},
     {fdReplaceButton, "~R~eplace", cmFileReplace},
@@ -71,9 +71,9 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view aTitle, std
 
 void TFileDialog::InsertButtons(std::uint16_t buttonOptions) {
   if ((buttonOptions & kChoiceOptions) == 0) buttonOptions |= fdOKButton;
-  std::vector<TButtonSpec> buttons;
-  for (const TButtonSpec& spec : kChoiceButtons)
-    if ((buttonOptions & spec.option) != 0) buttons.push_back(spec);
+  std::vector<TDialogButton> buttons;
+  for (const TDialogButton& button : kChoiceButtons)
+    if ((buttonOptions & button.option) != 0) buttons.push_back(button);
   buttons.push_back({0, "Cancel", cmCancel});
   if ((buttonOptions & fdHelpButton) != 0) buttons.push_back({fdHelpButton, "Help", cmHelp});
 
