@@ -12,20 +12,13 @@
 #include "framework/window.h"
 #include "platform/headless_terminal.h"
 #include "window/chess_window.h"
+#include "support/pump_events.h"
 
 namespace {
 
 class CameraApp : public testing::Test {
  protected:
-  void Pump() {
-    for (int guard = 0; guard < 10000; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
-      if (event.what != evNothing) app.HandleEvent(event);
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 1); }
   void Command(std::uint16_t command) {
     app.PutEvent(TEvent::Command(command));
     Pump();

@@ -13,6 +13,7 @@
 #include "framework/desktop.h"
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
 
 namespace {
 
@@ -38,15 +39,7 @@ class TTestChessApp : public TChessApp {
 class ChessAppScreen : public testing::Test {
  protected:
   // Handles injected input until none is left, then shows the screen.
-  void Pump() {
-    for (int guard = 0; guard < 10000; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
-      if (event.what != evNothing) app.HandleEvent(event);
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 1); }
   std::string Row(int y) {
     Pump();
     return terminal.RowText(y);

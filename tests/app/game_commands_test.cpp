@@ -17,6 +17,7 @@
 #include "window/chess_window.h"
 #include "window/chess_windows.h"
 #include "window/window_commands.h"
+#include "support/pump_events.h"
 
 namespace {
 
@@ -49,19 +50,7 @@ class TTestChessApp : public TChessApp {
 
 class GameCommands : public testing::Test {
  protected:
-  void Pump() {
-    for (int guard = 0, quiet = 0; guard < 100000 && quiet < 2; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what != evNothing) {
-        quiet = 0;
-        app.HandleEvent(event);
-      } else if (terminal.PendingInputs() == 0) {
-        ++quiet;
-      }
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 2); }
   void Keys(std::initializer_list<std::uint16_t> keys) {
     for (std::uint16_t key : keys) terminal.InjectKey(key);
     Pump();

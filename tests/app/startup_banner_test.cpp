@@ -10,20 +10,13 @@
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
 
 namespace {
 
 class StartupBannerScreen : public testing::Test {
  protected:
-  void Pump() {
-    for (int guard = 0; guard < 10000; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
-      if (event.what != evNothing) app.HandleEvent(event);
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 1); }
   // Columns 17 to 61 of a screen row: where the banner stands on an 80-column screen.
   std::string BannerRow(int y) { return terminal.RowText(y).substr(17, 45); }
   std::string BannerAttrs(int y) { return terminal.RowAttributes(y).substr(17, 45); }

@@ -25,6 +25,7 @@
 #include "framework/program.h"
 #include "platform/headless_terminal.h"
 #include "platform/key_codes.h"
+#include "support/pump_events.h"
 
 namespace form_test {
 
@@ -115,19 +116,7 @@ class FormScreen : public testing::Test {
   }
 
   // Handles queued events and injected input until nothing is left, then shows the screen.
-  void Pump() {
-    for (int guard = 0, quiet = 0; guard < 100000 && quiet < 2; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what != evNothing) {
-        quiet = 0;
-        app.HandleEvent(event);
-      } else if (terminal.PendingInputs() == 0) {
-        ++quiet;
-      }
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 2); }
   void Inject(const Keys& keys) {
     for (const K& k : keys)
       for (const std::uint16_t code : k.codes) terminal.InjectKey(code);

@@ -16,6 +16,7 @@
 #include "framework/palettes.h"
 #include "framework/program.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
 
 namespace control_test {
 
@@ -68,15 +69,7 @@ class ControlScreen : public testing::Test {
   }
 
   // Handles queued events and injected input until nothing is left, then shows the screen.
-  void Pump() {
-    for (int guard = 0; guard < 10000; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
-      if (event.what != evNothing) app.HandleEvent(event);
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 1); }
   void Key(std::uint16_t keyCode, std::uint8_t shift = 0) {
     terminal.InjectKey(keyCode, shift);
     Pump();

@@ -21,6 +21,7 @@
 #include "framework/status_line.h"
 #include "framework/program.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
 
 namespace core_test {
 
@@ -107,20 +108,7 @@ class CoreScreen : public testing::Test {
   }
 
   // Handles queued events and injected input until nothing is left, then shows the screen.
-  void Pump() {
-    // Two quiet turns in a row: the first may have queued an event (a click on the status line).
-    for (int guard = 0, quiet = 0; guard < 100000 && quiet < 2; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what != evNothing) {
-        quiet = 0;
-        app.HandleEvent(event);
-      } else if (terminal.PendingInputs() == 0) {
-        ++quiet;
-      }
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 2); }
   void Key(std::uint16_t keyCode, std::uint8_t shift = 0) {
     terminal.InjectKey(keyCode, shift);
     Pump();

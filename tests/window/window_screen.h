@@ -21,6 +21,7 @@
 #include "window/display_mode.h"
 #include "window/move_panel.h"
 #include "window/window_commands.h"
+#include "support/pump_events.h"
 
 namespace window_test {
 
@@ -83,15 +84,7 @@ class WindowScreen : public testing::Test {
   }
 
   // Handles injected input until none is left, then shows the screen.
-  void Pump() {
-    for (int guard = 0; guard < 10000; ++guard) {
-      TEvent event;
-      app.GetEvent(event);
-      if (event.what == evNothing && terminal.PendingInputs() == 0) break;
-      if (event.what != evNothing) app.HandleEvent(event);
-    }
-    app.Present();
-  }
+  void Pump() { test_support::PumpEvents(app, terminal, 1); }
   void Keys(std::initializer_list<std::uint16_t> keys) {
     for (std::uint16_t key : keys) terminal.InjectKey(key);
     Pump();
