@@ -6,7 +6,7 @@
 # camera saved and loaded, a printer selected and the game, the four games and the film printed,
 # a help topic, a rename through the System menu, and the quit with an unsaved game saved.
 # Each step checks the screen and the files it should have written. The program must end with
-# status 0, so a sanitizer build's leak report at exit fails the run.
+# status 0 and write nothing on standard error, so a sanitizer build's leak report fails the run.
 set -euo pipefail
 
 velmarch=$(realpath "$1")
@@ -22,7 +22,7 @@ games="$work/games"
 out="$games/PRINTER.OUT"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"
-run "clear; cd '$games'; stty -g > $work/before; '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$games'; stty -g > $work/before; '$work/program/velmarch' 2>'$work/stderr'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 
 # A click on a square of the board of window 1 (a-file in column 7, files 5 apart, rank 8 on row 4).
@@ -210,4 +210,5 @@ wait_size "$games/journey.VM5" $((265 + 42 * 12))
 wait_size "$games/journey.BAK" $((265 + 42 * 11))
 expect_dump game "$games/journey.VM5" "Moves: 12"
 expect_terminal_back 0
+[ ! -s "$work/stderr" ] || fail "the program wrote on standard error: $(head -c 2000 "$work/stderr")"
 echo "journey in tmux: all checks passed"
