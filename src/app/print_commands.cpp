@@ -1,5 +1,6 @@
 #include "app/print_commands.h"
 
+#include <chrono>
 #include <string>
 
 #include "app/app_commands.h"
@@ -22,19 +23,27 @@
 namespace {
 
 // The progress box as the reports see it: polling for a cancel lets the box's events through
-// first, so that Cancel works while a row of diagrams prints.
+// first, so that Cancel works while a row of diagrams prints. The reports poll for every cell of
+// every band, and letting events through updates the screen, so it happens at most once per
+// interval: often enough for a prompt Cancel, rarely enough not to slow the job.
 class TPumpingProgress final : public TProgressSink {
  public:
   explicit TPumpingProgress(TProgressForm& form) : form_(form) {}
   void SetLine(int line, std::string_view text) override { form_.SetLine(line, text); }
   void SetPercent(int percent) override { form_.SetPercent(percent); }
   bool Cancelled() override {
-    form_.ProcessEvents();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents_ >= kEventInterval) {
+      lastEvents_ = now;
+      form_.ProcessEvents();
+    }
     return form_.Cancelled();
   }
 
  private:
+  static constexpr std::chrono::milliseconds kEventInterval{20};
   TProgressForm& form_;
+  std::chrono::steady_clock::time_point lastEvents_{};
 };
 
 class TBoxQuestions final : public TReportQuestions {
