@@ -2,7 +2,9 @@
 # Figures of the real program in tmux at 80 x 25 (use a Release build):
 #   start-up: from the shell starting velmarch until the banner shows (best and median of 7);
 #   bytes sent to the terminal for one typed move (e 2 e 4), and for one idle second (the clock);
-#   peak resident memory with four Chess Windows of 500-ply games and a full film of 32 photos.
+#   peak resident memory with four Chess Windows of 500-ply games and a full film of 32 photos;
+#   printing a 200-ply game with a diagram every 2 plies on the 300 dpi LaserJet to PRINTER.OUT,
+#   from OK on the ready question until the progress box is gone.
 # Usage: bench/startup_bench.sh build-rel/velmarch build-rel/vmtool
 set -euo pipefail
 
@@ -90,3 +92,45 @@ wait_gone "Chess Camera"
 keys M-x
 wait_for "EXIT=0"
 echo "peak memory, four 500-ply games and a full film: $(grep -oP 'Maximum resident set size \(kbytes\): \K\d+' "$work/time.txt") KB"
+
+# Printing a 200-ply game at 300 dpi.
+{
+  echo '[Event "Bench print"]'
+  echo
+  for n in $(seq 50); do printf '%d. Nf3 Nf6 %d. Ng1 Ng8 ' $((2 * n - 1)) $((2 * n)); done
+  echo '*'
+} > "$work/games/print.pgn"
+rm -f "$work/games"/GAME*.VM5
+(cd "$work/games" && "$vmtool" pgn-import print.pgn >/dev/null)
+run "clear; cd '$work/games'; '$work/program/velmarch'; echo EXIT=\$?"
+wait_for "Velmarch Version 5.0"
+keys F3
+wait_for "Select a Game File"
+keys -l GAME0001.VM5
+keys Enter
+wait_for "[ 200:200 ]"
+keys F6
+wait_for "Edit Format Info"
+keys -l 2
+keys M-o
+wait_gone "Edit Format Info"
+keys M-p
+wait_for "Select a Printer"
+keys s
+wait_for "F9 to Search"
+keys H P Down Down
+wait_for " 8:9 "
+keys Enter
+wait_gone "F9 to Search"
+keys F7
+wait_for "Verify printer is on and ready..."
+start=$(now)
+keys Enter
+until ! screen | grep -qF "Printing Game" && [ -s "$work/games/PRINTER.OUT" ]; do sleep 0.002; done
+end=$(now)
+echo "printing a 200-ply game at 300 dpi in the program: $(( (end - start) / 1000000 )) ms," \
+  "$(stat -c %s "$work/games/PRINTER.OUT") bytes"
+keys M-x
+wait_for "Changes made since last Save..."
+keys c
+wait_for "EXIT=0"
