@@ -14,27 +14,9 @@
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"
 #include "support/pump_events.h"
+#include "test_chess_app.h"
 
 namespace {
-
-// The application with steps that run one at a time when it idles with no input left: how a test
-// reads the screen while a modal run (a menu) waits for its next key.
-class TTestChessApp : public TChessApp {
- public:
-  TTestChessApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
-  std::deque<std::function<void()>> steps;
-
-  void Idle() override {
-    TChessApp::Idle();
-    if (terminal_.PendingInputs() != 0 || steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
-  }
-
- private:
-  platform::THeadlessTerminal& terminal_;
-};
 
 class ChessAppScreen : public testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "app/hint_text.h"
 #include "platform/headless_terminal.h"
 #include "util/program_dir.h"
+#include "test_chess_app.h"
 
 namespace {
 
@@ -55,22 +56,6 @@ TEST(ShippedHelp, HasATopicForEveryContextAndLinksOnlyToTopicsItHas) {
 // time when it idles with no input left, so that a test can look at a modal window.
 class HelpScreen : public testing::Test {
  protected:
-  class TTestApp : public TChessApp {
-   public:
-    TTestApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
-    std::deque<std::function<void()>> steps;
-    void Idle() override {
-      TChessApp::Idle();
-      if (terminal_.PendingInputs() != 0 || steps.empty()) return;
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      step();
-    }
-
-   private:
-    platform::THeadlessTerminal& terminal_;
-  };
-
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "vm-helpcmd-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -108,7 +93,7 @@ class HelpScreen : public testing::Test {
   const std::string savedProgramDir_ = ProgramDir;
   std::string dir_;
   platform::THeadlessTerminal terminal{80, 25};
-  TTestApp app{terminal};
+  TTestChessApp app{terminal};
 };
 
 TEST_F(HelpScreen, TheHelpFileIsLookedForHereThenInTheProgramsDirectory) {
