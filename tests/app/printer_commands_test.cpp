@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,28 +12,11 @@
 #include "platform/headless_terminal.h"
 #include "printers/dialogs/program_printers.h"
 #include "printers/printer_commands.h"
+#include "test_chess_app.h"
 
 namespace {
 
-// The application with steps that run when a modal run waits for input, and the program's printer
-// objects started in a scratch directory.
-class TStepApp : public TChessApp {
- public:
-  explicit TStepApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
-  std::deque<std::function<void()>> steps;
-
-  void Idle() override {
-    TChessApp::Idle();
-    if (terminal_.PendingInputs() != 0 || steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
-  }
-
- private:
-  platform::THeadlessTerminal& terminal_;
-};
-
+// The program's printer objects are started in a scratch directory for each test.
 class PrinterCommandsScreen : public testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +56,7 @@ class PrinterCommandsScreen : public testing::Test {
   test_support::TTempDir dir;
   TProgramPrinters printers;
   platform::THeadlessTerminal terminal{80, 25};
-  TStepApp app{terminal};
+  TTestChessApp app{terminal};
   TRect bounds;
   std::vector<std::string> rows;
 };
