@@ -10,12 +10,15 @@
 
 namespace {
 
+// PGN's ways of saying that a value is not known.
+bool IsUnknownMarker(std::string_view text) { return text == "?" || text == "-" || text == "??"; }
+
 // The tag's value as a record text, empty when the tag is missing or its value unknown.
 std::string Known(const TPgnGame& pgn, std::string_view name) {
   const auto value = pgn.Tag(name);
   if (!value) return "";
   const std::string text = Trim(PgnTextToCp437(*value));
-  return text == "?" || text == "-" || text == "??" ? "" : text;
+  return IsUnknownMarker(text) ? "" : text;
 }
 
 bool IsEcoCode(std::string_view text) {
@@ -37,9 +40,12 @@ int DatePart(std::string_view text, std::size_t digits) {
 }
 
 // Puts the text into the field, cut to its size without the blanks that cutting leaves at the end.
+// A text that cutting leaves as an unknown marker ("? ... A" to "?") stays unknown, so that the
+// field reads back the same from its own export.
 template <std::size_t N>
 void SetField(TPString<N>& field, std::string_view text) {
-  field = TrimRight(text.substr(0, std::min(text.size(), N)));
+  const std::string cut = TrimRight(text.substr(0, std::min(text.size(), N)));
+  field = IsUnknownMarker(cut) ? std::string() : cut;
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ TEST(PgnTags, FillTheGameInformation) {
   EXPECT_EQ(info.BlackRating.View(), "");
   EXPECT_EQ(info.Opening.View(), "Sicilian, Najdorf");
 
+  // A long value whose cut leaves only an unknown marker is unknown, as its export would read back.
+  TagsToGameInfo(WithTags({{"White", "?" + std::string(40, ' ') + "A"}, {"Black", "-" + std::string(29, ' ') + "B"}}),
+                 info);
+  EXPECT_EQ(info.White.View(), "");
+  EXPECT_EQ(info.Black.View(), "");
+
   TagsToGameInfo(WithTags({{"ECO", "C41"}}), info);
   EXPECT_EQ(info.Opening.View(), "C41");
   EXPECT_EQ(info.White.View(), "");
