@@ -210,8 +210,10 @@ class TFormWindow : public TWindow {
   bool HasLastField() const;
   void PrepareToShow();
   static TView* InsertIntoDeskTop(std::unique_ptr<TView> window);
-  // False when the window was closed (and destroyed).
-  bool HandleCommand(TEvent& event);
+  // A modal run ends with cmCancel only when the fields allow closing.
+  void CloseModal() override;
+  // cmOK (when the form is valid), cmCancel, cmYes and cmNo end a modal run.
+  void HandleModalEnd(TEvent& event);
   void HandleRoleKey(TEvent& event);
   void CheckFocus();
   bool PassesChecks(TView* field);

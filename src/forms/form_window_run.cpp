@@ -53,44 +53,24 @@ void TFormWindow::HandleEvent(TEvent& event) {
   // The group's handling, not the window's: the keys that move the focus are the form's own.
   TGroup::HandleEvent(event);
   if (event.what == evCommand) {
-    if (!HandleCommand(event)) return;
-  } else if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
-             event.message.infoInt == number && (options & ofSelectable) != 0) {
-    Select();
-    ClearEvent(event);
+    if (!HandleWindowCommand(event)) return;
+    HandleModalEnd(event);
+  } else {
+    HandleSelectWindowNum(event);
   }
   if ((state & sfSelected) != 0 && event.what == evKeyDown) HandleRoleKey(event);
   if (event.what != evBroadcast) CheckFocus();
 }
 
-bool TFormWindow::HandleCommand(TEvent& event) {
-  const bool modal = (state & sfModal) != 0;
-  const bool addressedHere = event.message.infoPtr == nullptr || event.message.infoPtr == this;
+void TFormWindow::CloseModal() {
+  if (Valid(cmClose)) TWindow::CloseModal();
+}
+
+void TFormWindow::HandleModalEnd(TEvent& event) {
+  if ((state & sfModal) == 0) return;
   switch (event.message.command) {
-    case cmResize:
-      if ((flags & (wfMove | wfGrow)) != 0) {
-        DragWindow(event, flags & (wfMove | wfGrow));
-        ClearEvent(event);
-      }
-      break;
-    case cmClose:
-      if ((flags & wfClose) != 0 && addressedHere) {
-        ClearEvent(event);
-        if (!modal) {
-          Close();  // destroys the window when it may close
-          return false;
-        }
-        if (Valid(cmClose)) PutEvent(TEvent::Command(cmCancel));
-      }
-      break;
-    case cmZoom:
-      if ((flags & wfZoom) != 0 && addressedHere) {
-        Zoom();
-        ClearEvent(event);
-      }
-      break;
     case cmOK:
-      if (modal && Valid(cmValidForm)) {
+      if (Valid(cmValidForm)) {
         EndModal(cmOK);
         ClearEvent(event);
       }
@@ -98,15 +78,12 @@ bool TFormWindow::HandleCommand(TEvent& event) {
     case cmCancel:
     case cmYes:
     case cmNo:
-      if (modal) {
-        EndModal(event.message.command);
-        ClearEvent(event);
-      }
+      EndModal(event.message.command);
+      ClearEvent(event);
       break;
     default:
       break;
   }
-  return true;
 }
 
 void TFormWindow::HandleRoleKey(TEvent& event) {

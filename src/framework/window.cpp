@@ -61,33 +61,7 @@ void TWindow::DragWindow(TEvent& event, std::uint8_t mode) {
 void TWindow::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
   if (event.what == evCommand) {
-    const bool addressedHere = event.message.infoPtr == nullptr || event.message.infoPtr == this;
-    switch (event.message.command) {
-      case cmResize:
-        if ((flags & (wfMove | wfGrow)) != 0) {
-          DragWindow(event, flags & (wfMove | wfGrow));
-          ClearEvent(event);
-        }
-        break;
-      case cmClose:
-        if ((flags & wfClose) != 0 && addressedHere) {
-          ClearEvent(event);
-          if ((state & sfModal) == 0) {
-            Close();  // may destroy this window
-            return;
-          }
-          PutEvent(TEvent::Command(cmCancel));
-        }
-        break;
-      case cmZoom:
-        if ((flags & wfZoom) != 0 && addressedHere) {
-          Zoom();
-          ClearEvent(event);
-        }
-        break;
-      default:
-        break;
-    }
+    if (!HandleWindowCommand(event)) return;
   } else if (event.what == evKeyDown) {
     if (event.keyDown.keyCode == kbTab) {
       FocusNext(false);
@@ -96,8 +70,47 @@ void TWindow::HandleEvent(TEvent& event) {
       FocusNext(true);
       ClearEvent(event);
     }
-  } else if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
-             event.message.infoInt == number && number != wnNoNumber && (options & ofSelectable) != 0) {
+  } else {
+    HandleSelectWindowNum(event);
+  }
+}
+
+bool TWindow::HandleWindowCommand(TEvent& event) {
+  const bool addressedHere = event.message.infoPtr == nullptr || event.message.infoPtr == this;
+  switch (event.message.command) {
+    case cmResize:
+      if ((flags & (wfMove | wfGrow)) != 0) {
+        DragWindow(event, flags & (wfMove | wfGrow));
+        ClearEvent(event);
+      }
+      break;
+    case cmClose:
+      if ((flags & wfClose) != 0 && addressedHere) {
+        ClearEvent(event);
+        if ((state & sfModal) == 0) {
+          Close();  // may destroy this window
+          return false;
+        }
+        CloseModal();
+      }
+      break;
+    case cmZoom:
+      if ((flags & wfZoom) != 0 && addressedHere) {
+        Zoom();
+        ClearEvent(event);
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void TWindow::CloseModal() { PutEvent(TEvent::Command(cmCancel)); }
+
+void TWindow::HandleSelectWindowNum(TEvent& event) {
+  if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
+      event.message.infoInt == number && number != wnNoNumber && (options & ofSelectable) != 0) {
     Select();
     ClearEvent(event);
   }

@@ -69,6 +69,13 @@ class TWindow : public TGroup {
  protected:
   // Moves or sizes the window with the keyboard (or the mouse for a mouse event) within the owner.
   void DragWindow(TEvent& event, std::uint8_t mode);
+  // cmResize, cmClose and cmZoom as HandleEvent takes them; false when the window closed itself
+  // and may be gone.
+  bool HandleWindowCommand(TEvent& event);
+  // A cmClose while the window runs modally: ends the run with cmCancel.
+  virtual void CloseModal();
+  // Selects the window when the broadcast cmSelectWindowNum names its number.
+  void HandleSelectWindowNum(TEvent& event);
 
  private:
   TFrame* frame_ = nullptr;
