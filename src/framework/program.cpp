@@ -1,6 +1,5 @@
 #include "framework/program.h"
 
-#include <algorithm>
 
 #include "framework/desktop.h"
 #include "framework/dialog.h"
@@ -21,7 +20,7 @@ const TCommandSet kWindowCommands{cmZoom, cmClose, cmResize, cmNext, cmPrev};
 }  // namespace
 
 TProgram::TProgram(platform::TTerminal& terminal)
-    : TGroup({0, 0, std::max(terminal.Columns(), kMinScreenSize.x), std::max(terminal.Rows(), kMinScreenSize.y)}),
+    : TGroup({0, 0, terminal.Columns(), terminal.Rows()}),
       terminal_(terminal),
       screenMode_(terminal.ColorMode()),
       commands_(TCommandSet::All()) {
@@ -104,8 +103,6 @@ void TProgram::HandleInput(const platform::TInput& input, TEvent& event) {
     case TInputKind::None:
       break;
   }
-  // While the screen is too small nothing but a resize reaches the views.
-  if (ScreenTooSmall()) event = TEvent{};
 }
 
 void TProgram::GetEvent(TEvent& event) {
@@ -188,38 +185,12 @@ void TProgram::SetScreenMode(platform::TColorMode mode) {
   DrawView();
 }
 
-bool TProgram::ScreenTooSmall() const {
-  return terminal_.Columns() < kMinScreenSize.x || terminal_.Rows() < kMinScreenSize.y;
-}
-
 void TProgram::ScreenResized() {
-  const TRect wanted{0, 0, std::max(terminal_.Columns(), kMinScreenSize.x), std::max(terminal_.Rows(), kMinScreenSize.y)};
+  const TRect wanted{0, 0, terminal_.Columns(), terminal_.Rows()};
   if (wanted != GetBounds()) ChangeBounds(wanted);
 }
 
-void TProgram::PresentNotice() {
-  const int columns = std::max(terminal_.Columns(), 0);
-  const int rows = std::max(terminal_.Rows(), 0);
-  std::vector<TCell> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), TCell{' ', 0x07});
-  const std::string lines[] = {"The screen is too small.",
-                               "Please make it at least " + std::to_string(kMinScreenSize.x) + " x " +
-                                   std::to_string(kMinScreenSize.y) + "."};
-  for (int i = 0; i < 2 && i < rows; ++i) {
-    const std::string& text = lines[i];
-    const int y = std::max(0, rows / 2 - 1 + i);
-    const int x = std::max(0, (columns - static_cast<int>(text.size())) / 2);
-    for (int k = 0; k < static_cast<int>(text.size()) && x + k < columns; ++k)
-      cells[static_cast<std::size_t>(y * columns + x + k)].ch = static_cast<std::uint8_t>(text[static_cast<std::size_t>(k)]);
-  }
-  terminal_.SetCursor(0, 0, platform::TCursorShape::Hidden);
-  terminal_.Present(cells);
-}
-
 void TProgram::Present() {
-  if (ScreenTooSmall()) {
-    PresentNotice();
-    return;
-  }
   if (size.x != terminal_.Columns() || size.y != terminal_.Rows()) ScreenResized();
   if (Buffer().empty()) DrawView();
   UpdateCursor();

@@ -33,9 +33,6 @@ class TPollEvents {
   TPollEvents& operator=(const TPollEvents&) = delete;
 };
 
-// The smallest screen the program lays itself out on; a smaller terminal shows a notice.
-inline constexpr TPoint kMinScreenSize{80, 25};
-
 class TProgram : public TGroup {
  public:
   explicit TProgram(platform::TTerminal& terminal);
@@ -115,8 +112,6 @@ class TProgram : public TGroup {
   void HandleInput(const platform::TInput& input, TEvent& event);
   void ScreenResized();
   void UpdateCursor();
-  bool ScreenTooSmall() const;
-  void PresentNotice();
   int IdleTimeoutMs();
 
   platform::TTerminal& terminal_;

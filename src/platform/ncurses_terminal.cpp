@@ -273,8 +273,14 @@ std::optional<TInput> TNcursesTerminal::NextReady() {
     return resize;
   }
   const std::uint64_t now = clock_.MonotonicMs();
-  if (const auto input = decoder_.Next()) return mouse_.Track(*input, now);
-  return mouse_.Poll(now);
+  const auto next = [&]() -> std::optional<TInput> {
+    if (const auto input = decoder_.Next()) return mouse_.Track(*input, now);
+    return mouse_.Poll(now);
+  };
+  auto input = next();
+  // While the notice hides the grid, keys and the mouse would act on nothing the user can see.
+  while (input && TooSmall(real_)) input = next();
+  return input;
 }
 
 TInput TNcursesTerminal::WaitInput(int timeoutMs) {

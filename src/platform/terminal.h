@@ -59,7 +59,9 @@ class TTerminal {
  public:
   virtual ~TTerminal() = default;
 
-  // Size of the cell grid in columns and rows.
+  // Size of the cell grid in columns and rows. A real terminal gives at least 80 x 25: when it is
+  // smaller it shows a notice instead of the grid and passes on no keys or mouse input until it
+  // is large enough again.
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual TColorMode ColorMode() const = 0;

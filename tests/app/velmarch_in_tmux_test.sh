@@ -74,9 +74,13 @@ row 1 | grep -qE '^  System.{84}[0-9:]{8}$' || fail "the clock did not move to t
 row 40 | grep -q "Alt-X Quit" || fail "the status line did not move to the bottom: $(row 40)"
 tm resize-window -t "$session" -x 60 -y 20
 wait_for "Velmarch needs a terminal of at least 80 x 25"
+# Keys pressed behind the notice are dropped: F4 opens no game the user could not see.
+keys F4
+sleep 0.3
 tm resize-window -t "$session" -x 80 -y 25
 wait_for "Velmarch Version 5.0"
 wait_gone "needs a terminal"
+screen | grep -q "New Game" && fail "a key pressed behind the notice opened a game"
 row 25 | grep -q "Alt-X Quit" || fail "the status line did not come back: $(row 25)"
 
 keys M-x

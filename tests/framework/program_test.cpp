@@ -92,20 +92,6 @@ TEST_F(Program, TileAndCascadeArrangeTheTileableWindows) {
   EXPECT_EQ(windows[2]->GetBounds(), TRect(2, 2, 80, 23));
 }
 
-TEST_F(Program, AScreenTooSmallShowsANoticeAndTakesNoInput) {
-  terminal.InjectResize(60, 20);
-  Pump();
-  EXPECT_NE(terminal.RowText(9).find("The screen is too small."), std::string::npos);
-  EXPECT_EQ(app.size, (TPoint{80, 25}));  // the views keep their layout meanwhile
-  Key(kbF6);
-  terminal.InjectKey(kbAltX);
-  Pump();
-  EXPECT_TRUE(app.commands.empty());
-  terminal.InjectResize(80, 25);
-  Pump();
-  EXPECT_EQ(Row(24, 0, 14), "  Alt-X Exit  ");
-}
-
 TEST_F(Program, InsertWindowRefusesAWindowThatIsNotValid) {
   class TInvalid : public TWindow {
    public:
