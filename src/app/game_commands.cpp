@@ -51,5 +51,9 @@ void OpenGame() {
     ShowGameFileError(name, result, TGameFileAction::Load);
     return;
   }
+  const bool readInPart = window->LoadResult().outcome == TFileOutcome::Incomplete;
   TFormWindow::Show(std::move(window));
+  // A cut or damaged file opens with the moves before the damage, and says so: saving it over
+  // the file would drop the rest.
+  if (readInPart) ShowGameFileError(name, {TFileOutcome::Incomplete, 0}, TGameFileAction::Load);
 }

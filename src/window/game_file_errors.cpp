@@ -5,14 +5,16 @@
 #include "util/text.h"
 
 std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
-                          bool saving) {
+                          bool saving, std::string_view document) {
+  const std::string heading = std::string(label) + " : " + std::string(fileName) + "\r";
+  if (result.outcome == TFileOutcome::Incomplete) return heading + "Only part of the " + std::string(document) + " could be read";
   std::string words = ErrorWords(result.error);
   if (words.empty()) words = "Error " + IntText(result.error);
-  return std::string(label) + " : " + std::string(fileName) + "\r" + (saving ? "Not saved: " : "Not loaded: ") + words;
+  return heading + (saving ? "Not saved: " : "Not loaded: ") + words;
 }
 
 std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action) {
-  return FileErrorText("Game File", fileName, result, action == TGameFileAction::Save);
+  return FileErrorText("Game File", fileName, result, action == TGameFileAction::Save, "game");
 }
 
 void ShowGameFileError(std::string_view fileName, const TFileResult& result, TGameFileAction action) {

@@ -9,12 +9,14 @@
 
 enum class TGameFileAction { Load, Save };
 
-// "LABEL : NAME", a line break, and what failed and why ("Not saved: Disk Write Error"): the text
+// "LABEL : NAME", a line break, and what failed and why ("Not saved: Disk Write Error"), or that a
+// cut or damaged file was read only in part ("Only part of the DOCUMENT could be read"): the text
 // of every document's file error box.
 std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
-                          bool saving);
+                          bool saving, std::string_view document);
 
-// The box's text: "Game File : NAME", a line break, and what failed and why.
+// The box's text: "Game File : NAME", a line break, and what failed and why (or that the file was
+// read only in part).
 std::string GameFileErrorText(std::string_view fileName, const TFileResult& result, TGameFileAction action);
 // Shows that text in the framework's error box with an OK button.
 void ShowGameFileError(std::string_view fileName, const TFileResult& result, TGameFileAction action);

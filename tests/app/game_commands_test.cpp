@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,35 +18,11 @@
 #include "window/chess_windows.h"
 #include "window/window_commands.h"
 #include "support/pump_events.h"
+#include "test_chess_app.h"
 
 namespace {
 
 using test_support::TTempDir;
-
-// The application with steps that run one at a time when a modal run waits for input; a run that
-// waits for input no step gives fails the test instead of hanging.
-class TTestChessApp : public TChessApp {
- public:
-  explicit TTestChessApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
-  std::deque<std::function<void()>> steps;
-
-  void Idle() override {
-    TChessApp::Idle();
-    if (terminal_.PendingInputs() != 0) return;
-    if (!steps.empty()) {
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      idles_ = 0;
-      step();
-    } else if (ModalView() != nullptr && ++idles_ > 1000) {
-      throw std::runtime_error("a modal run waited for input that the test did not give");
-    }
-  }
-
- private:
-  platform::THeadlessTerminal& terminal_;
-  int idles_ = 0;
-};
 
 class GameCommands : public testing::Test {
  protected:
@@ -156,6 +132,36 @@ TEST_F(GameCommands, OpenGameLoadsAFileAndReportsOneThatIsMissing) {
   WhenAsked("\x1b");  // a cancelled file dialog opens nothing
   Keys({kbF3});
   EXPECT_EQ(WindowCount(), 1);
+}
+
+TEST_F(GameCommands, OpenGameOfACutFileOpensWhatWasReadAndSaysSo) {
+  TTempDir dir;
+  TGameRecord saved(dir / "CUT.VM5", StartPosition());
+  for (const char* text : {"e2e4", "e7e5", "g1f3"}) {
+    TStoredMove move;
+    move.Text = text;
+    ASSERT_TRUE(saved.PlayMove(move));
+  }
+  ASSERT_TRUE(SaveGame(saved).Ok());
+  std::filesystem::resize_file(dir / "CUT.VM5", kGameHeaderSize + 2 * 42 + 20);
+
+  WhenAsked(dir / "CUT.VM5\r");
+  // The loading runs between the file dialog and the box: wait for the box.
+  std::string message;
+  int tries = 0;
+  std::function<void()> answerTheBox = [&] {
+    if ((ChessWindows[1] == nullptr || MessageText().empty()) && ++tries < 1000)
+      return app.steps.push_front(answerTheBox);
+    message = MessageText();
+    terminal.InjectText("\r");
+  };
+  app.steps.push_back(answerTheBox);
+  Keys({kbF3});
+  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" + "\rOnly part of the game could be read");
+  EXPECT_TRUE(app.steps.empty());
+  ASSERT_NE(ChessWindows[1], nullptr);
+  EXPECT_EQ(ChessWindows[1]->Game().Count(), 2);
+  EXPECT_FALSE(ChessWindows[1]->Game().Changed);
 }
 
 }  // namespace

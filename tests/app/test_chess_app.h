@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "app/chess_app.h"
@@ -15,14 +16,21 @@ class TTestChessApp : public TChessApp {
   explicit TTestChessApp(platform::THeadlessTerminal& terminal) : TChessApp(terminal), terminal_(terminal) {}
   std::deque<std::function<void()>> steps;
 
+  // A modal run that waits for input no step gives fails the test instead of hanging it.
   void Idle() override {
     TChessApp::Idle();
-    if (terminal_.PendingInputs() != 0 || steps.empty()) return;
-    auto step = std::move(steps.front());
-    steps.pop_front();
-    step();
+    if (terminal_.PendingInputs() != 0) return;
+    if (!steps.empty()) {
+      auto step = std::move(steps.front());
+      steps.pop_front();
+      idles_ = 0;
+      step();
+    } else if (ModalView() != nullptr && ++idles_ > 1000) {
+      throw std::runtime_error("a modal run waited for input that the test did not give");
+    }
   }
 
  private:
   platform::THeadlessTerminal& terminal_;
+  int idles_ = 0;
 };

@@ -4,10 +4,7 @@
 #include "window/game_file_errors.h"
 
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {
-  if (result.outcome == TFileOutcome::Incomplete) {
-    return "Film : " + std::string(fileName) + "\rOnly part of the film could be read";
-  }
-  return FileErrorText("Film", fileName, result, action == TFilmFileAction::Save);
+  return FileErrorText("Film", fileName, result, action == TFilmFileAction::Save, "film");
 }
 
 void ShowFilmFileError(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {
