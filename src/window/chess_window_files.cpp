@@ -43,10 +43,18 @@ TFileResult TChessWindow::Save(bool ask) {
 }
 
 TFileResult TChessWindow::SaveAs(bool ask) {
+  const std::string previousName = game_->FileName;
+  const std::string previousTitle = title;
   game_->FileName = AskFileName("*.VM5", "Choose File Name", game_->FileName, fdOKButton | fdHelpButton, hcNoContext);
   if (game_->FileName.empty()) return Declined();
   SetWindowTitle(game_->FileName);
-  return SaveToFile(ask);
+  const TFileResult result = SaveToFile(ask);
+  if (result.outcome == TFileOutcome::Failed) {
+    // Nothing was written under the new name: the window names the game's file as before.
+    game_->FileName = previousName;
+    SetWindowTitle(previousTitle);
+  }
+  return result;
 }
 
 TFileResult TChessWindow::SaveToFile(bool ask) {

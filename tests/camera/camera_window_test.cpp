@@ -419,6 +419,21 @@ TEST_F(CameraFilmFiles, AFailedSaveIsReportedAndTheFilmKeepsItsChanges) {
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:32 ]══");
 }
 
+TEST_F(CameraFilmFiles, AFailedSaveAsKeepsTheFilmsFileName) {
+  Photo();
+  camera->Film().FileName = dir / "club.CAM";
+  // The folder is there when the dialog takes the name and gone when the film is written.
+  std::filesystem::create_directory(dir / "gone");
+  const std::string name = dir / "gone/other.CAM";
+  WhenAsked({name.c_str(), kbEnter});
+  WhenAsked({kbEnter}, [this] { std::filesystem::remove(dir / "gone"); });  // Okay to Save?
+  WhenAsked({kbEnter}, Shows("Film : " + name + "\rNot saved: Path Not Found"));
+  Command(cmSaveFilmAs);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Film().FileName, dir / "club.CAM");
+  EXPECT_TRUE(Film().Changed);
+}
+
 TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesAndKeepsFileNameAndFormat) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";

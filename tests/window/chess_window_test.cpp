@@ -500,6 +500,21 @@ TEST_F(ChessWindowFiles, AFailedSaveIsReportedAndTheWindowKeepsItsChanges) {
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
 }
 
+TEST_F(ChessWindowFiles, AFailedSaveAsKeepsTheOldNameAndTitle) {
+  PlayMoves(*window, {"e2e4"});
+  // The folder is there when the dialog takes the name and gone when the game is written.
+  std::filesystem::create_directory(dir / "gone");
+  const std::string name = dir / "gone/GAME.VM5";
+  WhenAsked({name.c_str(), kbEnter});
+  WhenAsked({kbEnter}, [this] { std::filesystem::remove(dir / "gone"); });  // Okay to Save?
+  WhenAsked({kbEnter}, [this, name] { EXPECT_EQ(MessageText(), "Game File : " + name + "\rNot saved: Path Not Found"); });
+  Command(cmSaveGameAs);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().FileName, "");
+  EXPECT_EQ(window->title, "New Game");
+  EXPECT_TRUE(window->Game().Changed);
+}
+
 TEST_F(ChessWindowFiles, AGivenGameIsLoadedFromItsFile) {
   TGameRecord saved(dir / "GAME.VM5", StartPosition());
   for (const char* text : kFoolsMate) {

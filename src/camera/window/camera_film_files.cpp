@@ -44,9 +44,13 @@ TFileResult TCameraWindow::Save(bool ask) {
 }
 
 TFileResult TCameraWindow::SaveAs(bool ask) {
+  const std::string previous = film_->FileName;
   film_->FileName = AskFilmName(*film_);
   if (film_->FileName.empty()) return Declined();
-  return SaveToFile(ask);
+  const TFileResult result = SaveToFile(ask);
+  // Nothing was written under the new name: the film keeps the file it came from.
+  if (result.outcome == TFileOutcome::Failed) film_->FileName = previous;
+  return result;
 }
 
 TFileResult TCameraWindow::SaveToFile(bool ask) {
