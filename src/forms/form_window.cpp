@@ -118,27 +118,27 @@ std::unique_ptr<TSItem> TFormWindow::TakePendingItems() {
   return list;
 }
 
-TCheckBoxes* TFormWindow::AddTickBoxes(int x, int y, std::uint16_t* data) {
+bool TFormWindow::PendingClusterBounds(int x, int y, TRect& bounds) {
   const int rows = static_cast<int>(pendingItems_.size());
   if (rows == 0) {
     LastView = nullptr;
-    return nullptr;
+    return false;
   }
   if (x == -1) x = CenterX(pendingWidth_ + 4);
   if (y == -1) y = CenterY(rows);
-  const TRect bounds(x, y, x + pendingWidth_ + 5, y + rows);
+  bounds = TRect(x, y, x + pendingWidth_ + 5, y + rows);
+  return true;
+}
+
+TCheckBoxes* TFormWindow::AddTickBoxes(int x, int y, std::uint16_t* data) {
+  TRect bounds;
+  if (!PendingClusterBounds(x, y, bounds)) return nullptr;
   return AddField(std::make_unique<TCheckBoxes>(bounds, TakePendingItems()), data);
 }
 
 TRadioButtons* TFormWindow::AddRadioButtons(int x, int y, std::uint16_t* data) {
-  const int rows = static_cast<int>(pendingItems_.size());
-  if (rows == 0) {
-    LastView = nullptr;
-    return nullptr;
-  }
-  if (x == -1) x = CenterX(pendingWidth_ + 4);
-  if (y == -1) y = CenterY(rows);
-  const TRect bounds(x, y, x + pendingWidth_ + 5, y + rows);
+  TRect bounds;
+  if (!PendingClusterBounds(x, y, bounds)) return nullptr;
   return AddField(std::make_unique<TRadioButtons>(bounds, TakePendingItems()), data);
 }
 

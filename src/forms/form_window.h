@@ -206,6 +206,9 @@ class TFormWindow : public TWindow {
     return field;
   }
   std::unique_ptr<TSItem> TakePendingItems();
+  // The bounds of a cluster of the pending items at (x, y), -1 centring it; false (and no
+  // LastView) when no item is pending.
+  bool PendingClusterBounds(int x, int y, TRect& bounds);
   // The last control added is still in the window (a descendant may have deleted it).
   bool HasLastField() const;
   void PrepareToShow();
