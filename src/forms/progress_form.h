@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "forms/form_window.h"
 #include "game/progress.h"
@@ -79,6 +80,19 @@ using TProgressWorker = std::function<void(TProgressForm&)>;
 // the application's help context meanwhile), calls the worker with it, and takes the box away.
 // False (and the worker not called) when there is no desktop to show the box on.
 bool RunWithProgress(const TProgressWorker& worker, std::string_view title, std::uint16_t helpCtx);
+
+// Runs a worker that takes any progress sink under the progress box, or, when there is no
+// desktop to show the box on, with a sink that shows nothing and never cancels; returns what the
+// worker returned.
+template <class TSinkWorker>
+auto RunWithOptionalProgress(std::string_view title, std::uint16_t helpCtx, const TSinkWorker& worker) {
+  decltype(worker(std::declval<TProgressSink&>())) result{};
+  if (!RunWithProgress([&](TProgressForm& form) { result = worker(form); }, title, helpCtx)) {
+    TNoProgress none;
+    result = worker(none);
+  }
+  return result;
+}
 
 // Asks "Verify CANCEL or choose to RESUME."; true when the user chose Cancel.
 bool ConfirmCancel();

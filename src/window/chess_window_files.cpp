@@ -1,7 +1,5 @@
 // The Chess Window and its game file: loading at construction, saving, and closing with the
 // question about unsaved changes.
-#include <functional>
-
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "forms/progress_form.h"
@@ -14,27 +12,13 @@
 
 namespace {
 
-using TGameFileWork = std::function<TFileResult(TGameRecord&, TProgressSink&)>;
-
-// Runs a load or save of `game` under a progress box titled `title` (without a box when there is
-// no desktop to show it on).
-TFileResult RunGameFileWork(std::string_view title, TGameRecord& game, const TGameFileWork& work) {
-  TFileResult result;
-  const bool shown = RunWithProgress([&](TProgressForm& form) { result = work(game, form); }, title, hcNoContext);
-  if (!shown) {
-    TNoProgress none;
-    result = work(game, none);
-  }
-  return result;
-}
-
 TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
 
 }  // namespace
 
 void TChessWindow::LoadGameFile() {
-  loadResult_ = RunGameFileWork("Loading Game", *game_,
-                                [](TGameRecord& game, TProgressSink& progress) { return LoadGame(game, progress); });
+  loadResult_ = RunWithOptionalProgress("Loading Game", hcNoContext,
+                                        [this](TProgressSink& progress) { return LoadGame(*game_, progress); });
 }
 
 TFileResult TChessWindow::Save(bool ask) {
@@ -60,8 +44,8 @@ TFileResult TChessWindow::SaveAs(bool ask) {
 TFileResult TChessWindow::SaveToFile(bool ask) {
   if (ask && MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
     return Declined();
-  const TFileResult result = RunGameFileWork(
-      "Saving Game", *game_, [](TGameRecord& game, TProgressSink& progress) { return SaveGame(game, progress); });
+  const TFileResult result = RunWithOptionalProgress(
+      "Saving Game", hcNoContext, [this](TProgressSink& progress) { return SaveGame(*game_, progress); });
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
   return result;
 }

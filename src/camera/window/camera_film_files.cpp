@@ -1,7 +1,5 @@
 // The Chess Camera and its film file: saving with and without confirmation, the question about
 // unsaved changes, New Film and Load Film.
-#include <functional>
-
 #include "camera/film_file.h"
 #include "camera/window/camera_window.h"
 #include "camera/window/film_file_errors.h"
@@ -13,22 +11,8 @@
 
 namespace {
 
-using TFilmWork = std::function<TFileResult(TFilm&, TProgressSink&)>;
-
 constexpr std::string_view kFilmMask = "*.CAM";
 constexpr std::string_view kChooseFileName = "Choose File Name";
-
-// Runs a load or save of `film` under a progress box titled `title` (without a box when there is
-// no desktop to show it on).
-TFileResult RunFilmWork(std::string_view title, TFilm& film, const TFilmWork& work) {
-  TFileResult result;
-  const bool shown = RunWithProgress([&](TProgressForm& form) { result = work(film, form); }, title, hcNoContext);
-  if (!shown) {
-    TNoProgress none;
-    result = work(film, none);
-  }
-  return result;
-}
 
 std::string AskFilmName(const TFilm& film) {
   return AskFileName(kFilmMask, kChooseFileName, film.FileName, fdOKButton | fdHelpButton, hcNoContext);
@@ -56,8 +40,8 @@ TFileResult TCameraWindow::SaveAs(bool ask) {
 TFileResult TCameraWindow::SaveToFile(bool ask) {
   if (ask && MessageBox("Film : " + film_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
     return Declined();
-  const TFileResult result = RunFilmWork(
-      "Saving Film", *film_, [](TFilm& film, TProgressSink& progress) { return SaveFilm(film, progress); });
+  const TFileResult result = RunWithOptionalProgress(
+      "Saving Film", hcNoContext, [this](TProgressSink& progress) { return SaveFilm(*film_, progress); });
   if (result.outcome == TFileOutcome::Failed) ShowFilmFileError(film_->FileName, result, TFilmFileAction::Save);
   return result;
 }
@@ -87,8 +71,8 @@ void TCameraWindow::LoadFilm() {
     const std::string previous = film_->FileName;
     film_->FileName = AskFilmName(*film_);
     if (!film_->FileName.empty()) {
-      const TFileResult result = RunFilmWork(
-          "Loading Film", *film_, [](TFilm& film, TProgressSink& progress) { return ::LoadFilm(film, progress); });
+      const TFileResult result = RunWithOptionalProgress(
+          "Loading Film", hcNoContext, [this](TProgressSink& progress) { return ::LoadFilm(*film_, progress); });
       if (result.outcome == TFileOutcome::Failed) {
         // Nothing was read: the film stays as it was, with its own file name.
         ShowFilmFileError(film_->FileName, result, TFilmFileAction::Load);
