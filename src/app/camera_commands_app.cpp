@@ -45,3 +45,9 @@ bool HandleCameraCommand(std::uint16_t command, TCameraWindow* camera, void* sen
   if (forwarded) Message(camera, evBroadcast, command, sender);
   return true;
 }
+
+bool MayQuitWithFilm(TCameraWindow* camera) {
+  if (camera == nullptr || !camera->Film().Changed) return true;
+  BringToFront(*camera);
+  return camera->MayDiscardChanges();
+}

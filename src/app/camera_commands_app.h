@@ -13,3 +13,6 @@ TCameraWindow* CreateCameraWindow();
 // front and shown, and a film command is sent to it as a broadcast from `sender`. False for any
 // other command; without a camera the camera's commands do nothing.
 bool HandleCameraCommand(std::uint16_t command, TCameraWindow* camera, void* sender);
+// The quit guard's step for the film: with unsaved changes the camera comes to the front and asks
+// whether to save first; false when the film must stay (Cancel, or a save that did not complete).
+bool MayQuitWithFilm(TCameraWindow* camera);

@@ -145,8 +145,10 @@ void TChessApp::BuildStatusDefs() {
 }
 
 void TChessApp::HandleEvent(TEvent& event) {
-  // The quit guard: the program goes on while a Chess Window keeps its unsaved changes.
-  if (event.what == evCommand && event.message.command == cmQuit && !CloseChessWindows()) {
+  // The quit guard: the program goes on while the film or a Chess Window keeps its unsaved
+  // changes. The film is asked first, so that a Cancel there leaves every game open.
+  if (event.what == evCommand && event.message.command == cmQuit &&
+      (!MayQuitWithFilm(camera_) || !CloseChessWindows())) {
     ClearEvent(event);
     return;
   }

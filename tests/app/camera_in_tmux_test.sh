@@ -155,8 +155,11 @@ keys F8
 wait_gone "Chess Camera"
 wait_for "F9 Photo"
 
-# Quitting asks about the game only: the film's changes are not asked about.
+# Quitting asks about the film first, with the camera in front, and then about the game.
 keys M-x
+wait_for "Changes made since last Save..."
+wait_for "Chess Camera"
+keys p
 wait_for "Game 1 : New Game"
 keys c
 wait_for "EXIT=0"

@@ -8,6 +8,7 @@
 
 #include "../game/test_support.h"
 #include "app/chess_app.h"
+#include "camera/window/camera_window.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
@@ -96,6 +97,28 @@ TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
 
   WhenAsked("c");  // ~C~lose without saving
   Keys({kbAltX});
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_EQ(app.EndState(), cmQuit);
+}
+
+TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
+  NewGame();
+  Pump();
+  Keys({kbF9});  // a photo: the hidden camera's film has changes
+  ASSERT_TRUE(app.Camera()->Film().Changed);
+
+  WhenAsked("c", [this] {  // ~C~ancel
+    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+    EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
+  });
+  Keys({kbAltX});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_NE(app.EndState(), cmQuit);
+  EXPECT_EQ(WindowCount(), 1);  // a Cancel at the film leaves the games open
+
+  WhenAsked("p");  // ~P~roceed without saving; the unchanged game closes without a question
+  Keys({kbAltX});
+  EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);
   EXPECT_EQ(app.EndState(), cmQuit);
 }

@@ -89,9 +89,13 @@ wait_for "Chess Camera"
 keys F7
 confirm_ready "Printing Camera"
 film_job=$(( $(size) - game_job ))
+# Quitting asks about the unsaved film first (Proceed without saving), then about the game
+# (Close without saving).
 quit() {
   keys M-x
   wait_for "Changes made since last Save..."
+  keys p
+  wait_for "Game 1 : New Game"
   keys c
   wait_for "EXIT=0"
 }
@@ -127,6 +131,9 @@ done
 [ "$(size)" -lt $((2 * film_job)) ] || fail "the cancelled job went on to the end: $(size) bytes"
 # The job ends with the printer's reset, as it starts with it.
 [ "$(head -c 2 "$out" | od -An -tx1)" = "$(tail -c 2 "$out" | od -An -tx1)" ] || fail "the job did not end with the reset"
+# The film's photos were never saved: Proceed without saving; the game has no moves.
 keys M-x
+wait_for "Changes made since last Save..."
+keys p
 wait_for "EXIT=0"
 echo "printing in tmux: all checks passed"
