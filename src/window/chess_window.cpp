@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "camera/camera_commands.h"
+#include "forms/choice_box.h"
 #include "framework/button.h"
 #include "framework/desktop.h"
 #include "framework/frame.h"
@@ -121,12 +122,12 @@ void TChessWindow::HandleEvent(TEvent& event) {
 bool TChessWindow::DoCommand(std::uint16_t command) {
   TGameRecord& game = *game_;
   switch (command) {
-    case cmWhiteResigns: game.SetEndState(stWhiteResigns); break;
-    case cmBlackResigns: game.SetEndState(stBlackResigns); break;
-    case cmWhiteLostOnTime: game.SetEndState(stWhiteLostOnTime); break;
-    case cmBlackLostOnTime: game.SetEndState(stBlackLostOnTime); break;
-    case cmDrawAgreed: game.SetEndState(stDrawAgreed); break;
-    case cmDrawByRepetition: game.SetEndState(stDrawByRepetition); break;
+    case cmWhiteResigns: RecordResult(stWhiteResigns); break;
+    case cmBlackResigns: RecordResult(stBlackResigns); break;
+    case cmWhiteLostOnTime: RecordResult(stWhiteLostOnTime); break;
+    case cmBlackLostOnTime: RecordResult(stBlackLostOnTime); break;
+    case cmDrawAgreed: RecordResult(stDrawAgreed); break;
+    case cmDrawByRepetition: RecordResult(stDrawByRepetition); break;
     case cmForward: game.StepForward(); break;
     case cmReverse: game.StepBack(); break;
     case cmAddNotes: EditCurrentNote(game); break;
@@ -142,6 +143,19 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     default: return false;
   }
   return true;
+}
+
+void TChessWindow::RecordResult(std::uint8_t endState) {
+  // A result recorded before the last move ends the game there and drops the moves after it; a
+  // stray key or click must not cost them without a question.
+  const int later = game_->Count() - game_->CurrentPly();
+  if (later > 0) {
+    const std::string moves = later == 1 ? "the move" : "the " + IntText(later) + " moves";
+    if (ChoiceBox("WARNING", "Recording the result here removes " + moves + " played after it.", cmCancel, cmOK,
+                  0, "~C~ancel", " ~O~kay ") != cmOK)
+      return;
+  }
+  game_->SetEndState(endState);
 }
 
 void TChessWindow::ShowGame() {

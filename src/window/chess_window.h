@@ -70,6 +70,8 @@ class TChessWindow : public TFormWindow {
   TFileResult SaveToFile(bool ask);
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
+  // Records the result at the displayed move, after asking when later moves would be dropped.
+  void RecordResult(std::uint8_t endState);
   // Shows the game's current state: the board, the panel and the marks on the frame.
   void ShowGame();
   // The frame again, with the marks the window writes on it.

@@ -322,6 +322,9 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
     PlayMoves(*window, {"e2e4", "e7e5", "g1f3"});
     window->Game().Changed = false;
     Press({kbAltV});
+    WhenAsked({'o'}, [this] {  // ~O~kay
+      EXPECT_EQ(MessageText(), "Recording the result here removes the move played after it.");
+    });
     Press({c.key});
     EXPECT_EQ(window->Game().EndState(), c.state);
     EXPECT_EQ(window->Game().Count(), 2);  // the later move is gone
@@ -329,6 +332,27 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
     EXPECT_NE(Text(*window->Board(), 20).find(c.status), std::string::npos) << Text(*window->Board(), 20);
     EXPECT_EQ(FrameBottom(), "╚═☼═[ 2:2 ]═══");
   }
+}
+
+TEST_F(ChessWindow, AResultBeforeTheLastMoveIsRecordedOnlyAfterAQuestion) {
+  PlayMoves(*window, {"e2e4", "e7e5", "g1f3", "b8c6"});
+  window->Game().Changed = false;
+  Press({kbHome});
+  // A stray plain letter presses "W ~R~esigns"; Esc (or Enter on the focused Cancel) keeps the game.
+  for (const std::uint16_t answer : {kbEsc, kbEnter}) {
+    WhenAsked({answer}, [this] {
+      EXPECT_EQ(MessageText(), "Recording the result here removes the 4 moves played after it.");
+    });
+    Press({'r'});
+    EXPECT_TRUE(app.steps.empty());
+    EXPECT_EQ(window->Game().Count(), 4);
+    EXPECT_EQ(window->Game().EndState(), stNoSide);
+    EXPECT_FALSE(window->Game().Changed);
+  }
+  // At the last move nothing is dropped and nothing is asked.
+  Press({kbEnd, kbAltD});
+  EXPECT_EQ(window->Game().Count(), 4);
+  EXPECT_EQ(window->Game().EndState(), stDrawAgreed);
 }
 
 TEST_F(ChessWindow, AltThreeSelectsWindowThreeWhenThereIsOne) {
