@@ -8,11 +8,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +23,12 @@
 #include "framework/program.h"
 #include "platform/headless_terminal.h"
 #include "platform/key_codes.h"
+#include "support/idle_steps.h"
 #include "support/pump_events.h"
 
 namespace form_test {
 
-struct TInputExhausted : std::runtime_error {
-  TInputExhausted() : std::runtime_error("a modal run waited for input that the test did not give") {}
-};
+using test_support::TInputExhausted;
 
 // Application entries 64 to 128 hold their own number as the attribute, so a test sees which
 // entry a colour resolved to.
@@ -44,12 +41,11 @@ inline std::array<std::uint8_t, kPaletteSize> TestPalette() {
   return palette;
 }
 
-class TFormApp : public TApplication {
+class TFormApp : public test_support::TWithIdleSteps<TApplication> {
  public:
-  explicit TFormApp(platform::THeadlessTerminal& terminal) : TApplication(terminal), terminal_(terminal) { InitViews(); }
+  explicit TFormApp(platform::THeadlessTerminal& terminal) : TWithIdleSteps(terminal) { InitViews(); }
 
   std::vector<std::uint16_t> commands;  // commands that reached the application unhandled
-  std::deque<std::function<void()>> steps;
 
   TPalette GetPalette() const override { return palette_; }
   void HandleEvent(TEvent& event) override {
@@ -59,27 +55,9 @@ class TFormApp : public TApplication {
       ClearEvent(event);
     }
   }
-  void GetEvent(TEvent& event) override {
-    TApplication::GetEvent(event);
-    if (event.what != evNothing) idles_ = 0;
-  }
-  void Idle() override {
-    TApplication::Idle();
-    if (terminal_.PendingInputs() != 0) return;
-    if (!steps.empty()) {
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      idles_ = 0;
-      step();
-      return;
-    }
-    if (ModalView() != nullptr && ++idles_ > 1000) throw TInputExhausted();
-  }
 
  private:
-  platform::THeadlessTerminal& terminal_;
   std::array<std::uint8_t, kPaletteSize> palette_ = TestPalette();
-  int idles_ = 0;
 };
 
 // One step of typing: a text typed character by character, or one key.

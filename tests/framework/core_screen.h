@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,13 +19,12 @@
 #include "framework/status_line.h"
 #include "framework/program.h"
 #include "platform/headless_terminal.h"
+#include "support/idle_steps.h"
 #include "support/pump_events.h"
 
 namespace core_test {
 
-struct TInputExhausted : std::runtime_error {
-  TInputExhausted() : std::runtime_error("a modal run waited for input that the test did not give") {}
-};
+using test_support::TInputExhausted;
 
 // A status line whose hints a test gives.
 class THintLine : public TStatusLine {
@@ -40,17 +37,14 @@ class THintLine : public TStatusLine {
   const std::function<std::string(std::uint16_t)>& hint_;  // the application's, which tests may change
 };
 
-class TCoreApp : public TApplication {
+class TCoreApp : public test_support::TWithIdleSteps<TApplication> {
  public:
-  explicit TCoreApp(platform::THeadlessTerminal& terminal) : TApplication(terminal), terminal_(terminal) {}
+  using TWithIdleSteps::TWithIdleSteps;
 
   std::vector<std::uint16_t> commands;  // commands that reached the application unhandled
   std::optional<TMenu> menu;             // the menu bar's menu (default: none)
   std::optional<std::vector<TStatusDef>> statusDefs;  // the status line (default: the program's)
   std::function<std::string(std::uint16_t)> hint;     // the status line's hints
-  // Steps run one at a time when the program idles with no input left: how a test looks at the
-  // screen while a modal run (a menu, a dialog) is open, and then gives the input that goes on.
-  std::deque<std::function<void()>> steps;
 
   std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override {
     return menu ? std::make_unique<TMenuBar>(bounds, *menu) : TApplication::InitMenuBar(bounds);
@@ -67,26 +61,6 @@ class TCoreApp : public TApplication {
       ClearEvent(event);
     }
   }
-  void GetEvent(TEvent& event) override {
-    TApplication::GetEvent(event);
-    if (event.what != evNothing) idles_ = 0;
-  }
-  void Idle() override {
-    TApplication::Idle();
-    if (terminal_.PendingInputs() != 0) return;
-    if (!steps.empty()) {
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      idles_ = 0;
-      step();
-      return;
-    }
-    if (++idles_ > 1000) throw TInputExhausted();
-  }
-
- private:
-  platform::THeadlessTerminal& terminal_;
-  int idles_ = 0;
 };
 
 // The attribute of an entry of the standard colour palette.
