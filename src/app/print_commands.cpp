@@ -57,7 +57,7 @@ class TBoxQuestions final : public TReportQuestions {
   }
   bool ConfirmReady() override { return MessageBox(kReadyQuestion, mfConfirmation | mfOKCancel) == cmOK; }
   void Inform(std::string_view text) override { MessageBox(text, mfInformation | mfOKButton); }
-  void ShowError(std::string_view text) override { ChoiceBox("ERROR", text, cmOK, 0, 0, " Okay "); }
+  void ShowError(std::string_view text) override { ChoiceBox("ERROR", text, cmOK, 0, 0, " ~O~kay "); }
 
  private:
   TPrintDevice& device_;

@@ -57,12 +57,23 @@ wait_for "F9 Photo"
 move e2e4 "1  e4"
 move e7e5 "e5"
 
-# F7 without a printer: Select a Printer first; the first printer of the list is chosen.
+# F7 without a printer: Select a Printer first; the first printer of the list is chosen. Without
+# the piece images the error box names the file and nothing prints; its Okay button answers to
+# Alt-O.
+mkdir "$work/images"
+mv "$program"/*.PGF "$work/images/"
 keys F7
 wait_for "Select a Printer"
 wait_for "F9 to Search"
 keys Enter
 wait_gone "F9 to Search"
+wait_for "Image File not found..."
+wait_for ".PGF"
+keys M-o
+wait_gone "Image File not found..."
+mv "$work/images"/*.PGF "$program/"
+[ "$(size)" = 0 ] || fail "a job without piece images still printed"
+keys F7
 confirm_ready "Printing Game"
 grep -qa "e4" "$out" || fail "the game's score is not in the job"
 game_job=$(size)
