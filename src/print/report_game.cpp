@@ -85,7 +85,7 @@ void PrintMovesUnderRow(TReportJob& job, const TGameRecord& game, int pliesPerDi
         if (first + k <= lastShown) columns[static_cast<std::size_t>(k)] = game.ScoreLine(first + k, 1);
       }
       first += 4;
-      job.done = first >= lastShown ? lastShown : first;
+      job.done = first >= limit ? limit : first;
       job.Caption(columns);
     }
     return;

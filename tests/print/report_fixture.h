@@ -63,12 +63,16 @@ struct TAnswers final : TReportQuestions {
 struct TRecordingProgress final : TProgressSink {
   std::string lines[3];
   int percent = -1;
+  std::vector<int> percents;  // every percentage set, in order
   int cancelAfter = -1;  // Cancelled() turns true after this many polls; -1 never
 
   void SetLine(int line, std::string_view text) override {
     if (line >= 1 && line <= 3) lines[line - 1] = text;
   }
-  void SetPercent(int p) override { percent = p; }
+  void SetPercent(int p) override {
+    percent = p;
+    percents.push_back(p);
+  }
   bool Cancelled() override { return cancelAfter >= 0 && cancelAfter-- == 0; }
 };
 

@@ -116,7 +116,8 @@ TEST_F(ReportTest, DefaultCaptionsAreTheSingleMovesAndTheProgressEndsFull) {
   EXPECT_NE(job.find("  1. e4        "), std::string::npos);
   EXPECT_NE(job.find("  1. ...       e5"), std::string::npos);
   EXPECT_EQ(progress.lines[0], "Test printer");
-  EXPECT_EQ(progress.percent, 100);
+  // Under each row the count reaches the ply where the next row starts (plies 5 and 9 of 10).
+  EXPECT_EQ(progress.percents, (std::vector<int>{50, 90, 100}));
 }
 
 TEST_F(ReportTest, HeaderLinesCarryTheGameInformationOnEveryPage) {
