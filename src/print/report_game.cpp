@@ -90,9 +90,11 @@ void PrintMovesUnderRow(TReportJob& job, const TGameRecord& game, int pliesPerDi
     }
     return;
   }
-  // Under each diagram the plies that follow it, two a line.
+  // Under each diagram the plies that follow it, two a line. The lines end with the moves: once
+  // the first column is past the last ply, every column is, and a long interval would feed out
+  // pages of empty lines.
   const int stop = first + pliesPerDiagram - 1;
-  for (; first < stop; first += 2) {
+  for (; first < stop && first <= limit; first += 2) {
     TFourCaptions columns;
     int g = first;
     for (auto& column : columns) {

@@ -44,6 +44,14 @@ const TGameCase kGameCases[] = {
        x.Row({After(g, 24), After(g, 30), After(g, 36), Blank()});
        for (int first : {25, 27, 29}) x.Caption({s(first), s(first + 6), s(first + 12), ""});
      }},
+    // The last row's moves end with the game: no empty lines for the plies 27 to 30 it lacks.
+    {"SixPliesPerDiagramEndTheLinesUnderTheLastRowWithTheGame", 26, 6, 1, 999,
+     [](const TGameRecord& g, TExpectedJob& x) {
+       auto s = [&](int ply) { return g.ScoreLine(ply, 2); };
+       x.Blank(kStyle17Cpi6Lpi).Row({g.StartPos(), After(g, 6), After(g, 12), After(g, 18)});
+       for (int first : {1, 3, 5}) x.Caption({s(first), s(first + 6), s(first + 12), s(first + 18)});
+       x.Row({After(g, 24), Blank(), Blank(), Blank()}).Caption({s(25), "", "", ""});
+     }},
     {"StartAtElevenLeadsInWithTenPliesFourPairsALine", 20, 1, 11, 999,
      [](const TGameRecord& g, TExpectedJob& x) {
        auto s = [&](int ply) { return g.ScoreLine(ply, 1); };
