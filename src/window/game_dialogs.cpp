@@ -48,6 +48,9 @@ bool Confirmed(TFormWindow& dialog) { return dialog.Run() != cmCancel; }
 
 bool IsOdd(double value) { return std::lround(value) % 2 != 0; }
 
+// The largest figure the dialog's three-digit ply fields show.
+constexpr double kLargestPly = 999;
+
 }  // namespace
 
 TGameInfoDialog::TGameInfoDialog(TGameInfo& info) : TFormWindow(51, 15, -1, -1, "Edit Game Info", wnNoNumber) {
@@ -120,7 +123,11 @@ void EditCurrentNote(TGameRecord& game) {
 
 void NormaliseFormat(TFormatInfo& format, const TPosition& startPos) {
   const double plies = Real48ToDouble(format.PlyPerDiagram);
-  if (plies > 2 && IsOdd(plies)) format.PlyPerDiagram = DoubleToReal48(plies + 1);
+  // An odd interval above two grows by one, except the field's largest figure, which shrinks by
+  // one so that the dialog can still show it.
+  if (plies > 2 && IsOdd(plies)) {
+    format.PlyPerDiagram = DoubleToReal48(plies + 1 > kLargestPly ? plies - 1 : plies + 1);
+  }
   if (plies <= 1) return;
   double start = Real48ToDouble(format.StartAtPly);
   const double original = start;

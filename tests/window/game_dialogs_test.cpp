@@ -147,7 +147,7 @@ TEST_F(GameDialogs, NormalisingMakesIntervalsEvenAndTheFirstDiagramPlyWhites) {
       {5, 5, whiteFirst, 6, 5}, {2, 4, whiteFirst, 2, 3},   {2, 0, whiteFirst, 2, 1},
       {2, 5, whiteFirst, 2, 5}, {1, 4, whiteFirst, 1, 4},   {0, 4, whiteFirst, 0, 4},
       {2, 1, blackFirst, 2, 0}, {2, 0, blackFirst, 2, 0},   {4, 3, blackFirst, 4, 2},
-      {2, 2, blackFirst, 2, 2}, {999, 1, whiteFirst, 1000, 1},
+      {2, 2, blackFirst, 2, 2}, {999, 1, whiteFirst, 998, 1}, {997, 1, whiteFirst, 998, 1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.plies) + " plies from " + std::to_string(c.start) + ", " + c.fen);
