@@ -123,4 +123,31 @@ TEST(ChessAppLifetime, MakesTheStartDirectoryCurrentAgainAtTheEnd) {
   EXPECT_EQ(std::filesystem::current_path(), start);
 }
 
+TEST(ChessAppLifetime, EndsInTheDirectoryChosenLastWithChangeDirAndKeepsItOnCancel) {
+  namespace fs = std::filesystem;
+  const fs::path start = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "vm-chdir-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path chosen = fs::canonical(pattern);
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Esc");
+    {
+      platform::THeadlessTerminal terminal(80, 25);
+      TTestChessApp app(terminal);
+      app.steps.push_back([&] {
+        terminal.InjectText(chosen.string());
+        terminal.InjectKey(ok ? kbEnter : kbEsc);
+      });
+      app.PutEvent(TEvent::Command(cmChangeDirectory));
+      test_support::PumpEvents(app, terminal, 1);
+      EXPECT_EQ(fs::current_path(), ok ? chosen : start);
+      // Wherever the run goes meanwhile, the end returns to the directory remembered.
+      fs::current_path(ok ? start : chosen);
+    }
+    EXPECT_EQ(fs::current_path(), ok ? chosen : start);
+    fs::current_path(start);
+  }
+  fs::remove(chosen);
+}
+
 }  // namespace
