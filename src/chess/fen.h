@@ -18,7 +18,8 @@ struct TFenResult {
 
 // Reads a FEN record (the two move counters may be left out). Castling rights mark the king and
 // rook on their home squares as unmoved, an en-passant square marks the pawn that has just made its
-// double step, and the side to move gives state 31 or 32. A record that is malformed, or describes
+// double step, and the side to move gives state 31 or 32, or its checkmate or stalemate state when
+// it has no legal move. A record that is malformed, or describes
 // no playable position (not one king a side, a pawn on the first or last rank, the side not to
 // move in check), gives a one-line message in `error`.
 TFenResult ParseFen(std::string_view text);

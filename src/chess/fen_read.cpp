@@ -160,6 +160,8 @@ TFenResult ParseFen(std::string_view text) {
     return fail("fullmove number " + Quoted(fields[5]) + " is not a number from 1 up");
   }
   if (std::string error = CheckPlayable(pos); !error.empty()) return fail(error);
+  // A side to move without a legal move is shown as mated or stalemated, as after a move.
+  SetFinalState(pos);
   result.position = pos;
   return result;
 }

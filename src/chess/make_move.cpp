@@ -76,13 +76,15 @@ TPosition MakeMove(const TPosition& pos, TMove move, bool quick) {
   if (doubleStep && (next.cell[to] == pcWhitePawn || next.cell[to] == pcBlackPawn)) ++next.cell[to];
 
   next.SetState(pos.State() == stWhiteToMove ? stBlackToMove : stWhiteToMove);
-  if (!quick && CountMoves(next) == 0) {
-    const bool white = next.State() == stWhiteToMove;
-    const bool safe = KingSafe(next, white);
-    next.SetState(white ? (safe ? stWhiteStalemated : stWhiteCheckmated)
-                        : (safe ? stBlackStalemated : stBlackCheckmated));
-  }
+  if (!quick) SetFinalState(next);
   return next;
+}
+
+void SetFinalState(TPosition& pos) {
+  if (CountMoves(pos) != 0) return;  // also for every state but 31 and 32
+  const bool white = pos.State() == stWhiteToMove;
+  const bool safe = KingSafe(pos, white);
+  pos.SetState(white ? (safe ? stWhiteStalemated : stWhiteCheckmated) : (safe ? stBlackStalemated : stBlackCheckmated));
 }
 
 TPosition MakeMove(const TPosition& pos, std::string_view text, bool quick) {

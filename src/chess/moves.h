@@ -77,6 +77,10 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table);
 // The number of legal moves of the side to move.
 int CountMoves(const TPosition& pos);
 
+// When the side to move (state 31 or 32) has no legal move, gives it its stalemate state (its king
+// is safe) or its checkmate state; any other position is left as it is.
+void SetFinalState(TPosition& pos);
+
 // The position after `move`, which must be a move the generator listed; with quick false a side to
 // move that has no legal move gets its stalemate or checkmate state. Squares that are not board
 // squares leave the position unchanged.

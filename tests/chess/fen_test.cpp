@@ -30,6 +30,21 @@ TEST(FenTest, CastlingRightsEnPassantAndCounters) {
   EXPECT_EQ(Fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1").cell[SquareOf("d5")], pcBlackPawnEP);
 }
 
+TEST(FenTest, SideToMoveWithoutAMoveIsMatedOrStalemated) {
+  const std::pair<const char*, std::uint8_t> cases[] = {
+      {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 1", stWhiteCheckmated},
+      {"6k1/5ppp/8/8/8/8/8/K2R4 w - - 0 1", stWhiteToMove},
+      {"3R2k1/5ppp/8/8/8/8/8/K7 b - - 0 1", stBlackCheckmated},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", stBlackStalemated},
+      {"8/8/8/8/8/5k2/5p2/5K2 w - - 0 1", stWhiteStalemated},
+  };
+  for (const auto& [fen, state] : cases) {
+    const TPosition pos = Fen(fen);
+    EXPECT_EQ(pos.State(), state) << fen;
+    EXPECT_EQ(PositionToFen(pos), fen);
+  }
+}
+
 TEST(FenTest, WritesWhatItReads) {
   for (const char* fen : {kKiwipete, kPromotions, kDiscovered, kRookEndgame}) {
     const TFenResult read = ParseFen(fen);
