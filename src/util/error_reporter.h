@@ -10,8 +10,8 @@
 
 class TErrorReporter {
  public:
-  // Reports go to `out`; ending the program calls `halt` with the exit code (std::exit by default,
-  // the application replaces it with one that shuts the screen down first).
+  // Reports go to `out`; ending the program calls `Halt` with the exit code (std::exit by default;
+  // tests replace it). The screen is given back before the report through `BeforeReport`.
   explicit TErrorReporter(std::ostream& out);
 
   // Whether a report ends the program (true after construction).
