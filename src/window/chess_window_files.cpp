@@ -57,10 +57,14 @@ void TChessWindow::Close() {
     const std::string message =
         "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
     switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {
-      case cmYes:
-        // A game that could not be written stays, with its changes; the error box said why.
-        if (Save(false).outcome == TFileOutcome::Failed) return;
+      case cmYes: {
+        // A game that could not be written stays, with its changes (the error box said why), and
+        // so does one whose writing was cancelled. Only a game that never had a name, with the
+        // file-name dialog cancelled, closes unsaved.
+        const TFileOutcome outcome = Save(false).outcome;
+        if (outcome == TFileOutcome::Failed || (outcome == TFileOutcome::Cancelled && !game_->FileName.empty())) return;
         break;
+      }
       case cmNo:
         break;
       default:

@@ -469,6 +469,28 @@ TEST_F(ChessWindowFiles, SaveInTheClosePromptWritesWithoutAskingAndCloses) {
   EXPECT_EQ(expected.size(), 265u + 42u * 2u);
 }
 
+TEST_F(ChessWindowFiles, ASaveInTheClosePromptThatWritesNothingClosesOnlyAGameWithoutAName) {
+  // A game that was never saved, with the file-name dialog cancelled, closes unsaved.
+  PlayMoves(*window, {"e2e4"});
+  WhenAsked({kbEnter});  // Save
+  WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
+  window->Close();
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ChessWindows[1], nullptr);
+
+  // A save cancelled while it writes keeps the window, its changes and the file as it was.
+  window = Open();
+  PlayMoves(*window, {"e2e4"});
+  window->Game().FileName = dir / "GAME.VM5";
+  WhenAsked({kbEnter, kbAltC});  // Save, then Cancel in the progress box
+  WhenAsked({kbEnter}, [this] { EXPECT_TRUE(ScreenShows("Verify CANCEL or choose to RESUME.")); });
+  window->Close();
+  EXPECT_TRUE(app.steps.empty());
+  ASSERT_EQ(ChessWindows[1], window);
+  EXPECT_TRUE(window->Game().Changed);
+  EXPECT_FALSE(std::filesystem::exists(dir / "GAME.VM5"));
+}
+
 TEST_F(ChessWindowFiles, SaveAsksOkayToSaveAndWritesTheGameFile) {
   PlayMoves(*window, {"e2e4"});
   window->Game().FileName = dir / "GAME.VM5";
