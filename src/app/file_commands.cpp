@@ -1,5 +1,8 @@
 #include "app/file_commands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "framework/commands.h"
@@ -9,6 +12,13 @@
 namespace {
 
 constexpr std::uint16_t kFileDialogOptions = fdOKButton | fdHelpButton;
+
+// True when both names lead to one file: the same text, or another way to it (a symlink, a
+// folder reached through a symlink, a hard link). Replacing such a target would delete the source.
+bool SameFile(const std::string& source, const std::string& target) {
+  std::error_code error;
+  return source == target || std::filesystem::equivalent(source, target, error);
+}
 
 // True when there is no `target` or the user let it be deleted (and it was).
 bool MakeRoomFor(const TFileCommandDialogs& dialogs, const std::string& target) {
@@ -33,7 +43,7 @@ bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
   const std::string source = dialogs.askFileName("*.*", "Choose Source File - RENAME", 20002);
   if (source.empty()) return false;
   const std::string target = dialogs.askFileName(source, "Enter New File Name", 20003);
-  if (target.empty() || target == source) return false;
+  if (target.empty() || SameFile(source, target)) return false;
   return MakeRoomFor(dialogs, target) && RenameFile(source, target);
 }
 
@@ -46,6 +56,6 @@ bool CopyFileCommand(const TFileCommandDialogs& dialogs) {
   const std::string source = dialogs.askFileName("*.*", "Choose Source File - COPY", 20005);
   if (source.empty()) return false;
   const std::string target = dialogs.askFileName(source, "Enter Destination File Name", 20006);
-  if (target.empty() || target == source) return false;
+  if (target.empty() || SameFile(source, target)) return false;
   return MakeRoomFor(dialogs, target) && CopyFile(source, target);
 }

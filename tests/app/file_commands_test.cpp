@@ -84,17 +84,22 @@ TEST_F(FileCommandsTest, ExistingTargetIsReplacedOnlyAfterTheWarningSaysDelete) 
 
 TEST_F(FileCommandsTest, CancelOrTheSameFileTwiceChangesNothing) {
   const std::string source = Make("A.TXT", "keep");
-  const std::vector<std::deque<std::string>> scripts = {{}, {source}, {source, source}};
+  // The same file by another name: through a linked folder, or a link to it as the source.
+  fs::create_directory_symlink(dir_, Path("LINKDIR"));
+  fs::create_symlink(source, Path("LINK.TXT"));
+  const std::vector<std::deque<std::string>> scripts = {
+      {}, {source}, {source, source}, {source, Path("LINKDIR/A.TXT")}, {Path("LINK.TXT"), source}};
   for (const auto& script : scripts) {
     for (const bool copy : {false, true}) {
       answers_ = script;
       replace_ = true;
       EXPECT_FALSE(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_));
       EXPECT_EQ(Contents(source), "keep");
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(source)));
       EXPECT_TRUE(warned_.empty());
     }
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
 TEST_F(FileCommandsTest, CopyLeavesTheSourceAndAsksWithItsOwnTitles) {
