@@ -43,7 +43,10 @@ bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
   const std::string source = dialogs.askFileName("*.*", "Choose Source File - RENAME", 20002);
   if (source.empty()) return false;
   const std::string target = dialogs.askFileName(source, "Enter New File Name", 20003);
-  if (target.empty() || SameFile(source, target)) return false;
+  if (target.empty() || target == source) return false;
+  // Another name of the source's own file (in other letter case on a disk that ignores case, or
+  // through a link) is no target to make room for: deleting it would delete the source.
+  if (SameFile(source, target)) return RenameFile(source, target);
   return MakeRoomFor(dialogs, target) && RenameFile(source, target);
 }
 

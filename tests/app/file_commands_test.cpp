@@ -87,13 +87,20 @@ TEST_F(FileCommandsTest, CancelOrTheSameFileTwiceChangesNothing) {
   // The same file by another name: through a linked folder, or a link to it as the source.
   fs::create_directory_symlink(dir_, Path("LINKDIR"));
   fs::create_symlink(source, Path("LINK.TXT"));
-  const std::vector<std::deque<std::string>> scripts = {
-      {}, {source}, {source, source}, {source, Path("LINKDIR/A.TXT")}, {Path("LINK.TXT"), source}};
-  for (const auto& script : scripts) {
+  struct TScript {
+    std::deque<std::string> answers;
+    bool renamed;  // a rename of the file onto itself succeeds without changing anything
+  };
+  const TScript scripts[] = {{{}, false},
+                             {{source}, false},
+                             {{source, source}, false},
+                             {{source, Path("LINKDIR/A.TXT")}, true},
+                             {{Path("LINK.TXT"), source}, false}};
+  for (const auto& [script, renamed] : scripts) {
     for (const bool copy : {false, true}) {
       answers_ = script;
       replace_ = true;
-      EXPECT_FALSE(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_));
+      EXPECT_EQ(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_), renamed && !copy);
       EXPECT_EQ(Contents(source), "keep");
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(source)));
       EXPECT_TRUE(warned_.empty());
