@@ -46,6 +46,12 @@ void TFilm::ClearFrame(int n) {
   Changed = true;
 }
 
+void TFilm::InvertFrame(int n) {
+  if (!IsFrameNumber(n)) return;
+  FrameRef(n).Inverted = !FrameRef(n).Inverted;
+  Changed = true;
+}
+
 void TFilm::SwapFrames(int a, int b) {
   if (!IsFrameNumber(a) || !IsFrameNumber(b) || a == b) return;
   std::swap(FrameRef(a), FrameRef(b));

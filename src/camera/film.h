@@ -61,6 +61,8 @@ class TFilm : public TGameRecord {
   void SetFrame(int n, const TPosition& position, std::string_view caption, bool inverted);
   // Empties frame n.
   void ClearFrame(int n);
+  // Turns frame n to the other side and marks the film changed; whether it holds a photo stays.
+  void InvertFrame(int n);
   // Exchanges frames a and b, photos and all; nothing when a equals b.
   void SwapFrames(int a, int b);
   // Shows frame n. Leaves Changed as it was.

@@ -397,6 +397,8 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   std::vector<std::uint8_t> bytes = ReadBytes(saved.FileName);
   bytes.resize(2 + TPhotoFrame::kSize + 100);  // frame 2 cut short
   test_support::WriteBytes(saved.FileName, bytes);
+  Photos(2);
+  camera->Film().Changed = false;
 
   WhenAsked({saved.FileName.c_str(), kbEnter});
   WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read"));
@@ -405,6 +407,12 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   EXPECT_TRUE(Film().HasPhoto(1));
   EXPECT_FALSE(Film().HasPhoto(2));
   EXPECT_EQ(camera->title, saved.FileName);
+
+  // Frame 2 kept its old contents but counts as empty; turning it does not make it a photo.
+  Click(*FrameButton(2), 1);
+  Command(cmInvertFrame);
+  EXPECT_TRUE(Film().Frame(2).Inverted);
+  EXPECT_FALSE(Film().HasPhoto(2));
 }
 
 TEST_F(CameraFilmFiles, AFailedSaveIsReportedAndTheFilmKeepsItsChanges) {

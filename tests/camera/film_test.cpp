@@ -40,6 +40,7 @@ TEST(Film, SetFrameStoresAPhotoAndAnEmptyBoardStaysEmpty) {
   for (const int n : {0, 33, -1}) {
     film.SetFrame(n, AfterE4(), "x", false);
     film.ClearFrame(n);
+    film.InvertFrame(n);
     film.SwapFrames(n, 3);
   }
   EXPECT_FALSE(film.Changed);
@@ -56,6 +57,19 @@ TEST(Film, ClearFrameEmptiesAndAlwaysMarksTheFilmChanged) {
   EXPECT_EQ(film.Frame(7).Position, EmptyBoard());
   EXPECT_TRUE(film.Frame(7).Caption.Empty());
   EXPECT_FALSE(film.Frame(7).Inverted);
+}
+
+TEST(Film, InvertFrameTurnsTheFrameAndMarksTheFilmChanged) {
+  TFilm film;
+  film.SetFrame(2, AfterE4(), "Photo", false);
+  film.Changed = false;
+  film.InvertFrame(2);
+  EXPECT_TRUE(film.Frame(2).Inverted);
+  EXPECT_TRUE(film.Changed);
+  EXPECT_TRUE(film.HasPhoto(2));
+  film.InvertFrame(2);
+  EXPECT_FALSE(film.Frame(2).Inverted);
+  EXPECT_EQ(film.Frame(2).Caption.Str(), "Photo");
 }
 
 TEST(Film, SwapFramesMovesContentsAndPhotos) {

@@ -83,13 +83,8 @@ void TCameraWindow::MoveFrame() {
 }
 
 void TCameraWindow::InvertFrame() {
-  const int n = film_->CurrentFrame();
-  // Storing the frame again keeps an empty frame empty and marks the film changed; from a copy,
-  // since SetFrame overwrites the caption it is given.
-  TPhotoFrame turned = film_->Frame(n);
-  turned.Inverted = !turned.Inverted;
-  film_->SetFrame(n, turned.Position, turned.Caption.View(), turned.Inverted);
-  film_->SelectFrame(n);
+  film_->InvertFrame(film_->CurrentFrame());
+  film_->SelectFrame(film_->CurrentFrame());
 }
 
 void TCameraWindow::HandleEvent(TEvent& event) {
