@@ -1,5 +1,7 @@
 #include "printers/printer_selection.h"
 
+#include <utility>
+
 #include "printers/record_access.h"
 #include "util/io_error.h"
 #include "util/program_dir.h"
@@ -12,13 +14,17 @@ std::string PrinterFilePath(std::string_view fileName, std::string_view director
 
 std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramDir); }
 
-std::int16_t OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
-  const std::int16_t opened = database.Open(PrinterFilePath(kPrinterDatabaseFile, directory));
-  const std::int16_t ensured = EnsureSelectedFile(PrinterFilePath(kSelectedPrinterFile, directory));
-  return opened != ioOk ? opened : ensured;
+TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
+  std::string databaseFile = PrinterFilePath(kPrinterDatabaseFile, directory);
+  std::string selectedFile = PrinterFilePath(kSelectedPrinterFile, directory);
+  const std::int16_t opened = database.Open(databaseFile);
+  const std::int16_t ensured = EnsureSelectedFile(selectedFile);
+  if (opened != ioOk) return {opened, std::move(databaseFile)};
+  if (ensured != ioOk) return {ensured, std::move(selectedFile)};
+  return {};
 }
 
-std::int16_t OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
+TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
 
 std::int16_t EnsureSelectedFile(const std::string& fileName) {
   const TFileSizeResult file = RegularFileSize(fileName);

@@ -17,11 +17,17 @@ inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory);
 std::string PrinterFilePath(std::string_view fileName);
 
+// The first error of the start-up step and the full name of the file that met it.
+struct TPrinterFilesResult {
+  std::int16_t error = 0;
+  std::string fileName;  // empty when both files are fine
+};
+
 // The start-up step of both files in a directory (ProgramDir when left out): opens the database,
 // creating an empty PRINTERS.PRF when there is none, then EnsureSelectedFile. Both run whatever
-// the first gives; the result is the first error.
-[[nodiscard]] std::int16_t OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
-[[nodiscard]] std::int16_t OpenPrinterFiles(TPrinterDatabase& database);
+// the first gives; the result is the first error, with the name of its file.
+[[nodiscard]] TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
+[[nodiscard]] TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database);
 
 // At start-up, before the print device loads the selection: a file of any size but 394 bytes is
 // overwritten with a cleared record and cut to 394 bytes; a missing one is created that way.

@@ -40,13 +40,22 @@ TEST(StartPrinters, ASelectionOfTheWrongSizeIsClearedAndARightOneLoaded) {
 }
 
 TEST(StartPrinters, FailuresNameTheFileAndTheExitStepWritesAPendingChange) {
+  // A directory in the way of either file: the error names that file alone.
+  {
+    TTempDir dir;
+    std::filesystem::create_directory(dir / "PRINTERS.PRF");
+    TProgramPrinters printers;
+    const TPrinterFileError failure = StartPrinters(printers, dir.Path());
+    EXPECT_EQ(failure.error, ioAccessDenied);
+    EXPECT_EQ(failure.fileName, dir / "PRINTERS.PRF");
+  }
   TTempDir dir;
   std::filesystem::create_directory(dir / "PRINTER.NFO");
   WriteBytes(dir / "PRINTERS.PRF", FileOf({Printer("One")}));
   TProgramPrinters printers;
   const TPrinterFileError failure = StartPrinters(printers, dir.Path());
   EXPECT_TRUE(failure.Failed());
-  EXPECT_NE(failure.fileName.find("PRINTER.NFO"), std::string::npos) << failure.fileName;
+  EXPECT_EQ(failure.fileName, dir / "PRINTER.NFO");
   // The database opened all the same.
   ASSERT_EQ(printers.database.RecordCount(), 1);
 

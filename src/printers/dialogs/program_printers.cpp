@@ -6,12 +6,9 @@
 
 TPrinterFileError StartPrinters(TProgramPrinters& printers, std::string_view directory) {
   printers.selected.fileName = PrinterFilePath(kSelectedPrinterFile, directory);
-  const std::int16_t opened = OpenPrinterFiles(printers.database, directory);
+  const TPrinterFilesResult opened = OpenPrinterFiles(printers.database, directory);
   const std::int16_t loaded = printers.selected.Load();
-  // OpenPrinterFiles does not say which of its two files failed: both are named then.
-  if (opened != ioOk)
-    return {PrinterFilePath(std::string(kPrinterDatabaseFile) + " / " + std::string(kSelectedPrinterFile), directory),
-            opened};
+  if (opened.error != ioOk) return {opened.fileName, opened.error};
   return {printers.selected.fileName, loaded};
 }
 
