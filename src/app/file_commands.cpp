@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -46,8 +47,10 @@ bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
   if (target.empty() || target == source) return false;
   // Another name of the source's own file (in other letter case on a disk that ignores case, or
   // through a link) is no target to make room for: deleting it would delete the source.
-  if (SameFile(source, target)) return RenameFile(source, target);
-  return MakeRoomFor(dialogs, target) && RenameFile(source, target);
+  if (SameFile(source, target) || !FileExists(target)) return RenameFile(source, target);
+  // The existing target is replaced in one step, so a rename that fails (the source gone, another
+  // disk) leaves it as it was.
+  return dialogs.allowReplace(target) && std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool DeleteFileCommand(const TFileCommandDialogs& dialogs) {

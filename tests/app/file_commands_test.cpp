@@ -82,6 +82,22 @@ TEST_F(FileCommandsTest, ExistingTargetIsReplacedOnlyAfterTheWarningSaysDelete) 
   }
 }
 
+TEST_F(FileCommandsTest, ARenameThatFailsKeepsTheTargetTheWarningLetGo) {
+  const std::string source = Make("A.TXT", "new");
+  const std::string target = Make("B.TXT", "old");
+  answers_ = {source, target};
+  replace_ = true;
+  // The source goes away while the user chooses the new name.
+  const auto ask = dialogs_.askFileName;
+  dialogs_.askFileName = [&](std::string_view wildcard, std::string_view title, std::uint16_t helpCtx) {
+    if (!asked_.empty()) fs::remove(source);
+    return ask(wildcard, title, helpCtx);
+  };
+  EXPECT_FALSE(RenameFileCommand(dialogs_));
+  EXPECT_EQ(warned_, std::vector<std::string>{target});
+  EXPECT_EQ(Contents(target), "old");
+}
+
 TEST_F(FileCommandsTest, CancelOrTheSameFileTwiceChangesNothing) {
   const std::string source = Make("A.TXT", "keep");
   // The same file by another name: through a linked folder, or a link to it as the source.
