@@ -20,6 +20,14 @@ int OpenForReading(const std::string& name) {
   return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
+// Opens for writing, created when missing and emptied; -1 on failure. A pipe without a reader
+// fails at once instead of waiting for one; once open, writes block as usual.
+int OpenForWriting(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 bool IsRegularFile(int fd) {
   struct stat info {};
   return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -108,9 +116,10 @@ bool DirExists(std::string_view name) {
 
 bool CanCreateFile(std::string_view name) {
   if (name.empty()) return false;
-  const int fd = ::open(std::string(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = OpenForWriting(std::string(name));
   if (fd < 0) return false;
-  return ::close(fd) == 0;
+  const bool regular = IsRegularFile(fd);
+  return ::close(fd) == 0 && regular;
 }
 
 bool CopyFile(std::string_view source, std::string_view destination) {
@@ -127,7 +136,7 @@ bool CopyFile(std::string_view source, std::string_view destination) {
     ::close(in);  // creating the destination would empty the source
     return false;
   }
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int out = OpenForWriting(to);
   if (out < 0) {
     ::close(in);
     return false;

@@ -12,7 +12,8 @@ bool FileExists(std::string_view name);
 // True when the name is not empty and names a directory that could be made the current one.
 bool DirExists(std::string_view name);
 // True when the name is not empty and a file of that name could be created; an existing file of
-// that name is left empty, so callers use it only after FileExists returned false.
+// that name is left empty, so callers use it only after FileExists returned false. A pipe or a
+// device of that name is no file.
 bool CanCreateFile(std::string_view name);
 // Copies the whole file; false, with any partial destination removed, when anything failed. A file
 // is never copied onto itself.

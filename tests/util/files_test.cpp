@@ -68,6 +68,8 @@ TEST_F(FilesTest, CanCreateFileLeavesAnEmptyFile) {
   EXPECT_FALSE(CanCreateFile(""));
   EXPECT_FALSE(CanCreateFile(Path("NO/NEW.PRF")));
   EXPECT_FALSE(CanCreateFile(dir_));
+  ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
+  EXPECT_FALSE(CanCreateFile(Path("PIPE")));  // and does not wait for a reader
 }
 
 TEST_F(FilesTest, CopyFileCopiesEveryByte) {
@@ -91,6 +93,8 @@ TEST_F(FilesTest, CopyFileFailsWithoutLeavingAPartialFile) {
   EXPECT_FALSE(CopyFile(source, ""));
   EXPECT_FALSE(CopyFile(source, source));
   EXPECT_FALSE(CopyFile(source, dir_ + "/./SRC"));
+  ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
+  EXPECT_FALSE(CopyFile(source, Path("PIPE")));  // and does not wait for a reader
   EXPECT_EQ(Contents(source), "data") << "a file copied onto itself is not emptied";
   EXPECT_FALSE(fs::exists(Path("DEST")));
 }
