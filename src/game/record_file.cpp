@@ -72,6 +72,13 @@ TSafeFileWriter::TSafeFileWriter(std::string name) : name_(std::move(name)) {
     error_ = ioFileNotAssigned;
     return;
   }
+  // A file the user may not write (made read-only to keep it) is not replaced behind its back.
+  struct stat existing {};
+  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(name_.c_str(), W_OK) != 0 &&
+      (errno == EACCES || errno == EROFS)) {
+    Fail(errno, TIoAction::Create);
+    return;
+  }
   int lastErrno = 0;
   for (int attempt = 1; attempt <= kTempNameTries && fd_ < 0; ++attempt) {
     tempName_ = name_ + ".new" + (attempt > 1 ? std::to_string(attempt) : "");

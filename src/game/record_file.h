@@ -33,7 +33,7 @@ class TFileSource final : public TRecordSource {
 // Writes a document file in two steps. The bytes first go to a new file beside it; Commit then
 // makes the old file (if any) the backup NAME.BAK, replacing the previous backup, and gives the
 // new file its name. Until Commit succeeds, the old file and its backup stay as they were: a
-// failed or abandoned write only removes the new file.
+// failed or abandoned write only removes the new file. A file the user may not write is refused.
 class TSafeFileWriter final : public TRecordSink {
  public:
   explicit TSafeFileWriter(std::string name);

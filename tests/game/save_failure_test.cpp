@@ -112,6 +112,17 @@ TEST(SaveFailure, AReadOnlyDirectoryDeniesAccess) {
   ExpectUntouched(saved, dir, {"LOCKED.BAK", "LOCKED.VM5"});
 }
 
+TEST(SaveFailure, AReadOnlyFileIsNotReplaced) {
+  if (!test_support::PermissionsApply()) GTEST_SKIP() << "permissions do not apply to root";
+  TTempDir dir;
+  TSavedGame saved(dir / "KEPT.VM5");
+  ASSERT_EQ(::chmod(saved.game.FileName.c_str(), 0444), 0);
+  const TFileResult result = SaveGame(saved.game);
+  EXPECT_EQ(result.outcome, TFileOutcome::Failed);
+  EXPECT_EQ(result.error, ioAccessDenied);
+  ExpectUntouched(saved, dir, {"KEPT.BAK", "KEPT.VM5"});
+}
+
 TEST(SaveFailure, AnUnreadableFileDeniesAccessOnLoading) {
   if (!test_support::PermissionsApply()) GTEST_SKIP() << "permissions do not apply to root";
   TTempDir dir;
