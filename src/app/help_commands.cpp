@@ -2,6 +2,7 @@
 
 #include "app/app_commands.h"
 #include "forms/choice_box.h"
+#include "framework/keys.h"
 #include "framework/program.h"
 #include "util/files.h"
 #include "util/program_dir.h"
@@ -38,7 +39,11 @@ void OpenHelp(std::uint16_t context) {
 }
 
 bool AnswerHelpRequest(TEvent& event, std::uint16_t currentContext) {
-  if (event.what != evCommand || event.message.command != cmHelp) return false;
+  // The System menu's standard items (and the Change Dir dialog) have no status keys, so no key
+  // turned F1 into cmHelp there; it still opens their topics.
+  const bool standardItem = currentContext == hcChangeDir || currentContext == hcDosShell || currentContext == hcExit;
+  const bool f1 = event.what == evKeyDown && event.keyDown.keyCode == kbF1 && standardItem;
+  if (!f1 && (event.what != evCommand || event.message.command != cmHelp)) return false;
   event.what = evNothing;
   OpenHelp(currentContext);
   return true;

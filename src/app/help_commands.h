@@ -26,7 +26,8 @@ std::string FindHelpFile();
 // Shows the help window modally at the topic of `context`; when the help file cannot be opened,
 // the "ERROR" box with the file's status instead.
 void OpenHelp(std::uint16_t context);
-// F1: a cmHelp event opens help at `currentContext` and is cleared. True when it did.
+// F1: a cmHelp event opens help at `currentContext` and is cleared; so does the F1 key itself on
+// the Change Dir, Shell to DOS and Exit items, which have no status keys. True when it did.
 bool AnswerHelpRequest(TEvent& event, std::uint16_t currentContext);
 // The Help menu's commands (cmHelpIndex, cmUsingHelp, cmAbout, cmSupport); true when handled.
 bool HandleHelpCommand(std::uint16_t command);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app_commands.h"
 #include "app/chess_app.h"
@@ -127,6 +128,33 @@ TEST_F(HelpScreen, F1InsideHelpOpensUsingHelp) {
   terminal.InjectKey(kbF1);
   Pump();
   EXPECT_NE(inner.find("USING HELP"), std::string::npos) << inner;
+}
+
+TEST_F(HelpScreen, F1OpensTheTopicsOfTheItemsWithoutStatusKeys) {
+  struct TCase {
+    std::vector<std::uint16_t> keys;  // to the item, or into its dialog
+    std::uint16_t command;            // posted first, or 0
+    const char* title;
+  };
+  const TCase cases[] = {
+      {{kbAltS, kbUp}, 0, "EXIT"},
+      {{kbAltS, kbUp, kbUp}, 0, "SHELL TO DOS"},
+      {{}, cmChangeDirectory, "CHANGE DIR"},
+  };
+  for (const TCase& c : cases) {
+    std::string shown;
+    app.steps.push_back([&] { terminal.InjectKey(kbF1); });
+    app.steps.push_back([&] {
+      app.Present();
+      for (int y = 0; y < 25; ++y) shown += terminal.RowText(y) + "\n";
+      for (int i = 0; i < 3; ++i) terminal.InjectKey(kbEsc);
+    });
+    if (c.command != 0) app.PutEvent(TEvent::Command(c.command));
+    for (const std::uint16_t key : c.keys) terminal.InjectKey(key);
+    Pump();
+    EXPECT_NE(shown.find(c.title), std::string::npos) << c.title << "\n" << shown;
+    EXPECT_EQ(app.CurrentHelpCtx(), hcDesktop) << c.title;
+  }
 }
 
 TEST_F(HelpScreen, TheHelpMenuOpensItsTopics) {
