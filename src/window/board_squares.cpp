@@ -1,5 +1,8 @@
 #include "window/board_squares.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kFirstSquare = 12;  // a1
@@ -26,15 +29,28 @@ std::uint8_t SquareAt(int x, int y, bool inverted) {
   return IsSquare(s) ? Turned(s, inverted) : 0;
 }
 
+namespace {
+
+// Square attributes, indexed by: dark square (2) + under the cursor (1), for White pieces and for
+// the rest.
+constexpr std::array<std::uint8_t, 4> kWhitePiece = {0x7F, 0x3F, 0x2F, 0x3F};
+constexpr std::array<std::uint8_t, 4> kOther = {0x78, 0x38, 0x28, 0x38};
+constexpr std::uint8_t kBlink = 0x80;
+
+}  // namespace
+
+bool IsSquareColor(std::uint8_t attr) {
+  const auto plain = static_cast<std::uint8_t>(attr & ~kBlink);
+  return std::find(kWhitePiece.begin(), kWhitePiece.end(), plain) != kWhitePiece.end() ||
+         std::find(kOther.begin(), kOther.end(), plain) != kOther.end();
+}
+
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare) {
-  // Indexed by: dark square (2) + under the cursor (1), for White pieces and for the rest.
-  static constexpr std::uint8_t kWhitePiece[4] = {0x7F, 0x3F, 0x2F, 0x3F};
-  static constexpr std::uint8_t kOther[4] = {0x78, 0x38, 0x28, 0x38};
   const bool dark = (square / 10 + square % 10 - 1) % 2 == 0;
   const int index = (dark ? 2 : 0) + (square == cursor ? 1 : 0);
   const std::uint8_t piece = square < pos.cell.size() ? pos.cell[square] : pcEmpty;
-  std::uint8_t attr = IsWhitePiece(piece) ? kWhitePiece[index] : kOther[index];
-  if (square == fromSquare) attr |= 0x80;
+  std::uint8_t attr = IsWhitePiece(piece) ? kWhitePiece[static_cast<std::size_t>(index)] : kOther[static_cast<std::size_t>(index)];
+  if (square == fromSquare) attr |= kBlink;
   return attr;
 }
 

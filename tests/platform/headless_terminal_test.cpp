@@ -46,6 +46,7 @@ TEST(HeadlessTerminal, GlyphOverridesAndAsciiChangeOnlyWhatIsShown) {
   terminal.Present(grid);
   TGlyphOverrides overrides;
   overrides.bright[0xDB] = U'⣿';
+  overrides.shownOn[0x0F] = true;
   terminal.SetGlyphOverrides(&overrides);
   terminal.Present(grid);
   EXPECT_EQ(terminal.LastChangedCells(), 80 * 25);
