@@ -53,7 +53,15 @@ std::string TNumberField::ShownValue(double value) const {
   return text;
 }
 
-void TNumberField::LoadNumber(double value) { LoadValue(ShownValue(value)); }
+void TNumberField::LoadNumber(double value) {
+  TTextField::LoadValue(ShownValue(value));
+  loadedNumber_ = value;
+}
+
+void TNumberField::LoadValue(std::string_view text) {
+  TTextField::LoadValue(text);
+  loadedNumber_ = Number();
+}
 
 void TNumberField::InsertDate() {}
 void TNumberField::InsertTime() {}
@@ -125,7 +133,9 @@ bool TNumberField::Valid(std::uint16_t command) {
 std::size_t TNumberField::DataSize() { return sizeof(double); }
 
 void TNumberField::GetData(void* record) {
-  if (const std::optional<double> number = Number()) std::memcpy(record, &*number, sizeof(double));
+  // The text shows the number rounded to the field's decimals: unedited, it must not round it.
+  const std::optional<double> number = value_ == savedValue_ ? loadedNumber_ : Number();
+  if (number) std::memcpy(record, &*number, sizeof(double));
 }
 
 void TNumberField::SetData(const void* record) {

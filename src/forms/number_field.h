@@ -24,6 +24,8 @@ class TNumberField : public TTextField {
   std::string NumberText(double value) const;
   // Loads the number's text as the value.
   void LoadNumber(double value);
+  // Loads a text as the value; the number loaded is what it reads as.
+  void LoadValue(std::string_view text) override;
 
   void InsertDate() override;
   void InsertTime() override;
@@ -33,7 +35,8 @@ class TNumberField : public TTextField {
   // cmValidField and cmClose rebuild the text from the number (a text that is no number goes
   // back to the value last loaded); every command is accepted.
   bool Valid(std::uint16_t command) override;
-  // A double.
+  // A double. While the text is still the one loaded, the number loaded is stored as it was,
+  // decimals beyond the field's included.
   std::size_t DataSize() override;
   void GetData(void* record) override;
   void SetData(const void* record) override;
@@ -47,4 +50,6 @@ class TNumberField : public TTextField {
   void Tidy();
 
   int decimals_;
+  // The number last loaded (nothing for a loaded text that is no number).
+  std::optional<double> loadedNumber_;
 };

@@ -61,6 +61,15 @@ TEST_F(NumberField, ShowsTheNumberRightAlignedWithItsDecimals) {
   EXPECT_EQ(field->Value(), "***") << "a number wider than the field";
   form->GetAllData();
   EXPECT_EQ(number, 123456) << "and it is not cut when stored";
+  Close();
+  Build(10, 4, "", 8.123456);
+  EXPECT_EQ(Text(*field), "     8.1235 ");
+  Press({kbTab, kbShiftTab});  // left and entered again, not edited
+  form->GetAllData();
+  EXPECT_EQ(number, 8.123456) << "a number left as shown keeps its decimals beyond the field's";
+  Press({"8.1", kbTab});
+  form->GetAllData();
+  EXPECT_DOUBLE_EQ(number, 8.1);
 }
 
 TEST_F(NumberField, TypingAlignsOnThePointAndLeavingRebuildsTheText) {
