@@ -58,11 +58,9 @@ void TChessWindow::Close() {
         "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
     switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {
       case cmYes: {
-        // A game that could not be written stays, with its changes (the error box said why), and
-        // so does one whose writing was cancelled. Only a game that never had a name, with the
-        // file-name dialog cancelled, closes unsaved.
-        const TFileOutcome outcome = Save(false).outcome;
-        if (outcome == TFileOutcome::Failed || (outcome == TFileOutcome::Cancelled && !game_->FileName.empty())) return;
+        // A game that was not written stays, with its changes: a failed write (the error box
+        // said why), a cancelled one, or a file-name dialog cancelled. The user asked to keep it.
+        if (!Save(false).Ok()) return;
         break;
       }
       case cmNo:

@@ -469,18 +469,17 @@ TEST_F(ChessWindowFiles, SaveInTheClosePromptWritesWithoutAskingAndCloses) {
   EXPECT_EQ(expected.size(), 265u + 42u * 2u);
 }
 
-TEST_F(ChessWindowFiles, ASaveInTheClosePromptThatWritesNothingClosesOnlyAGameWithoutAName) {
-  // A game that was never saved, with the file-name dialog cancelled, closes unsaved.
+TEST_F(ChessWindowFiles, ASaveInTheClosePromptThatWritesNothingKeepsTheWindow) {
+  // A game that was never saved, with the file-name dialog cancelled, stays with its changes.
   PlayMoves(*window, {"e2e4"});
   WhenAsked({kbEnter});  // Save
   WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
   window->Close();
   EXPECT_TRUE(app.steps.empty());
-  EXPECT_EQ(ChessWindows[1], nullptr);
+  ASSERT_EQ(ChessWindows[1], window);
+  EXPECT_TRUE(window->Game().Changed);
 
   // A save cancelled while it writes keeps the window, its changes and the file as it was.
-  window = Open();
-  PlayMoves(*window, {"e2e4"});
   window->Game().FileName = dir / "GAME.VM5";
   WhenAsked({kbEnter, kbAltC});  // Save, then Cancel in the progress box
   WhenAsked({kbEnter}, [this] { EXPECT_TRUE(ScreenShows("Verify CANCEL or choose to RESUME.")); });
