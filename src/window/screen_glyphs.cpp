@@ -1,5 +1,6 @@
 #include "window/screen_glyphs.h"
 
+#include "framework/view.h"
 #include "window/board_squares.h"
 #include "window/glyph_braille.h"
 
@@ -20,8 +21,9 @@ platform::TGlyphOverrides PiecePartOverrides(const TGlyphFont& font) {
   for (int code = 0; code < kGlyphCount; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     if (IsPiecePartCode(byte)) overrides.bright[byte] = BrailleOfGlyph(font[byte]);
-    // Only the board's squares show the pictures: bright text elsewhere keeps its letters.
-    overrides.shownOn[byte] = IsSquareColor(byte);
+    // Only the board's squares, and the shadow a window casts over them, show the pictures:
+    // bright text elsewhere keeps its letters.
+    overrides.shownOn[byte] = IsSquareColor(byte) || byte == TView::ShadowAttr();
   }
   return overrides;
 }

@@ -64,7 +64,8 @@ TEST(ScreenGlyphs, OverridesOnlyThePiecePartsWithTheirBraille) {
 }
 
 // One row of the screen: code 01 bright and not, a bright 'A' and a bright 07 (no piece parts),
-// code 9D bright, and a bright "ü" (81, a piece part) as a dialog draws it, yellow on blue.
+// code 9D bright, a bright "ü" (81, a piece part) as a dialog draws it, yellow on blue, and code
+// 01 under a window's shadow.
 std::string ShownRow(THeadlessTerminal& terminal) {
   std::vector<TCell> grid(static_cast<std::size_t>(terminal.Columns() * terminal.Rows()));
   grid[0] = {0x01, kBright};
@@ -73,6 +74,7 @@ std::string ShownRow(THeadlessTerminal& terminal) {
   grid[3] = {0x07, kBright};
   grid[4] = {0x9D, kBright};
   grid[5] = {0x81, 0x1E};
+  grid[6] = {0x01, 0x08};
   terminal.Present(grid);
   std::string row = terminal.RowUtf8(0);
   return row.substr(0, row.find_last_not_of(' ') + 1);
@@ -84,9 +86,9 @@ TEST(ScreenGlyphs, LoadedFileShowsBrightPiecePartsAsBraille) {
   font[0x9D].fill(0xF0);
   WriteBytes(dir / "TEXTGRX.VMG", GlyphFontBytes(font));
   THeadlessTerminal terminal;
-  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü");
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
   EXPECT_TRUE(LoadGlyphFile(terminal, dir / "TEXTGRX.VMG"));
-  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü");
+  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
 }
 
 TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
@@ -100,12 +102,12 @@ TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
   EXPECT_FALSE(LoadGlyphFile(fresh, dir / "SHORT.VMG"));
   EXPECT_FALSE(LoadGlyphFile(fresh, dir / "MISSING.VMG"));
   EXPECT_FALSE(LoadGlyphFile(fresh, dir.Path()));
-  EXPECT_EQ(ShownRow(fresh), "☺☺A•¥ü");
+  EXPECT_EQ(ShownRow(fresh), "☺☺A•¥ü☺");
 
   THeadlessTerminal loaded;
   ASSERT_TRUE(LoadGlyphFile(loaded, dir / "GOOD.VMG"));
   EXPECT_FALSE(LoadGlyphFile(loaded, dir / "SHORT.VMG"));
-  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿ü");
+  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿ü⣿");
 }
 
 TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
@@ -118,7 +120,7 @@ TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
   EXPECT_FALSE(LoadGlyphFile(terminal, "TEXTGRX.VMG"));
   EXPECT_FALSE(InitScreenGlyphs(terminal, dir.Path()));
   terminal.SetUnicode(true);
-  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü");
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
 }
 
 TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirectory) {
@@ -130,20 +132,20 @@ TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirec
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
     EXPECT_FALSE(InitScreenGlyphs(terminal, programDir.Path()));  // no pictures anywhere
-    EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü");
+    EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
   }
   {
     const TCurrentDir current(withFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(HasVGA(terminal));
     EXPECT_TRUE(InitScreenGlyphs(terminal, programDir.Path()));
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü");
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
   }
   {
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(InitScreenGlyphs(terminal, withFile.Path()));  // the program's own file
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü");
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
   }
 }
 
