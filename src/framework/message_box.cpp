@@ -1,5 +1,6 @@
 #include "framework/message_box.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/dialog.h"
 #include "framework/program.h"
 #include "framework/static_text.h"
+#include "framework/text_layout.h"
 
 namespace {
 
@@ -28,13 +30,33 @@ constexpr std::array<TButtonKind, 4> kButtons = {{
 constexpr TPoint kDefaultSize{40, 9};
 constexpr TPoint kButtonSize{10, 2};
 constexpr int kButtonGap = 2;
+// Around the text: 3 columns on the left and 2 on the right; 2 rows above and 3 below (the
+// buttons' row and the frame).
+constexpr TPoint kTextMargin{5, 5};
+
+// The box's size: 40 x 9, or as much larger (within `limit`) as the text needs: wide enough for
+// its longest word (a file name would otherwise be cut) and high enough for its lines, so that a
+// long file name does not push the question out of sight.
+TPoint BoxSizeFor(std::string_view text, TPoint limit) {
+  int longest = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \r\n", start), text.size());
+    longest = std::max(longest, static_cast<int>(end - start));
+    start = end + 1;
+  }
+  const int width = std::clamp(longest + kTextMargin.x, kDefaultSize.x, std::max(limit.x, kDefaultSize.x));
+  const auto lines = static_cast<int>(LayoutText(text, width - kTextMargin.x, limit.y).size());
+  const int height = std::clamp(lines + kTextMargin.y, kDefaultSize.y, std::max(limit.y, kDefaultSize.y));
+  return {width, height};
+}
 
 }  // namespace
 
 std::uint16_t MessageBox(std::string_view text, std::uint16_t options) {
-  TRect bounds(0, 0, kDefaultSize.x, kDefaultSize.y);
-  if (TProgram::deskTop != nullptr)
-    bounds.Move((TProgram::deskTop->size.x - kDefaultSize.x) / 2, (TProgram::deskTop->size.y - kDefaultSize.y) / 2);
+  const TPoint desk = TProgram::deskTop != nullptr ? TProgram::deskTop->size : kDefaultSize;
+  const TPoint size = BoxSizeFor(text, desk);
+  TRect bounds(0, 0, size.x, size.y);
+  bounds.Move((desk.x - size.x) / 2, (desk.y - size.y) / 2);
   return MessageBoxRect(bounds, text, options);
 }
 

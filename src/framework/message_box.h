@@ -23,8 +23,8 @@ inline constexpr std::uint16_t mfCancelButton = 0x0800;  // "Cancel", cmCancel
 inline constexpr std::uint16_t mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
 inline constexpr std::uint16_t mfOKCancel = mfOKButton | mfCancelButton;
 
-// A 40 x 9 box centred on the desktop. A carriage return in `text` starts a new line; the text
-// wraps inside the box.
+// A 40 x 9 box centred on the desktop, larger (up to the desktop's size) when the text needs
+// more room. A carriage return in `text` starts a new line; the text wraps inside the box.
 std::uint16_t MessageBox(std::string_view text, std::uint16_t options);
 // The same in `bounds`, in desktop coordinates.
 std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, std::uint16_t options);

@@ -87,4 +87,17 @@ TEST_F(MessageBoxScreen, ACentredBoxIsFortyByNine) {
   EXPECT_EQ(rows[1].back(), '\xBC');
 }
 
+TEST_F(MessageBoxScreen, ALongFileNameWidensTheBoxSoTheQuestionStaysInSight) {
+  const std::string name = "/home/player/chess/club/2026/autumn/" + std::string(30, 'x') + ".VM5";
+  std::string screen;
+  app.atIdle = [&] {
+    app.Present();
+    for (int y = 0; y < 25; ++y) screen += terminal.RowText(y) + "\n";
+    terminal.InjectKey(kbEnter);
+  };
+  EXPECT_EQ(MessageBox("Game File : " + name + "\rOkay to Save?", mfConfirmation | mfOKCancel), cmOK);
+  EXPECT_NE(screen.find(name), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Okay to Save?"), std::string::npos) << screen;
+}
+
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(EditPrinterScreen, NumbersTheRasterFlagAndAFullLengthNameAreStored) {
   const std::string name(50, 'N');
   Open({Printer(name)});
   const printers_fixture::Bytes before = File();
-  // The box breaks the long name over two lines.
-  EXPECT_EQ(Flat(Edit(1, {kbAltO}, true)), "No changes mage to : " + name.substr(0, 35) + " " + name.substr(35));
+  // The box widens for the long name, which shows whole.
+  EXPECT_EQ(Flat(Edit(1, {kbAltO}, true)), "No changes mage to : " + name);
   EXPECT_EQ(File(), before);
   Edit(1, Then(Downs(18), {"8.5", kbDown, "11", kbDown, "y", kbDown, "300", kbDown, "150", kbAltO}), false);
   const TPrinterInfo stored = Record(1);
