@@ -20,7 +20,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsDataChar(char pictureChar) { return kDataChars.find(pictureChar) != std::string_view::npos; }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (code >= 0x80 && code <= 0x9A) ||
+         (code >= 0xA0 && code <= 0xA5) || code == 0xE1;
+}
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -57,7 +61,7 @@ int PicturePos(std::string_view templ, int n) {
 
 bool FitsPictureChar(char pictureChar, char ch) {
   switch (pictureChar) {
-    case 'A': return IsAsciiLetter(ch);
+    case 'A': return IsLetter(ch);
     case '9': return IsDigit(ch) || ch == '-';
     case '#': return IsDigit(ch) || ch == '-' || ch == '.';
     case 'L': return ch == 'T' || ch == 'F' || ch == 't' || ch == 'f';

@@ -29,7 +29,9 @@ inline constexpr std::uint16_t ffUpperCase = 0x0200;   // as the ! data characte
 inline constexpr std::string_view kDataChars = "!#9ALNXY";
 
 bool IsDataChar(char pictureChar);
-bool IsAsciiLetter(char c);
+// A letter of the screen's code page: A to Z, a to z, and the accented Latin letters (Ç to Ü,
+// á to Ñ, and ß), so that "Müller" is one word.
+bool IsLetter(char c);
 char AsciiUpper(char c);
 
 struct TPictureParts {

@@ -102,7 +102,7 @@ bool TTextField::AcceptChar(char& ch) const {
   const char p = Picture()[at];
   ch = ConvertForPosition(p, ch, k, before);
   if (!FitsPictureChar(p, ch)) return false;
-  return (FieldFlags() & ffLettersOnly) == 0 || IsAsciiLetter(ch);
+  return (FieldFlags() & ffLettersOnly) == 0 || IsLetter(ch);
 }
 
 void TTextField::Copy() {

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsWordChar(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9'); }
+bool IsWordChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
 // Character `i` of `s`, counted from 1; a blank outside the text.
 char CharAt(const std::string& s, int i) {

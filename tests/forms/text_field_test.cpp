@@ -90,6 +90,8 @@ TEST_F(TextField, EditingKeys) {
       {"@A XXXX", 4, "", {"a1b-c"}, "abc|"},
       {"@! XXXX", 4, "", {"ab1c"}, "AB1C|"},
       {"@N", 30, "", {"van der berg"}, "Van Der Berg|"},
+      {"@N", 30, "", {"m\x81ller \x82tienne"}, "M\x81ller \x82tienne|"},  // accented letters are letters
+      {"@A XXXX", 4, "", {"\x81-\xA4"}, "\x81\xA4|"},
       {"(999)", 5, "", {"12"}, "12|"},
       {"", 3, "", {"abcd"}, "abc|"},
   };
