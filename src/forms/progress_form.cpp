@@ -128,7 +128,8 @@ void TProgressForm::ProcessEvents() {
 
 void TProgressForm::GetEvent(TEvent& event) {
   TFormWindow::GetEvent(event);
-  if (event.what == evCommand && event.message.command == cmProgressCancel) {
+  // The Cancel button, and Esc (which the form makes a cmCancel), ask whether to cancel.
+  if (event.what == evCommand && (event.message.command == cmProgressCancel || event.message.command == cmCancel)) {
     cancelled_ = ConfirmCancel();
     ClearEvent(event);
   }

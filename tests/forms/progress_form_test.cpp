@@ -180,6 +180,25 @@ TEST_F(ProgressScreen, CancelIsConfirmedAndResumeGoesOn) {
   }
 }
 
+TEST_F(ProgressScreen, EscAsksToCancelAsTheButtonDoes) {
+  std::string asked;
+  app.steps.push_back([this] { terminal.InjectKey(kbEsc); });
+  app.steps.push_back([&, this] {
+    app.Present();
+    for (int y = 0; y < 25; ++y) asked += terminal.RowText(y);
+    terminal.InjectKey(kbEnter);  // the focused Cancel
+  });
+  bool cancelled = false;
+  RunWithProgress(
+      [&](TProgressForm& form) {
+        for (int p = 0; p <= 100 && !form.Cancelled(); p += 10) form.SetPercent(p);
+        cancelled = form.Cancelled();
+      },
+      "Loading Game", 0);
+  EXPECT_NE(asked.find("Verify CANCEL or choose to RESUME."), std::string::npos);
+  EXPECT_TRUE(cancelled);
+}
+
 TEST_F(ProgressScreen, OnlyTheBoxSeesEventsWhileTheWorkerRuns) {
   app.steps.push_back([this] { Inject({kbAltX, kbF10, kbAltC}); });
   app.steps.push_back([this] {
