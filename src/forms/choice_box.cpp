@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "framework/button.h"
+#include "framework/desktop.h"
+#include "framework/program.h"
 #include "framework/static_text.h"
+#include "framework/text_layout.h"
 
 namespace {
 
@@ -27,8 +30,8 @@ constexpr int kButtonColumns[3][3] = {{19, 0, 0}, {27, 11, 0}, {34, 19, 4}};
 
 }  // namespace
 
-TChoiceForm::TChoiceForm(std::string_view aTitle, const TCommands& commands)
-    : TFormWindow(kWidth, kHeight, -1, -1, aTitle, wnNoNumber), commands_(commands) {
+TChoiceForm::TChoiceForm(std::string_view aTitle, const TCommands& commands, TPoint growth)
+    : TFormWindow(kWidth + growth.x, kHeight + growth.y, -1, -1, aTitle, wnNoNumber), commands_(commands) {
   flags = wfClose;
 }
 
@@ -50,16 +53,23 @@ std::uint16_t ChoiceBox(std::string_view title, std::string_view message, std::u
                         std::uint16_t cmd3, std::string_view text1, std::string_view text2, std::string_view text3) {
   const TChoiceForm::TCommands commands{cmd1, cmd2, cmd3};
   const std::string_view texts[] = {text1, text2, text3};
-  auto form = std::make_unique<TChoiceForm>(title, commands);
+  // A message that does not fit 45 x 3 (a long file name) makes the box wider and higher, up to
+  // the desktop, so that none of it is lost.
+  const TPoint desk = TProgram::deskTop != nullptr ? TProgram::deskTop->size : TPoint{kWidth, kHeight};
+  const TTextExtent extent = TextExtent(message, kMessageSize.x, desk.x - (kWidth - kMessageSize.x),
+                                        desk.y - (kHeight - kMessageSize.y));
+  const TPoint growth{extent.width - kMessageSize.x, std::max(extent.lines - kMessageSize.y, 0)};
+  auto form = std::make_unique<TChoiceForm>(title, commands, growth);
   form->DefaultKeys.Add(kbEnter);
   for (const TColorEntry& c : kColors) form->SetPaletteEntry(c.color, c.entry);
 
-  form->AddStaticText(kMessageAt.x, kMessageAt.y, message)->GrowTo(kMessageSize.x, kMessageSize.y);
+  form->AddStaticText(kMessageAt.x, kMessageAt.y, message)->GrowTo(kMessageSize.x + growth.x, kMessageSize.y + growth.y);
 
   const auto count = std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; });
   for (int i = 0; i < count; ++i) {
     form->SetButtonFlags(i == 1 ? bfDefault : bfNormal);
-    form->AddButton(kButtonColumns[count - 1][i], kButtonRow, texts[i], commands[static_cast<std::size_t>(i)]);
+    form->AddButton(kButtonColumns[count - 1][i] + growth.x / 2, kButtonRow + growth.y, texts[i],
+                    commands[static_cast<std::size_t>(i)]);
   }
   return form->Run();
 }

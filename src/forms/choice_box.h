@@ -14,8 +14,8 @@ class TChoiceForm : public TFormWindow {
  public:
   using TCommands = std::array<std::uint16_t, 3>;
 
-  // 50 x 8, centred on the desktop, closable but not movable.
-  TChoiceForm(std::string_view aTitle, const TCommands& commands);
+  // 50 x 8 and `growth` more, centred on the desktop, closable but not movable.
+  TChoiceForm(std::string_view aTitle, const TCommands& commands, TPoint growth = {});
 
   const TCommands& Commands() const { return commands_; }
 
@@ -27,7 +27,8 @@ class TChoiceForm : public TFormWindow {
   TCommands commands_;
 };
 
-// Shows `message` (a carriage return starts a new line; it wraps within 45 x 3) with a button
+// Shows `message` (a carriage return starts a new line; it wraps within 45 x 3, and a longer
+// message or a longer word makes the box grow to fit, up to the desktop) with a button
 // for each non-zero command, filled from cmd1 on: button 1 (text1, cmd1) is the right-most and
 // has the focus, button 2 is the default button. Returns the command of the button pressed, or
 // cmCancel when the box is closed or Esc is pressed.

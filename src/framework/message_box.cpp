@@ -34,20 +34,12 @@ constexpr int kButtonGap = 2;
 // buttons' row and the frame).
 constexpr TPoint kTextMargin{5, 5};
 
-// The box's size: 40 x 9, or as much larger (within `limit`) as the text needs: wide enough for
-// its longest word (a file name would otherwise be cut) and high enough for its lines, so that a
-// long file name does not push the question out of sight.
+// The box's size: 40 x 9, or as much larger (within `limit`) as the text needs, so that a long
+// file name does not push the question out of sight.
 TPoint BoxSizeFor(std::string_view text, TPoint limit) {
-  int longest = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(" \r\n", start), text.size());
-    longest = std::max(longest, static_cast<int>(end - start));
-    start = end + 1;
-  }
-  const int width = std::clamp(longest + kTextMargin.x, kDefaultSize.x, std::max(limit.x, kDefaultSize.x));
-  const auto lines = static_cast<int>(LayoutText(text, width - kTextMargin.x, limit.y).size());
-  const int height = std::clamp(lines + kTextMargin.y, kDefaultSize.y, std::max(limit.y, kDefaultSize.y));
-  return {width, height};
+  const TTextExtent extent =
+      TextExtent(text, kDefaultSize.x - kTextMargin.x, limit.x - kTextMargin.x, limit.y - kTextMargin.y);
+  return {extent.width + kTextMargin.x, std::max(extent.lines + kTextMargin.y, kDefaultSize.y)};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/text_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -47,4 +48,15 @@ std::vector<TTextLine> LayoutText(std::string_view text, int width, int height) 
     }
   }
   return lines;
+}
+
+TTextExtent TextExtent(std::string_view text, int minWidth, int maxWidth, int maxLines) {
+  int longest = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \r\n", start), text.size());
+    longest = std::max(longest, static_cast<int>(end - start));
+    start = end + 1;
+  }
+  const int width = std::clamp(longest, minWidth, std::max(minWidth, maxWidth));
+  return {width, static_cast<int>(LayoutText(text, width, maxLines).size())};
 }

@@ -20,3 +20,12 @@ struct TTextLine {
 // and a word longer than the width is cut. Blanks where a line wraps are dropped; blanks at the
 // start of the text or after a carriage return are kept.
 std::vector<TTextLine> LayoutText(std::string_view text, int width, int height);
+
+// The columns and lines a box needs for `text` when its text area may be `minWidth` to
+// `maxWidth` columns wide: wide enough for the longest word (a file name would otherwise be
+// cut), and the lines the text then takes, at most `maxLines`.
+struct TTextExtent {
+  int width = 0;
+  int lines = 0;
+};
+TTextExtent TextExtent(std::string_view text, int minWidth, int maxWidth, int maxLines);

@@ -127,6 +127,19 @@ TEST_F(ChoiceBoxScreen, MessageFillsFortyFiveByThreeAndACarriageReturnBreaksTheL
   }
 }
 
+TEST_F(ChoiceBoxScreen, ALongFileNameMakesTheBoxGrowSoNoLineIsLost) {
+  const std::string name = "/home/player/chess/club/2026/autumn/" + std::string(30, 'x') + ".VM5";
+  const std::string message = "Game 1 : " + name + "\rChanges made since last Save...";
+  std::string shown;
+  Ask(message, {{" ~S~ave ", cmYes}, {"~C~lose ", cmNo}, {"C~a~ncel", cmCancel}}, {kbEnter}, [&](TChoiceForm& form) {
+    for (int row = 0; row < form.size.y; ++row) shown += Text(form, row) + "\n";
+    EXPECT_LE(form.size.x, TProgram::deskTop->size.x);
+  });
+  EXPECT_NE(shown.find(name), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Changes made since last Save..."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Save"), std::string::npos) << shown;
+}
+
 TEST_F(ChoiceBoxScreen, ShowsInTheChoiceBoxEntriesOfTheApplicationPalette) {
   // The test palette gives entries above 63 their own number as the attribute.
   Ask("Okay?", {{" ~O~kay ", cmOK}, {"~C~ancel", cmCancel}}, {kbEnter}, [&](TChoiceForm& form) {
