@@ -7,7 +7,7 @@ namespace {
 constexpr int kTop = 1;
 constexpr const char* kLines[] = {
     "Velmarch Version 5.0",
-    "Chess games recorded, annotated and printed",
+    "Record, annotate and print chess games",
     "F4 New game   F3 Open game   F10 Menu",
 };
 constexpr int kFirstLineRow = 2;

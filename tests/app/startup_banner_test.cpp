@@ -46,7 +46,7 @@ TEST_F(StartupBannerScreen, StandsCentredBelowTheMenuBarWithThreeCentredLinesInI
   };
   const TLine lines[] = {
       {12, "Velmarch Version 5.0"},
-      {1, "Chess games recorded, annotated and printed"},
+      {3, "Record, annotate and print chess games"},
       {4, "F4 New game   F3 Open game   F10 Menu"},
   };
   for (int i = 0; i < 3; ++i) {
