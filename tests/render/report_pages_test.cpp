@@ -12,6 +12,7 @@
 #include "print/report.h"
 #include "render/job_interpreter.h"
 #include "render_fixture.h"
+#include "support/test_games.h"
 
 namespace {
 
@@ -23,18 +24,11 @@ struct TYesAnswers final : TReportQuestions {
   void ShowError(std::string_view text) override { errors.emplace_back(text); }
 };
 
+// A game of the shared kind, with players' names for the page header.
 TGameRecord GameOf(int plies, const std::vector<int>& marked = {}) {
-  static const char* const kOpening[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5a4", "g8f6", "e1g1", "f8e7"};
-  static const char* const kShuffle[] = {"b1c3", "f6g8", "c3b1", "g8f6"};
-  TGameRecord game;
+  TGameRecord game = test_support::GameOf(plies, marked);
   game.Info.White = "Alder, Ruth";
   game.Info.Black = "Brand, Otto";
-  for (int ply = 1; ply <= plies; ++ply) {
-    TStoredMove m;
-    m.Text = ply <= 10 ? kOpening[ply - 1] : kShuffle[(ply - 11) % 4];
-    m.Marked = std::find(marked.begin(), marked.end(), ply) != marked.end();
-    EXPECT_TRUE(game.PlayMove(m)) << "ply " << ply;
-  }
   return game;
 }
 
