@@ -5,17 +5,7 @@
 #include <cstdlib>
 
 #include "game/game_file.h"
-
-namespace {
-
-std::vector<std::uint8_t> Written(const TGameRecord& game) {
-  TMemorySink sink;
-  TNoProgress none;
-  if (!WriteGame(game, sink, none).Ok()) std::abort();
-  return sink.Bytes();
-}
-
-}  // namespace
+#include "game_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TNoProgress none;
@@ -31,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.GoToStart();
   while (game.CurrentPly() < game.Count()) game.StepForward();
 
-  const std::vector<std::uint8_t> first = Written(game);
+  const std::vector<std::uint8_t> first = GameFileBytes(game);
   TGameRecord again;
   TMemorySource reread(first);
   if (!ReadGame(again, reread, none).Ok() || again.Count() != game.Count()) std::abort();
-  if (Written(again) != first) std::abort();
+  if (GameFileBytes(again) != first) std::abort();
   return 0;
 }

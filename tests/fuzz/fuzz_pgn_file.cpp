@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "game/game_file.h"
+#include "game_bytes.h"
 #include "pgn/pgn_export.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_names.h"
 #include "pgn/pgn_reader.h"
-
-namespace {
-
-std::vector<std::uint8_t> Written(const TGameRecord& game) {
-  TMemorySink sink;
-  TNoProgress none;
-  if (!WriteGame(game, sink, none).Ok()) std::abort();
-  return sink.Bytes();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TPgnReader reader(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -35,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TPgnGame back;
     TGameRecord second;
     if (!again.Next(back) || !ImportPgnGame(back, second).Ok()) std::abort();
-    if (Written(second) != Written(game) || ExportPgnGame(second) != exported) std::abort();
+    if (GameFileBytes(second) != GameFileBytes(game) || ExportPgnGame(second) != exported) std::abort();
   }
   return 0;
 }
