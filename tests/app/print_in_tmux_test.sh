@@ -11,13 +11,7 @@ velmarch=$(realpath "$1")
 session=printing
 source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-program="$work/program"
-mkdir "$program"
-cp "$velmarch" "$program/"
-for file in "$(dirname "$velmarch")"/*.{PRF,PGF,VMG,HLP}; do
-  [ -e "$file" ] && cp "$file" "$program/"
-done
-[ -s "$program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $velmarch"; exit 1; }
+copy_program "$velmarch"
 out="$program/PRINTER.OUT"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"

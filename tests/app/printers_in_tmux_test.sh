@@ -10,13 +10,7 @@ velmarch=$(realpath "$1")
 session=printers
 source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-program="$work/program"
-mkdir "$program"
-cp "$velmarch" "$program/"
-for file in "$(dirname "$velmarch")"/*.{PRF,PGF,VMG,HLP}; do
-  [ -e "$file" ] && cp "$file" "$program/"
-done
-[ -s "$program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $velmarch"; exit 1; }
+copy_program "$velmarch"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env PS1='shell\$ ' sh"
 start() {

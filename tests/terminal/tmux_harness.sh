@@ -46,6 +46,18 @@ click() {
   tm send-keys -t "$session" -l $'\e[<0;'"$(($1 + 1));$(($2 + 1))m"
 }
 
+# Copies the program and the data files beside it into $work/program and sets `program` to that
+# folder, so that what the program writes there (PRINTER.NFO, PRINTER.OUT) leaves the build alone.
+copy_program() {
+  program="$work/program"
+  mkdir "$program"
+  cp "$1" "$program/"
+  for file in "$(dirname "$1")"/*.{PRF,PGF,VMG,HLP}; do
+    [ -e "$file" ] && cp "$file" "$program/"
+  done
+  [ -s "$program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $1"; exit 1; }
+}
+
 # After the program ended with the given exit status (the pane's shell echoes EXIT=status):
 # the terminal is as it was when `stty -g > $work/before` ran.
 expect_terminal_back() {
