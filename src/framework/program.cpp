@@ -1,6 +1,5 @@
 #include "framework/program.h"
 
-
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/menu_view.h"
