@@ -1,6 +1,5 @@
 #include "app/file_commands.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -50,7 +49,7 @@ bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
   if (SameFile(source, target) || !FileExists(target)) return RenameFile(source, target);
   // The existing target is replaced in one step, so a rename that fails (the source gone, another
   // disk) leaves it as it was.
-  return dialogs.allowReplace(target) && std::rename(source.c_str(), target.c_str()) == 0;
+  return dialogs.allowReplace(target) && ReplaceFile(source, target);
 }
 
 bool DeleteFileCommand(const TFileCommandDialogs& dialogs) {

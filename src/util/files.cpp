@@ -179,6 +179,11 @@ bool RenameFile(std::string_view oldName, std::string_view newName) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool ReplaceFile(std::string_view oldName, std::string_view newName) {
+  if (oldName.empty() || newName.empty()) return false;
+  return std::rename(std::string(oldName).c_str(), std::string(newName).c_str()) == 0;
+}
+
 std::string DirOfPath(std::string_view name) {
   const std::string full = FullPath(name);
   return full.substr(0, full.rfind('/') + 1);

@@ -23,6 +23,9 @@ bool DeleteFile(std::string_view name);
 // True when the file now has the new name. An existing file of the new name is never replaced.
 // Moves between directories of one file system work.
 bool RenameFile(std::string_view oldName, std::string_view newName);
+// The same, replacing an existing file of the new name in one step: when the rename fails, that
+// file stays as it was.
+bool ReplaceFile(std::string_view oldName, std::string_view newName);
 
 // The directory part of the full path of the name (the current directory filled in for a relative
 // name, "." and ".." resolved), ending with '/'.
