@@ -14,17 +14,17 @@ std::string PrinterFilePath(std::string_view fileName, std::string_view director
 
 std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramDir); }
 
-TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
+TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
   std::string databaseFile = PrinterFilePath(kPrinterDatabaseFile, directory);
   std::string selectedFile = PrinterFilePath(kSelectedPrinterFile, directory);
   const std::int16_t opened = database.Open(databaseFile);
   const std::int16_t ensured = EnsureSelectedFile(selectedFile);
-  if (opened != ioOk) return {opened, std::move(databaseFile)};
-  if (ensured != ioOk) return {ensured, std::move(selectedFile)};
+  if (opened != ioOk) return {std::move(databaseFile), opened};
+  if (ensured != ioOk) return {std::move(selectedFile), ensured};
   return {};
 }
 
-TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
+TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
 
 std::int16_t EnsureSelectedFile(const std::string& fileName) {
   const TFileSizeResult file = RegularFileSize(fileName);

@@ -9,6 +9,7 @@
 
 #include "printers/printer_database.h"
 #include "printers/printer_info.h"
+#include "util/io_error.h"
 
 inline constexpr std::string_view kPrinterDatabaseFile = "PRINTERS.PRF";
 inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
@@ -17,17 +18,19 @@ inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory);
 std::string PrinterFilePath(std::string_view fileName);
 
-// The first error of the start-up step and the full name of the file that met it.
-struct TPrinterFilesResult {
-  std::int16_t error = 0;
-  std::string fileName;  // empty when both files are fine
+// An error of a printer file and the full name of the file that met it.
+struct TPrinterFileError {
+  std::string fileName;  // what could not be read or written (empty when nothing failed)
+  std::int16_t error = ioOk;
+
+  bool Failed() const { return error != ioOk; }
 };
 
 // The start-up step of both files in a directory (ProgramDir when left out): opens the database,
 // creating an empty PRINTERS.PRF when there is none, then EnsureSelectedFile. Both run whatever
 // the first gives; the result is the first error, with the name of its file.
-[[nodiscard]] TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
-[[nodiscard]] TPrinterFilesResult OpenPrinterFiles(TPrinterDatabase& database);
+[[nodiscard]] TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
+[[nodiscard]] TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database);
 
 // At start-up, before the print device loads the selection: a file of any size but 394 bytes is
 // overwritten with a cleared record and cut to 394 bytes; a missing one is created that way.

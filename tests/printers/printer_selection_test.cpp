@@ -24,7 +24,7 @@ TEST(PrinterFiles, StartUpCreatesAnEmptyDatabaseAndNoSelection) {
   TTempDir dir;
   WriteBytes(dir / "PRINTER.NFO", Bytes(100, 0x41));
   TPrinterDatabase database;
-  const TPrinterFilesResult opened = OpenPrinterFiles(database, dir.Path());
+  const TPrinterFileError opened = OpenPrinterFiles(database, dir.Path());
   EXPECT_EQ(opened.error, ioOk);
   EXPECT_EQ(opened.fileName, "");
   EXPECT_EQ(database.FileName(), dir / "PRINTERS.PRF");
@@ -35,7 +35,7 @@ TEST(PrinterFiles, StartUpCreatesAnEmptyDatabaseAndNoSelection) {
   std::filesystem::remove(dir / "PRINTERS.PRF");
   std::filesystem::create_directory(dir / "PRINTERS.PRF");
   std::filesystem::remove(dir / "PRINTER.NFO");
-  const TPrinterFilesResult failed = OpenPrinterFiles(database, dir.Path());
+  const TPrinterFileError failed = OpenPrinterFiles(database, dir.Path());
   EXPECT_EQ(failed.error, ioAccessDenied);
   EXPECT_EQ(failed.fileName, dir / "PRINTERS.PRF");
   EXPECT_EQ(ReadBytes(dir / "PRINTER.NFO"), kCleared) << "the selection is repaired all the same";

@@ -3,17 +3,9 @@
 // met the error ends; the program goes on.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "util/io_error.h"
-
-struct TPrinterFileError {
-  std::string fileName;  // what could not be read or written
-  std::int16_t error = ioOk;
-
-  bool Failed() const { return error != ioOk; }
-};
+#include "printers/printer_selection.h"
 
 // "Printer File : NAME", a line break, and the error's words.
 std::string PrinterFileErrorText(const TPrinterFileError& failure);

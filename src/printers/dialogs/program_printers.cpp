@@ -6,9 +6,9 @@
 
 TPrinterFileError StartPrinters(TProgramPrinters& printers, std::string_view directory) {
   printers.selected.fileName = PrinterFilePath(kSelectedPrinterFile, directory);
-  const TPrinterFilesResult opened = OpenPrinterFiles(printers.database, directory);
+  const TPrinterFileError opened = OpenPrinterFiles(printers.database, directory);
   const std::int16_t loaded = printers.selected.Load();
-  if (opened.error != ioOk) return {opened.fileName, opened.error};
+  if (opened.Failed()) return opened;
   return {printers.selected.fileName, loaded};
 }
 
