@@ -53,22 +53,26 @@ std::string DescriptiveSquare(std::uint8_t square, bool whiteView) {
   return name + std::to_string(whiteView ? rank : 9 - rank);
 }
 
-bool FindTwin(const TPosition& pos, std::string_view text, std::uint8_t& other) {
-  if (text.size() < 4) return false;
-  const std::uint8_t from = SquareOf(text.substr(0, 2));
-  if (!IsBoardSquare(from)) return false;
+std::string Disambiguation(const TPosition& pos, std::uint8_t from, std::uint8_t to) {
+  if (!IsBoardSquare(from)) return {};
   const std::uint8_t moving = pos.cell[from];
-  TMoveTable table;
-  const int count = GenerateMoves(pos, 0, table);
-  for (int n = 1; n <= count; ++n) {
-    const std::string_view entry = table.Move(n);
-    const std::uint8_t square = SquareOf(entry.substr(0, 2));
-    if (square != from && entry.substr(2, 2) == text.substr(2, 2) && SameKind(pos.cell[square], moving)) {
-      other = square;
-      return true;
-    }
+  TMoveList list;
+  GenerateMoveList(pos, 0, list);
+  bool twin = false;
+  bool sameFile = false;
+  bool sameRank = false;
+  for (int i = 0; i < list.count; ++i) {
+    const TMove& other = list.move[static_cast<std::size_t>(i)];
+    if (other.to != to || other.from == from || !SameKind(pos.cell[other.from], moving)) continue;
+    twin = true;
+    sameFile = sameFile || other.from % 10 == from % 10;
+    sameRank = sameRank || other.from / 10 == from / 10;
   }
-  return false;
+  const std::string name = SquareName(from);
+  if (!twin) return {};
+  if (!sameFile) return name.substr(0, 1);
+  if (!sameRank) return name.substr(1, 1);
+  return name;
 }
 
 std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text) {
@@ -97,8 +101,7 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
   } else if (pawn) {
     if (distance != 10 && distance != 20) piecePart = SquareName(from).substr(0, 1);
   } else {
-    piecePart = PieceLetter(piece);
-    if (std::uint8_t twin = 0; FindTwin(pos, text, twin)) piecePart += SquareName(from)[twin % 10 != from % 10 ? 0 : 1];
+    piecePart = PieceLetter(piece) + Disambiguation(pos, from, to);
   }
 
   std::string destination;

@@ -18,9 +18,11 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
 // a cell outside files a-h gives the rank digit alone, a byte past the grid the empty text.
 std::string DescriptiveSquare(std::uint8_t square, bool whiteView);
 
-// True, with its square in `other`, when another piece of the same kind as the moving one (rooks
-// moved or not) has a legal move to the same destination; only the first such piece counts.
-bool FindTwin(const TPosition& pos, std::string_view text, std::uint8_t& other);
+// What algebraic notation adds to the piece letter of a move from `from` to `to` so that it names
+// one piece: nothing when no other piece of the kind (rooks moved or not) has a legal move there,
+// else the from-square's file letter when it alone tells them apart, else its rank digit, else
+// both ("Nbd2", "R1a2", "N3d2", "Qa1b2").
+std::string Disambiguation(const TPosition& pos, std::uint8_t from, std::uint8_t to);
 
 // The text shown for a state byte ("WHITE to move", ...); " " for any value outside 31..42.
 std::string StatusText(std::uint8_t state);

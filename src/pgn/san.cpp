@@ -3,38 +3,18 @@
 #include <cstdlib>
 #include <optional>
 
+#include "chess/notation.h"
+
 namespace {
 
 int FileOf(std::uint8_t square) { return square % 10; }
 int RankOf(std::uint8_t square) { return square / 10; }
 char FileLetter(std::uint8_t square) { return static_cast<char>('a' + FileOf(square) - 2); }
-char RankDigit(std::uint8_t square) { return static_cast<char>('0' + RankOf(square)); }
 
 char MoverLetter(const TPosition& pos, const TMove& move) { return PieceLetter(pos.cell[move.from]); }
 
 bool IsCastling(const TPosition& pos, const TMove& move) {
   return MoverLetter(pos, move) == 'K' && std::abs(FileOf(move.from) - FileOf(move.to)) == 2;
-}
-
-// The from-square part that tells the move apart from moves of the same kind of piece.
-std::string Disambiguation(const TPosition& pos, const TMove& move) {
-  TMoveList list;
-  GenerateMoveList(pos, 0, list);
-  const char letter = MoverLetter(pos, move);
-  bool twin = false;
-  bool sameFile = false;
-  bool sameRank = false;
-  for (int i = 0; i < list.count; ++i) {
-    const TMove& other = list.move[static_cast<std::size_t>(i)];
-    if (other.to != move.to || other.from == move.from || PieceLetter(pos.cell[other.from]) != letter) continue;
-    twin = true;
-    sameFile = sameFile || FileOf(other.from) == FileOf(move.from);
-    sameRank = sameRank || RankOf(other.from) == RankOf(move.from);
-  }
-  if (!twin) return "";
-  if (!sameFile) return {FileLetter(move.from)};
-  if (!sameRank) return {RankDigit(move.from)};
-  return {FileLetter(move.from), RankDigit(move.from)};
 }
 
 std::string CheckSign(const TPosition& pos, const TMove& move) {
@@ -128,7 +108,7 @@ std::string SanText(const TPosition& pos, const TMove& move) {
     if (move.promotion != ' ') text += {'=', move.promotion};
   } else {
     text = {letter};
-    text += Disambiguation(pos, move);
+    text += Disambiguation(pos, move.from, move.to);
     if (IsPiece(pos.cell[move.to])) text += 'x';
     text += SquareName(move.to);
   }

@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         TNotationCase{"4k3/8/8/3b4/8/5N2/8/1N5K w - - 0 1", "b1d2", "Nd2", "N-Q2"},
         // a moved and an unmoved rook are twins
         TNotationCase{"4k3/8/8/5R2/8/8/8/4K2R w K - 0 1", "h1f1", "Rhf1", "R-KB1"},
+        // three twins: the file when it alone tells the mover apart, else the rank, else both
+        TNotationCase{"4k3/8/8/8/8/5N2/8/1N2KN2 w - - 0 1", "f3d2", "N3d2", "N-Q2"},
+        TNotationCase{"4k3/8/8/8/8/5N2/8/1N2KN2 w - - 0 1", "b1d2", "Nbd2", "N-Q2"},
+        TNotationCase{"4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1", "a1b2", "Qa1b2", "Q-QN2"},
+        TNotationCase{"4k3/8/8/8/8/Q7/8/Q1Q1K3 w - - 0 1", "c1b2", "Qcb2", "Q-QN2"},
         // Black's moves are named from Black's side
         TNotationCase{"4k3/8/8/8/8/2n5/8/4K3 b - - 0 1", "c3e4", "Ne4", "N-K5"}));
 
@@ -86,14 +91,13 @@ TEST(NotationTest, FinalStatesGiveTheResult) {
   }
 }
 
-TEST(NotationTest, FindTwinNamesTheFirstOtherPiece) {
+TEST(NotationTest, DisambiguationOfSquaresThatHoldNoPieceOrLieOffTheBoard) {
   const TPosition pos = Fen("4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1");
-  std::uint8_t other = 0;
-  EXPECT_TRUE(FindTwin(pos, "b1d2 ", other));
-  EXPECT_EQ(other, SquareOf("f3"));
-  EXPECT_FALSE(FindTwin(pos, "b1c3 ", other));
-  EXPECT_FALSE(FindTwin(pos, "", other));
-  EXPECT_FALSE(FindTwin(pos, "z9d2 ", other));
+  EXPECT_EQ(Disambiguation(pos, SquareOf("b1"), SquareOf("d2")), "b");
+  EXPECT_EQ(Disambiguation(pos, SquareOf("b1"), SquareOf("c3")), "");
+  EXPECT_EQ(Disambiguation(pos, SquareOf("d4"), SquareOf("d2")), "");
+  EXPECT_EQ(Disambiguation(pos, 0, SquareOf("d2")), "");
+  EXPECT_EQ(Disambiguation(pos, 255, 255), "");
 }
 
 TEST(DescriptiveSquareTest, NamesFromEitherSide) {

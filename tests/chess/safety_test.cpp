@@ -53,8 +53,7 @@ TEST(SafetyTest, ArbitraryPositionsAndTexts) {
         std::string notated = move;
         EXPECT_LE(MoveNotation(type, pos, notated).size(), 255u);
       }
-      std::uint8_t other = 0;
-      FindTwin(pos, move, other);
+      if (move.size() >= 4) Disambiguation(pos, SquareOf(move.substr(0, 2)), SquareOf(move.substr(2, 2)));
       const TPosition after = MakeMove(pos, move, round % 2 == 0);
       EXPECT_EQ(after.cell[0], pos.cell[0]);
     }
