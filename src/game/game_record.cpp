@@ -41,7 +41,7 @@ void TGameRecord::DeleteMovesAfterCurrent() { moves_.resize(static_cast<std::siz
 
 bool TGameRecord::PlayMove(const TStoredMove& m) {
   // A damaged length byte, or a result text that names no squares, is no move.
-  if (m.Text.length > m.Text.Capacity() || Count() >= kMaxMoves) return false;
+  if (m.Text.length > m.Text.Capacity() || currentPly_ >= kMaxMoves) return false;
   std::string text = m.Text.Str();
   if (text == "0-1" || text == "1-0" || !IsLegalMove(current_, text)) return false;
 

@@ -41,7 +41,7 @@ class TGameRecord {
   std::uint8_t EndState() const { return endState_; }
 
   // Plays the stored move at the current ply, replacing the moves after it; false, changing
-  // nothing, when the move is not legal in Current (or the game has reached kMaxMoves).
+  // nothing, when the move is not legal in Current (or Current is move kMaxMoves).
   bool PlayMove(const TStoredMove& m);
   void GoToStart();
   void GoToEnd();

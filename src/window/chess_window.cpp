@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "camera/camera_commands.h"
-#include "forms/choice_box.h"
 #include "framework/button.h"
 #include "framework/desktop.h"
 #include "framework/frame.h"
@@ -78,6 +77,10 @@ TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game)
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
   panel_ = AddView(std::make_unique<TMovePanel>(TRect(49, 1, 77, 11), *game_));
   AddButtons();
+  // The focus rests on the board, not on a button, so that no key presses one by accident; Tab
+  // and Shift-Tab go from the board to the buttons and round again.
+  board_->options |= ofSelectable | ofFirstClick;
+  board_->Select();
 }
 
 TChessWindow::~TChessWindow() {
@@ -100,10 +103,12 @@ void TChessWindow::ReleaseNumber() {
 }
 
 void TChessWindow::HandleEvent(TEvent& event) {
-  // Enter belongs to the board's cursor; the focused button, which sees keys before the board
-  // does, would take it as a press.
-  if (event.what == evKeyDown && event.keyDown.keyCode == kbEnter) board_->HandleEvent(event);
+  if (event.what == evKeyDown && RouteEntryKey(event)) return;
+  const bool mouseDown = event.what == evMouseDown;
   TFormWindow::HandleEvent(event);
+  // A button takes the focus when it is clicked; the focus goes back to the board, so that only
+  // a button that Tab moved to answers Space and Enter.
+  if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
   if (event.what == evKeyDown && (event.keyDown.keyCode == kbEnd || event.keyDown.keyCode == kbHome)) {
@@ -117,6 +122,18 @@ void TChessWindow::HandleEvent(TEvent& event) {
     ClearEvent(event);
     ShowGame();
   }
+}
+
+bool TChessWindow::RouteEntryKey(TEvent& event) {
+  const std::uint16_t key = event.keyDown.keyCode;
+  // Alt and a digit chooses a window, also where a button has that digit as its letter.
+  if (key == kbAlt1 || key == kbAlt2 || key == kbAlt3 || key == kbAlt4) return true;
+  const auto c = static_cast<std::uint8_t>(event.keyDown.CharCode());
+  if (c < ' ' || key == kbBack) return false;
+  // Space presses the button that Tab moved to; every other character belongs to move entry.
+  if (c == ' ' && dynamic_cast<TButton*>(Current()) != nullptr) return false;
+  panel_->HandleEvent(event);
+  return true;
 }
 
 bool TChessWindow::DoCommand(std::uint16_t command) {
@@ -143,19 +160,6 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     default: return false;
   }
   return true;
-}
-
-void TChessWindow::RecordResult(std::uint8_t endState) {
-  // A result recorded before the last move ends the game there and drops the moves after it; a
-  // stray key or click must not cost them without a question.
-  const int later = game_->Count() - game_->CurrentPly();
-  if (later > 0) {
-    const std::string moves = later == 1 ? "the move" : "the " + IntText(later) + " moves";
-    if (ChoiceBox("WARNING", "Recording the result here removes " + moves + " played after it.", cmCancel, cmOK,
-                  0, "~C~ancel", " ~O~kay ") != cmOK)
-      return;
-  }
-  game_->SetEndState(endState);
 }
 
 void TChessWindow::ShowGame() {

@@ -70,8 +70,18 @@ class TChessWindow : public TFormWindow {
   TFileResult SaveToFile(bool ask);
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
-  // Records the result at the displayed move, after asking when later moves would be dropped.
+  // Plain characters go to move entry alone and Alt-1 to Alt-4 to the choice of window, so that
+  // neither presses a button; false for a key the window handles as usual.
+  bool RouteEntryKey(TEvent& event);
+  // Records the result at the displayed move, replaces the one recorded, or clears it when its
+  // own button is pressed at the end; each after a question. A mate or stalemate takes none.
   void RecordResult(std::uint8_t endState);
+  // After asking, when the move would replace later moves; true when it may be played.
+  bool MayReplaceLaterMoves(const std::string& move);
+  // Okay or Cancel; Cancel holds the focus, so that a stray Enter changes nothing.
+  static bool Confirmed(std::string_view title, const std::string& question);
+  // "the move played after it", "the 4 moves played after it".
+  std::string LaterMovesText() const;
   // Shows the game's current state: the board, the panel and the marks on the frame.
   void ShowGame();
   // The frame again, with the marks the window writes on it.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "chess/moves.h"
+#include "chess/notation.h"
 #include "framework/message_box.h"
 #include "util/text.h"
 #include "window/board_view.h"
@@ -23,17 +24,31 @@ void TChessWindow::TryMove(std::uint16_t command) {
                                             : SquareName(board_->FromSquare) + SquareName(board_->ToSquare);
   if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   const std::string entered = Trim(text);
-  if (CheckPromotion(game_->Current(), text)) {
+  TGameRecord& game = *game_;
+  if (!CheckPromotion(game.Current(), text)) {
+    MessageBox(entered + " is not a legal move in this position.", mfError | mfOKButton);
+  } else if (game.CurrentPly() < game.Count() && Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(text)) {
+    game.StepForward();  // the move recorded next: the game keeps its later moves
+  } else if (game.CurrentPly() >= TGameRecord::kMaxMoves) {
+    MessageBox("The game holds " + IntText(TGameRecord::kMaxMoves) +
+                   " moves, as many as a game can.\rNo further move can be recorded.",
+               mfInformation | mfOKButton);
+  } else if (MayReplaceLaterMoves(entered)) {
     TStoredMove move;
     move.Text = text;
-    game_->PlayMove(move);
-  } else {
-    MessageBox(entered + " is not a legal move in this position.", mfError | mfOKButton);
+    game.PlayMove(move);
   }
   board_->Cursor = 0;
   board_->FromSquare = 0;
   board_->ToSquare = 0;
   panel_->Typed = "    ";
+}
+
+bool TChessWindow::MayReplaceLaterMoves(const std::string& move) {
+  if (game_->CurrentPly() == game_->Count()) return true;
+  std::string question = "Playing " + move + " here removes " + LaterMovesText();
+  if (game_->EndState() != stNoSide) question += " and the result \"" + StatusText(game_->EndState()) + "\"";
+  return Confirmed("WARNING", question + ".");
 }
 
 bool TChessWindow::CheckPromotion(const TPosition& position, std::string& text) {

@@ -8,28 +8,13 @@ set -euo pipefail
 velmarch=$(realpath "$1")
 vmtool=$(realpath "$2")
 session=chesswindow
-source "$(dirname "$0")/../terminal/tmux_harness.sh"
-
-# The game files go to a folder of their own, which holds the piece glyphs for the board.
-games="$work/games"
-mkdir -p "$games"
-cp "$(dirname "$velmarch")/TEXTGRX.VMG" "$games/"
-
-tm new-session -d -s "$session" -x 80 -y 25 "env PS1='shell\$ ' sh"
-run "clear; cd '$games'; stty -g > $work/before; '$velmarch'; echo EXIT=\$?"
-wait_for "Velmarch Version 5.0"
+source "$(dirname "$0")/chess_window_tmux.sh"
 
 # A click on a square of the board (screen cells 0-based): the a-file's middle is column 7 and
 # the files are 5 columns apart; rank 8 starts on row 4 and the ranks are 2 rows apart.
 click_square() {
   local file=$(($(printf '%d' "'${1:0:1}") - 97)) rank=${1:1:1}
   click $((7 + 5 * file)) $((4 + 2 * (8 - rank)))
-}
-type_move() { keys -l "$1"; }
-bottom_frame() { row 24; }
-expect_bottom() {
-  for _ in $(seq 50); do bottom_frame | grep -qF -- "$1" && return 0; sleep 0.1; done
-  fail "the bottom frame row is not '$1': $(bottom_frame)"
 }
 
 # F4: a new game in window 1, White to move.

@@ -86,12 +86,15 @@ TEST_F(ChessWindow, CoversTheDesktopWithBoardPanelAndTenButtonsInTabOrder) {
     EXPECT_EQ(buttons[i]->Command(), expected[i].command);
     EXPECT_EQ(buttons[i]->Flags(), bfGrabFocus);
   }
-  // Tab goes through the buttons in that order; Up and Down stay with the board.
-  EXPECT_EQ(window->Current(), buttons[0]);
-  for (std::size_t i = 1; i <= buttons.size(); ++i) {
+  // The focus rests on the board; Tab goes through the buttons in that order and back to the
+  // board; Up and Down stay with the board.
+  EXPECT_EQ(window->Current(), window->Board());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     Press({kbTab});
-    EXPECT_EQ(window->Current(), buttons[i % buttons.size()]) << i;
+    EXPECT_EQ(window->Current(), buttons[i]) << i;
   }
+  Press({kbTab});
+  EXPECT_EQ(window->Current(), window->Board());
   Press({kbShiftTab});
   EXPECT_EQ(window->Current(), buttons.back());
   Press({kbDown, kbUp, kbDown});
@@ -305,7 +308,7 @@ TEST_F(ChessWindow, HomeEndAndTheStepButtonsWalkThroughTheGame) {
   EXPECT_FALSE(game.Changed);  // walking changes nothing
 }
 
-TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
+TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion) {
   struct TCase {
     std::uint16_t key;
     std::uint8_t state;
@@ -314,7 +317,7 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
   const TCase cases[] = {
       {kbAltR, stWhiteResigns, "WHITE resigns"},         {kbAltB, stBlackResigns, "BLACK resigns"},
       {kbAltT, stWhiteLostOnTime, "WHITE lost on time."}, {kbAltL, stBlackLostOnTime, "BLACK lost on time."},
-      {kbAltD, stDrawAgreed, "DRAW agreed"},             {kbAlt3, stDrawByRepetition, "DRAW by repetition"},
+      {kbAltD, stDrawAgreed, "DRAW agreed"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.status);
@@ -322,9 +325,18 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
     PlayMoves(*window, {"e2e4", "e7e5", "g1f3"});
     window->Game().Changed = false;
     Press({kbAltV});
-    WhenAsked({'o'}, [this] {  // ~O~kay
-      EXPECT_EQ(MessageText(), "Recording the result here removes the move played after it.");
-    });
+    const std::string question =
+        std::string("Record the result \"") + c.status + "\"?\rThis removes the move played after it.";
+    // Esc, or Enter on the focused Cancel, keeps the game as it was.
+    for (const std::uint16_t answer : {kbEsc, kbEnter}) {
+      WhenAsked({answer}, [&] { EXPECT_EQ(MessageText(), question); });
+      Press({c.key});
+      EXPECT_TRUE(app.steps.empty());
+      EXPECT_EQ(window->Game().Count(), 3);
+      EXPECT_EQ(window->Game().EndState(), stNoSide);
+      EXPECT_FALSE(window->Game().Changed);
+    }
+    WhenAsked({'o'});  // ~O~kay
     Press({c.key});
     EXPECT_EQ(window->Game().EndState(), c.state);
     EXPECT_EQ(window->Game().Count(), 2);  // the later move is gone
@@ -332,27 +344,176 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMove) {
     EXPECT_NE(Text(*window->Board(), 20).find(c.status), std::string::npos) << Text(*window->Board(), 20);
     EXPECT_EQ(FrameBottom(), "╚═☼═[ 2:2 ]═══");
   }
+  // Window 3's button has no key of its own: Alt-3 chooses windows. It answers to the mouse.
+  window->Game().Init("", StartPosition());
+  PlayMoves(*window, {"e2e4"});
+  Press({kbAlt3});
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+  EXPECT_TRUE(app.steps.empty());
+  WhenAsked({'o'}, [this] { EXPECT_EQ(MessageText(), "Record the result \"DRAW by repetition\"?"); });
+  Click(*Buttons(*window)[7], 5, 0);
+  EXPECT_EQ(window->Game().EndState(), stDrawByRepetition);
 }
 
-TEST_F(ChessWindow, AResultBeforeTheLastMoveIsRecordedOnlyAfterAQuestion) {
-  PlayMoves(*window, {"e2e4", "e7e5", "g1f3", "b8c6"});
-  window->Game().Changed = false;
-  Press({kbHome});
-  // A stray plain letter presses "W ~R~esigns"; Esc (or Enter on the focused Cancel) keeps the game.
-  for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-    WhenAsked({answer}, [this] {
-      EXPECT_EQ(MessageText(), "Recording the result here removes the 4 moves played after it.");
-    });
-    Press({'r'});
+TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  window->Game().SetEndState(stBlackResigns);
+  struct TStep {
+    std::uint16_t key;
+    const char* question;
+    std::uint8_t after;
+  };
+  const TStep steps[] = {
+      {kbAltR, "Replace the result \"BLACK resigns\" with \"WHITE resigns\"?", stWhiteResigns},
+      {kbAltR, "Clear the result \"WHITE resigns\"?", stNoSide},
+      {kbAltD, "Record the result \"DRAW agreed\"?", stDrawAgreed},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.question);
+    WhenAsked({'o'}, [&] { EXPECT_EQ(MessageText(), step.question); });
+    Press({step.key});
     EXPECT_TRUE(app.steps.empty());
-    EXPECT_EQ(window->Game().Count(), 4);
+    EXPECT_EQ(window->Game().EndState(), step.after);
+    EXPECT_EQ(window->Game().Count(), 2);
+  }
+  // Over a result that belongs to a later move, the question names both and the moves that go.
+  Press({kbHome});
+  WhenAsked({'o'}, [this] {
+    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\" with \"BLACK resigns\"?\r"
+                             "This removes the 2 moves played after it.");
+  });
+  Press({kbAltB});
+  EXPECT_EQ(window->Game().Count(), 0);
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  // A result at the start no longer locks the game: cleared, the first move can be played.
+  WhenAsked({'o'});
+  Press({kbAltB});
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+  Press({"d2d4"});
+  EXPECT_EQ(window->Game().Count(), 1);
+  EXPECT_NE(Text(*window->Board(), 20).find("BLACK to move"), std::string::npos);
+}
+
+TEST_F(ChessWindow, AGameThatEndedOnTheBoardTakesNoResult) {
+  struct TCase {
+    const char* fen;
+    std::initializer_list<const char*> moves;
+    const char* message;
+  };
+  const TCase cases[] = {
+      {"startpos", {"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"},
+       "The game has ended:\rBLACK is Checkmated.\rNo other result can be recorded."},
+      {"7k/8/6Q1/8/8/8/8/K7 w - - 0 1", {"g6f7"}, "The game has ended:\rBLACK is Stalemated.\rNo other result can be recorded."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (std::string_view(c.fen) == "startpos")
+      window->Game().Init("", StartPosition());
+    else
+      StartFrom(*window, c.fen);
+    PlayMoves(*window, c.moves);
+    window->Game().Changed = false;
+    const TPosition before = window->Game().Current();
+    for (const std::uint16_t key : {kbAltR, kbAltB, kbAltT, kbAltL, kbAltD}) {
+      WhenAsked({kbEnter}, [&] { EXPECT_EQ(MessageText(), c.message); });
+      Press({key});
+      EXPECT_TRUE(app.steps.empty());
+    }
+    EXPECT_EQ(window->Game().Current(), before);
     EXPECT_EQ(window->Game().EndState(), stNoSide);
     EXPECT_FALSE(window->Game().Changed);
   }
-  // At the last move nothing is dropped and nothing is asked.
-  Press({kbEnd, kbAltD});
+}
+
+TEST_F(ChessWindow, PlainKeysNeverPressAButton) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  window->Game().Changed = false;
+  // Every button's letter in both cases, digits and Space: move entry takes the ones it knows.
+  Press({"rRtTdDwWnNbBlL3vVmM ", kbBack, kbBack});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().Count(), 2);
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+  EXPECT_FALSE(window->Game().Changed);
+  EXPECT_EQ(window->Game().Move(1).Note, 0);
+  EXPECT_FALSE(window->Game().Move(1).Marked);
+  EXPECT_NE(Text(*window->Board(), 20).find("WHITE to move"), std::string::npos);
+  EXPECT_EQ(window->Panel()->Typed, "    ");
+  // A click on a button presses it; the focus goes back to the board, so Space presses nothing.
+  const std::vector<TButton*> buttons = Buttons(*window);
+  Click(*buttons[8], 5, 0);  // << REV <<
+  EXPECT_EQ(window->Game().CurrentPly(), 1);
+  EXPECT_EQ(window->Current(), window->Board());
+  Press({" "});
+  EXPECT_EQ(window->Game().CurrentPly(), 1);
+}
+
+TEST_F(ChessWindow, SpaceAndEnterPressTheButtonThatTabMovedTo) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  Press({kbTab, kbTab, kbTab, kbTab});  // >> FWD >>, after three steps back with << REV <<
+  ASSERT_EQ(window->Current(), Buttons(*window)[3]);
+  Press({kbAltV, kbAltV, " ", kbEnter});
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
+  // Tab round to the board again: Enter is the board's.
+  Press({kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, kbEnter});
+  EXPECT_EQ(window->Current(), window->Board());
+  EXPECT_EQ(window->Board()->Cursor, SquareOf("e1"));
+}
+
+TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
+  PlayMoves(*window, {"e2e4", "e7e5", "g1f3", "b8c6"});
+  window->Game().ToggleMark();
+  window->Game().Changed = false;
+  Press({kbAltV, kbAltV});
+  // The move recorded next is played by stepping forward: nothing is asked and nothing goes.
+  Press({"g1f3"});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
   EXPECT_EQ(window->Game().Count(), 4);
-  EXPECT_EQ(window->Game().EndState(), stDrawAgreed);
+  EXPECT_TRUE(window->Game().Move(3).Marked);
+  EXPECT_FALSE(window->Game().Changed);
+  Press({kbAltV});
+  for (const std::uint16_t answer : {kbEsc, kbEnter}) {
+    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 moves played after it."); });
+    Press({"f1c4"});
+    EXPECT_EQ(window->Game().Count(), 4);
+    EXPECT_EQ(window->Game().CurrentPly(), 2);
+    EXPECT_FALSE(window->Game().Changed);
+  }
+  WhenAsked({'o'});
+  Press({"f1c4"});
+  EXPECT_EQ(window->Game().Count(), 3);
+  EXPECT_EQ(window->Game().Move(2).Algebraic.Str(), "Bc4");
+  // A recorded result that would go is named too.
+  window->Game().SetEndState(stBlackResigns);
+  Press({kbHome});
+  WhenAsked({kbEsc}, [this] {
+    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 moves played after it and the result \"BLACK resigns\".");
+  });
+  Press({"d2d4"});
+  EXPECT_EQ(window->Game().Count(), 3);
+}
+
+TEST_F(ChessWindow, AFullGameSaysSoWhenAMoveFollows) {
+  TGameRecord& game = window->Game();
+  static constexpr const char* kShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  for (int ply = 0; ply < TGameRecord::kMaxMoves; ++ply) {
+    TStoredMove move;
+    move.Text = kShuffle[ply % 4];
+    ASSERT_TRUE(game.PlayMove(move)) << ply;
+  }
+  WhenAsked({kbEnter}, [this] {
+    EXPECT_EQ(MessageText(), "The game holds 32767 moves, as many as a game can.\rNo further move can be recorded.");
+  });
+  Press({"f6g8"});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
+  // One move back, another move replaces the last one.
+  Press({kbAltV});
+  WhenAsked({'o'});
+  Press({"f3h4"});
+  EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
+  EXPECT_EQ(game.Move(TGameRecord::kMaxMoves - 1).Coordinate.Str(), "f3h4 ");
 }
 
 TEST_F(ChessWindow, AltThreeSelectsWindowThreeWhenThereIsOne) {
