@@ -51,7 +51,7 @@ TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   const std::string fileName = game.FileName;
   if (!StartFromTags(pgn, start, firstNumber, result.error)) return result;
   game.Init(fileName, start);
-  TagsToGameInfo(pgn, game.Info);
+  result.droppedTags = TagsToGameInfo(pgn, game.Info);
   const bool blackFirst = start.State() == stBlackToMove;
 
   for (std::size_t ply = 0; ply < pgn.moves.size(); ++ply) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "chess/position.h"
 #include "pgn/pgn_charset.h"
@@ -50,7 +51,8 @@ void SetField(TPString<N>& field, std::string_view text) {
 
 }  // namespace
 
-void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
+std::vector<std::string> TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
+  std::vector<std::string> dropped;
   SetField(info.White, Known(pgn, "White"));
   SetField(info.Black, Known(pgn, "Black"));
   SetField(info.WhiteRating, Known(pgn, "WhiteElo"));
@@ -59,10 +61,16 @@ void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
   SetField(info.RoundNum, Known(pgn, "Round"));
   const auto date = pgn.Tag("Date");
   info.TournDate = date ? PgnDateToGameDate(*date) : "";
+  if (const std::optional<TDate> full = date ? CompletePgnDate(*date) : std::nullopt; full && info.TournDate.length == 0) {
+    dropped.push_back("date " + Trim(*date) + " dropped: " +
+                      (YearFitsGameDate(full->year) ? "a game file's date has no year ending in 00"
+                                                    : "a game file's date keeps only the years 1950 to 2049"));
+  }
   std::string opening = Known(pgn, "Opening");
   const std::string variation = Known(pgn, "Variation");
   if (!opening.empty() && !variation.empty()) opening += ", " + variation;
   SetField(info.Opening, opening.empty() ? Known(pgn, "ECO") : opening);
+  return dropped;
 }
 
 std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info) {
@@ -84,25 +92,36 @@ std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info) {
   return tags;
 }
 
-std::string PgnDateToGameDate(std::string_view value) {
+std::optional<TDate> CompletePgnDate(std::string_view value) {
   const std::string trimmed = Trim(value);
   const std::string_view date = trimmed;
-  if (date.size() != 10) return "";
+  if (date.size() != 10) return std::nullopt;
   const char separator = date[4];
-  if ((separator != '.' && separator != '-' && separator != '/') || date[7] != separator) return "";
-  const int year = DatePart(date.substr(0, 4), 4);
-  const int month = DatePart(date.substr(5, 2), 2);
-  const int day = DatePart(date.substr(8, 2), 2);
-  if (year <= 0 || month <= 0 || day <= 0) return "";
-  const std::string text = FormatDate(year, month, day);
+  if ((separator != '.' && separator != '-' && separator != '/') || date[7] != separator) return std::nullopt;
+  const TDate parts{DatePart(date.substr(0, 4), 4), DatePart(date.substr(5, 2), 2), DatePart(date.substr(8, 2), 2)};
+  if (parts.year <= 0 || !IsCalendarDate(parts.year, parts.month, parts.day)) return std::nullopt;
+  return parts;
+}
+
+bool YearFitsGameDate(int year) { return year >= kFirstGameYear && year < kFirstGameYear + 100; }
+
+std::string PgnDateToGameDate(std::string_view value) {
+  const std::optional<TDate> parts = CompletePgnDate(value);
+  if (!parts || !YearFitsGameDate(parts->year)) return "";
+  const std::string text = FormatDate(parts->year, parts->month, parts->day);
   return ValidDate(text) ? text : "";
 }
 
 std::string GameDateToPgnDate(std::string_view date) {
-  if (!ValidDate(date)) return "????.??.??";
   const TDate parts = ParseDate(date);
-  const int year = parts.year % 100 < 50 ? 2000 + parts.year % 100 : 1900 + parts.year % 100;
-  return IntText(year) + "." + ZeroPad(IntText(parts.month), 2) + "." + ZeroPad(IntText(parts.day), 2);
+  const std::string monthAndDay = ZeroPad(IntText(parts.month), 2) + "." + ZeroPad(IntText(parts.day), 2);
+  if (ValidDate(date)) {
+    const int century = parts.year % 100 < kFirstGameYear % 100 ? kFirstGameYear / 100 + 1 : kFirstGameYear / 100;
+    return IntText(century * 100 + parts.year % 100) + "." + monthAndDay;
+  }
+  // Month and day without a year, as in a leap year so that February 29 stays.
+  const bool knownDay = parts.year == 0 && IsCalendarDate(2024, parts.month, parts.day);
+  return knownDay ? "????." + monthAndDay : "????.??.??";
 }
 
 std::string ResultOfState(std::uint8_t state) {

@@ -2,18 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/game_info.h"
+#include "util/dates.h"
 #include "pgn/pgn_reader.h"
 
 // Fills the game information from the tags: White, Black, WhiteElo and BlackElo as ratings, Event
 // as tournament, Round, Date as MM/DD/YY (empty unless year, month and day are all known), and
 // Opening (with ", " and Variation when there is one) or else ECO as opening. Unknown values ("?",
-// "-") leave a field empty; longer texts are cut to the field.
-void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info);
+// "-") leave a field empty; longer texts are cut to the field. Returns what was known and left out
+// all the same: a whole date the date field cannot give back ("date 1858.11.02 dropped: ...").
+std::vector<std::string> TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info);
 
 // The tags of the game information after the seven-tag roster's first four and players: Event,
 // Site, Date, Round, White, Black (unknown values "?"), then WhiteElo, BlackElo and Opening (ECO
@@ -21,9 +24,19 @@ void TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info);
 // writer's.
 std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info);
 
-// A PGN date ("1994.03.15") as MM/DD/YY, or "" when it is incomplete or no date.
+// A game file's two-digit year stands for the years 1950 to 2049: 50-99 and 00-49.
+inline constexpr int kFirstGameYear = 1950;
+
+// Year, month and day of a PGN date ("1994.03.15", also with '-' or '/'), when all three are known
+// and make a day of the calendar.
+std::optional<TDate> CompletePgnDate(std::string_view date);
+// True for the years a game file's date gives back unchanged, 1950 to 2049.
+bool YearFitsGameDate(int year);
+// A PGN date as MM/DD/YY, or "" when it is incomplete, no date, or of a year outside 1950-2049
+// (which would come back a century off).
 std::string PgnDateToGameDate(std::string_view date);
-// A MM/DD/YY date as a PGN date, years 00-49 taken as 2000-2049; "????.??.??" when it is no date.
+// A MM/DD/YY date as a PGN date, years 00-49 taken as 2000-2049; "????.MM.DD" for a month and day
+// without a year, "????.??.??" for any other text that is no date.
 std::string GameDateToPgnDate(std::string_view date);
 
 // The termination marker of a position's state or recorded result: "1-0", "0-1", "1/2-1/2", or

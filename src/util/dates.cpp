@@ -37,10 +37,13 @@ TDate ParseDate(std::string_view text) {
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+bool IsCalendarDate(int year, int month, int day) {
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
 bool ValidDate(std::string_view text) {
   const TDate date = ParseDate(text);
-  return date.year != 0 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.year, date.month);
+  return date.year != 0 && IsCalendarDate(date.year, date.month, date.day);
 }
 
 std::string NormaliseDate(std::string_view text) {

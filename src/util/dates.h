@@ -15,6 +15,8 @@ std::string FormatDate(int year, int month, int day);
 // Year, month and day from characters 1-2, 4-5 and 7-8 of an MM/DD/YY text; a part that is not a
 // number reads as 0.
 TDate ParseDate(std::string_view text);
+// True for a month 1 to 12 and a day within that month of that year.
+bool IsCalendarDate(int year, int month, int day);
 // True for a year other than 0, a month 1 to 12 and a day within that month.
 bool ValidDate(std::string_view text);
 bool IsLeapYear(int year);

@@ -90,6 +90,21 @@ grep -q 'game 4 .*skipped the tag pair \[Broken tag' "$scratch/bad.err" || fail 
 grep -q '^3 games imported, 2 skipped;' "$scratch/bad.out" || fail "bad: summary: $(tail -n 1 "$scratch/bad.out")"
 [ "$(ls "$scratch/bad" | wc -l)" = 3 ] || fail "bad: wrong number of game files"
 
+# Dates: a year the game file cannot give back (1858) is dropped and said so, never exported a
+# century off; 1999 and 2024 come back as they went in.
+mkdir -p "$scratch/dates"
+for date in 1858.11.02 1999.05.11 2024.01.31; do
+  printf '[Event "E %s"]\n[Date "%s"]\n[White "W%s"]\n[Black "B"]\n\n1. e4 e5 *\n\n' "$date" "$date" "${date:0:4}"
+done >"$scratch/dates.pgn"
+run dates 0 pgn-import "$scratch/dates.pgn" -o "$scratch/dates"
+grep -q 'game 1 .*date 1858\.11\.02 dropped' "$scratch/dates.err" || fail "dates: the 1858 date is not named"
+[ "$(grep -c dropped "$scratch/dates.err")" = 1 ] || fail "dates: other dates were dropped: $(cat "$scratch/dates.err")"
+run dates-export 0 pgn-export "$scratch"/dates/*.VM5
+grep -q '1958' "$scratch/dates-export.out" && fail "dates: 1858 came back as 1958"
+for date in '????.??.??' 1999.05.11 2024.01.31; do
+  grep -qxF "[Date \"$date\"]" "$scratch/dates-export.out" || fail "dates: no [Date \"$date\"] in the export"
+done
+
 # Any bytes at all: the vmtool program itself as a PGN file.
 mkdir -p "$scratch/binary"
 "$vmtool" pgn-import "$vmtool" -o "$scratch/binary" >/dev/null 2>&1

@@ -63,12 +63,36 @@ TEST(PgnTags, Dates) {
       {"1994.03.15", "03/15/94"}, {"2023-12-01", "12/01/23"}, {"1994.??.??", ""}, {"????.??.??", ""},
       {"1994.02.30", ""},         {"94.03.15", ""},           {"2000.01.01", ""},  // year 00 is no date here
       {"", ""},
+      // only the years that come back as they went in: 1950 to 2049
+      {"1950.01.01", "01/01/50"}, {"2049.12.31", "12/31/49"}, {"1949.12.31", ""}, {"2050.01.01", ""},
+      {"1858.11.02", ""},
   };
   for (const auto& [pgn, game] : toGame) EXPECT_EQ(PgnDateToGameDate(pgn), game) << pgn;
   EXPECT_EQ(GameDateToPgnDate("03/15/94"), "1994.03.15");
   EXPECT_EQ(GameDateToPgnDate("12/01/23"), "2023.12.01");
   EXPECT_EQ(GameDateToPgnDate("  /  /  "), "????.??.??");
   EXPECT_EQ(GameDateToPgnDate(""), "????.??.??");
+  EXPECT_EQ(GameDateToPgnDate("11/02/  "), "????.11.02");
+  EXPECT_EQ(GameDateToPgnDate("02/29/  "), "????.02.29");
+  EXPECT_EQ(GameDateToPgnDate("02/30/  "), "????.??.??");
+}
+
+TEST(PgnTags, AWholeDateTheGameFileCannotGiveBackIsDroppedAndSaidSo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1858.11.02", "date 1858.11.02 dropped: a game file's date keeps only the years 1950 to 2049"},
+      {"2050.06.01", "date 2050.06.01 dropped: a game file's date keeps only the years 1950 to 2049"},
+      {"2000.01.01", "date 2000.01.01 dropped: a game file's date has no year ending in 00"},
+  };
+  for (const auto& [date, said] : cases) {
+    TGameInfo info;
+    EXPECT_EQ(TagsToGameInfo(WithTags({{"Date", date}}), info), std::vector<std::string>{said});
+    EXPECT_EQ(info.TournDate.length, 0) << date;
+  }
+  // Kept, or not known in the first place: nothing to say.
+  for (const char* date : {"1999.05.11", "2024.01.31", "1858.??.??", "????.??.??", "1858.02.30"}) {
+    TGameInfo info;
+    EXPECT_TRUE(TagsToGameInfo(WithTags({{"Date", date}}), info).empty()) << date;
+  }
 }
 
 TEST(PgnTags, ResultsAndEndStates) {

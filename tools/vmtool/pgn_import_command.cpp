@@ -109,6 +109,7 @@ int RunPgnImport(const TCommandCall& call) {
       ++totals.skipped;
       continue;
     }
+    for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     game.FileName = FreeName(dir, GameFileStem(pgn, number));
     if (const TFileResult saved = SaveGame(game); !saved.Ok()) {
       return call.Fail(ShownText(game.FileName) + ": " + ErrorWords(saved.error));
