@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/record_io.h"
@@ -30,13 +31,26 @@ class TFileSource final : public TRecordSource {
   std::int16_t error_ = 0;
 };
 
-// Writes a document file in two steps. The bytes first go to a new file beside it; Commit then
-// makes the old file (if any) the backup NAME.BAK, replacing the previous backup, and gives the
-// new file its name. Until Commit succeeds, the old file and its backup stay as they were: a
-// failed or abandoned write only removes the new file. A file the user may not write is refused.
+// The points a save passes once its new file is complete, in order. A save stopped between any
+// two of them (the program killed, the power gone) leaves the named file whole: old before
+// Replaced, new from then on.
+enum class TSaveStep : std::uint8_t {
+  NewFileComplete,  // the new file is on the disk under its temporary name
+  BackupMade,       // NAME.BAK is the old file, which still has its own name as well
+  Replaced,         // the name is the new file's
+};
+// Told of each step as the save passes it.
+using TSaveStepObserver = std::function<void(TSaveStep)>;
+
+// Writes a document file in two steps. The bytes first go to a new file beside it (NAME.new);
+// Commit then makes the old file (if any) the backup NAME.BAK as well, replacing the previous
+// backup, and renames the new file over the name in one step, so that the name never goes
+// missing. A failed or abandoned write only removes the new file; the old file keeps its name and
+// content. New files that an interrupted save of the same name left behind are removed when the
+// next save starts. A file the user may not write is refused.
 class TSafeFileWriter final : public TRecordSink {
  public:
-  explicit TSafeFileWriter(std::string name);
+  explicit TSafeFileWriter(std::string name, TSaveStepObserver observer = {});
   ~TSafeFileWriter() override;  // removes the new file unless committed
   TSafeFileWriter(const TSafeFileWriter&) = delete;
   TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -50,10 +64,14 @@ class TSafeFileWriter final : public TRecordSink {
  private:
   // Records the error of a failed step and gives its number.
   std::int16_t Fail(int errnoValue, TIoAction action);
+  // Fail, then remove the new file.
+  std::int16_t FailAndRemove(int errnoValue, TIoAction action);
   void Abandon();
+  void Passed(TSaveStep step) const;
 
   std::string name_;
   std::string tempName_;
+  TSaveStepObserver observer_;
   int fd_ = -1;
   std::int16_t error_ = 0;
   bool committed_ = false;
