@@ -41,7 +41,9 @@ class TReplacingFile {
   bool Write(const std::uint8_t* from, std::size_t size);
   // 0, or the error number (util/io_error.h) of the step that failed.
   std::int16_t Error() const { return error_; }
-  // Finishes the file and puts it in place; 0, or the number of the error that stopped it.
+  // Finishes the file and puts it in place; 0, or the number of the error that stopped it. A
+  // folder that could not be synced after the rename is reported as well, although the new file
+  // has the name by then: the save counts as not done, and saving again is harmless.
   std::int16_t Commit();
 
  private:
