@@ -83,22 +83,31 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
   progress.SetLine(1, "Reading Format Information...Done.");
 
   progress.SetLine(2, "Reading Photo Frames...");
-  TFileResult result{};
+  bool cut = false;
+  int damaged = 0;
   for (int n = 1; n <= kFilmFrames && !source.AtEnd(); ++n) {
     std::array<std::uint8_t, TPhotoFrame::kSize> record{};
     const std::size_t got = source.Read(record.data(), record.size());
     if (source.Error() != 0) return TFileResult::Fail(source.Error());
+    if (got < record.size()) {
+      cut = true;
+      break;
+    }
     TPhotoFrame frame;
     frame.Read(record.data());
-    if (got < record.size() || !IsPhotoPosition(frame.Position)) {
-      result = {TFileOutcome::Incomplete, 0};
-      break;
+    // A frame without a valid position is lost on its own: its slot stays empty, and the frames
+    // after it are read as usual.
+    if (!IsPhotoPosition(frame.Position)) {
+      frame = TPhotoFrame{};
+      ++damaged;
     }
     film.FrameRef(n) = frame;
     if (frame.Position != EmptyBoard()) film.snapshots_.set(static_cast<std::size_t>(n));
     progress.SetPercent(Percent(source.Position(), source.Size()));
   }
-  if (result.Ok() && !source.AtEnd()) result = {TFileOutcome::Incomplete, 0};
+  if (!source.AtEnd()) cut = true;
+  TFileResult result{};
+  if (cut || damaged > 0) result = {TFileOutcome::Incomplete, 0, damaged};
   if (result.Ok()) progress.SetLine(2, "Reading Photo Frames...Done.");
   film.Changed = false;
   film.SelectFrame(1);

@@ -18,7 +18,8 @@ TFileResult SaveFilm(TFilm& film, TProgressSink& progress);
 TFileResult SaveFilm(TFilm& film);
 // Reads FileName into the film. The frames read replace the first frames; a cut file leaves the
 // later frames with their contents but counts them as empty. A frame record that holds no valid
-// position ends the reading like a cut one (Incomplete). Shows frame 1 and clears Changed.
+// position is left out on its own: its frame is emptied and counted in unreadRecords, and the
+// frames after it are read (Incomplete). Shows frame 1 and clears Changed.
 // A file that cannot be opened changes nothing and reports why.
 TFileResult LoadFilm(TFilm& film, TProgressSink& progress);
 TFileResult LoadFilm(TFilm& film);

@@ -6,13 +6,15 @@
 enum class TFileOutcome : std::uint8_t {
   Done,        // the whole file was written or read
   Cancelled,   // the user cancelled; a save leaves the files as they were
-  Incomplete,  // a load stopped at a cut or invalid record; what came before it was read
+  Incomplete,  // a load stopped at a cut or invalid record (what came before it was read), or left
+               // out damaged records (`unreadRecords`) and read the others
   Failed,      // a disk or file error; `error` names it
 };
 
 struct TFileResult {
   TFileOutcome outcome = TFileOutcome::Done;
   std::int16_t error = 0;  // the error table's number when Failed (util/io_error.h), else 0
+  int unreadRecords = 0;   // damaged records a load left out
 
   bool Ok() const { return outcome == TFileOutcome::Done; }
   static TFileResult Fail(std::int16_t code) { return {TFileOutcome::Failed, code}; }

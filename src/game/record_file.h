@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/record_io.h"
 #include "util/io_error.h"
+#include "util/replacing_file.h"
 
 // Reads a regular file from its start. A missing name, a directory, a device or a pipe does not
 // open; Error then tells why.
@@ -30,31 +32,20 @@ class TFileSource final : public TRecordSource {
   std::int16_t error_ = 0;
 };
 
-// Writes a document file in two steps. The bytes first go to a new file beside it; Commit then
-// makes the old file (if any) the backup NAME.BAK, replacing the previous backup, and gives the
-// new file its name. Until Commit succeeds, the old file and its backup stay as they were: a
-// failed or abandoned write only removes the new file. A file the user may not write is refused.
+// Writes a document file through TReplacingFile (util/replacing_file.h), keeping the old file as
+// NAME.BAK: the bytes go to a new file beside it, and Commit puts that in place in one step. Until
+// then the file and its backup stay as they were.
 class TSafeFileWriter final : public TRecordSink {
  public:
-  explicit TSafeFileWriter(std::string name);
-  ~TSafeFileWriter() override;  // removes the new file unless committed
-  TSafeFileWriter(const TSafeFileWriter&) = delete;
-  TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+  explicit TSafeFileWriter(std::string name, TSaveStepObserver observer = {})
+      : file_(std::move(name), TBackup::Keep, std::move(observer)) {}
 
-  bool IsOpen() const { return fd_ >= 0; }
-  bool Write(const std::uint8_t* from, std::size_t size) override;
-  std::int16_t Error() const override { return error_; }
+  bool IsOpen() const { return file_.IsOpen(); }
+  bool Write(const std::uint8_t* from, std::size_t size) override { return file_.Write(from, size); }
+  std::int16_t Error() const override { return file_.Error(); }
   // Finishes the file and puts it in place; 0, or the number of the error that stopped it.
-  std::int16_t Commit();
+  std::int16_t Commit() { return file_.Commit(); }
 
  private:
-  // Records the error of a failed step and gives its number.
-  std::int16_t Fail(int errnoValue, TIoAction action);
-  void Abandon();
-
-  std::string name_;
-  std::string tempName_;
-  int fd_ = -1;
-  std::int16_t error_ = 0;
-  bool committed_ = false;
+  TReplacingFile file_;
 };

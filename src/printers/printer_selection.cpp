@@ -4,6 +4,7 @@
 
 #include "printers/record_access.h"
 #include "util/io_error.h"
+#include "util/replacing_file.h"
 #include "util/program_dir.h"
 
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory) {
@@ -45,5 +46,8 @@ std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer) {
 
 std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer) {
   const TPrinterInfo::TBytes bytes = printer.Bytes();
-  return ReplaceContent(fileName, bytes);
+  // Replaced in one step, so that the file is always one whole record, the old one or the new.
+  TReplacingFile file(fileName, TBackup::None);
+  if (!file.IsOpen() || !file.Write(bytes.data(), bytes.size())) return file.Error();
+  return file.Commit();
 }

@@ -38,6 +38,7 @@ struct TPrinterFileError {
 // The selected printer. A file of the wrong size stands for no printer; after an error the printer
 // is cleared too.
 [[nodiscard]] std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer);
-// Makes the record the whole content of the file (created when missing). The print device takes
+// Makes the record the whole content of the file (created when missing), replacing the file in one
+// step so that it always holds one whole record, the old or the new. The print device takes
 // its own copy of the record.
 [[nodiscard]] std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer);

@@ -130,14 +130,3 @@ std::int16_t WriteAt(const std::string& name, std::uint64_t offset, std::span<co
   }
   return file.Close();
 }
-
-std::int16_t ReplaceContent(const std::string& name, std::span<const std::uint8_t> bytes) {
-  TOpenFile file(name, O_WRONLY | O_CREAT);
-  if (!file.IsOpen()) return file.Error();
-  std::int16_t error = WriteAll(file.Fd(), 0, bytes);
-  if (error == ioOk && ::ftruncate(file.Fd(), static_cast<off_t>(bytes.size())) != 0) {
-    error = IoErrorCode(errno, TIoAction::Write);
-  }
-  if (error != ioOk) return error;
-  return file.Close();
-}

@@ -25,5 +25,3 @@ std::int16_t ReadWholeFile(const std::string& name, std::string& content);
 // Writes the bytes at `offset` of an existing file, growing it when they reach past its end. A
 // write that fails while growing the file cuts it back to its old size.
 std::int16_t WriteAt(const std::string& name, std::uint64_t offset, std::span<const std::uint8_t> from);
-// Makes the bytes the whole content of the file, creating it when there is none.
-std::int16_t ReplaceContent(const std::string& name, std::span<const std::uint8_t> bytes);

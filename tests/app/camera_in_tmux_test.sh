@@ -2,7 +2,8 @@
 # Runs velmarch in tmux at 80 x 25 from a copy of its program folder and works the Chess Camera
 # as a new user would: photos taken with F9 while the camera is hidden, Show Camera, a full film,
 # clearing a frame, moving and inverting frames, Save Film with its questions and the file it
-# writes, Load Film, and New Film asking about unsaved changes.
+# writes, Load Film (also of a film with a damaged frame), New Film asking about unsaved changes,
+# and Save at the quit question asking for a name for a new film.
 set -euo pipefail
 
 velmarch=$(realpath "$1")
@@ -148,18 +149,53 @@ wait_for "WHITE to move"
 click_frame 9
 wait_for "BLACK to move"
 
+# A copy of the film with a bad piece code in frame 1 loads the other frames, frame 1 empty, and
+# says how many frames could not be read.
+films="$work/films"
+cp "$films/club.CAM" "$films/damaged.CAM"
+printf '\310' | dd of="$films/damaged.CAM" bs=1 seek=$((2 + 12)) conv=notrunc 2>/dev/null
+cp "$films/damaged.CAM" "$work/damaged.before"
+keys M-c
+wait_for "Load Film"
+keys l
+wait_for "Choose File Name"
+keys -l damaged.CAM
+keys Enter
+wait_for "Only part of the film could be read"
+wait_for "1 frame could not be read"
+keys Enter
+wait_gone "1 frame could not be read"
+wait_for "damaged.CAM ═"
+wait_gone "WHITE to move"
+click_frame 2
+wait_for "[ 2:32 ]"
+wait_for "WHITE to move"
+
+# New Film leaves the film without a file: the film it replaced is never written over.
+keys M-c
+wait_for "New Film"
+keys n
+wait_for "═ New Film ═"
+wait_for "╚═══[ 1:32 ]"
+
 # F8 hides the camera with a change to its film; the game is what remains.
 keys DC
-wait_for "╚═☼═[ 9:32 ]"
+wait_for "╚═☼═[ 1:32 ]"
 keys F8
 wait_gone "Chess Camera"
 wait_for "F9 Photo"
 
-# Quitting asks about the film first, with the camera in front, and then about the game.
+# Quitting asks about the film first, with the camera in front, and then about the game. Save
+# asks for a name for the new film.
 keys M-x
 wait_for "Changes made since last Save..."
 wait_for "Chess Camera"
-keys p
+keys s
+wait_for "Choose File Name"
+keys -l second
+keys Enter
 wait_for "Game 1 : New Game"
 keys c
 wait_for "EXIT=0"
+[ "$(stat -c %s "$films/second.CAM")" = 11490 ] || fail "second.CAM is not 11490 bytes"
+cmp -s "$films/damaged.CAM" "$work/damaged.before" || fail "the film loaded before New Film was written over"

@@ -415,6 +415,26 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   EXPECT_FALSE(Film().HasPhoto(2));
 }
 
+TEST_F(CameraFilmFiles, ADamagedFrameIsLeftEmptyAndTheBoxSaysHowManyFrames) {
+  TFilm saved;
+  for (int n = 1; n <= kFilmFrames; ++n) saved.SetFrame(n, StartPosition(), "club", false);
+  saved.FileName = dir / "damaged.CAM";
+  ASSERT_TRUE(SaveFilm(saved).Ok());
+  std::vector<std::uint8_t> bytes = ReadBytes(saved.FileName);
+  for (const int n : {1, 7}) bytes[2 + (n - 1) * TPhotoFrame::kSize + SquareOf("d8")] = 200;  // no piece code
+  test_support::WriteBytes(saved.FileName, bytes);
+
+  WhenAsked({saved.FileName.c_str(), kbEnter});
+  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read\r2 frames could not be read"));
+  Command(cmLoadFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Film().PhotoCount(), 30);
+  EXPECT_FALSE(Film().HasPhoto(1));
+  EXPECT_FALSE(Film().HasPhoto(7));
+  EXPECT_EQ(Film().Current(), EmptyBoard());  // frame 1 is shown, empty
+  EXPECT_EQ(camera->title, saved.FileName);
+}
+
 TEST_F(CameraFilmFiles, AFailedSaveIsReportedAndTheFilmKeepsItsChanges) {
   Photo();
   const std::string name = dir / "missing/club.CAM";
@@ -442,7 +462,7 @@ TEST_F(CameraFilmFiles, AFailedSaveAsKeepsTheFilmsFileName) {
   EXPECT_TRUE(Film().Changed);
 }
 
-TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesAndKeepsFileNameAndFormat) {
+TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";
   camera->title = camera->Film().FileName;
@@ -460,9 +480,41 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesAndKeepsFileNameAndFormat) {
   EXPECT_EQ(Film().PhotoCount(), 0);
   EXPECT_FALSE(Film().Changed);
   EXPECT_EQ(camera->title, "New Film");
-  EXPECT_EQ(Film().FileName, dir / "club.CAM");
+  EXPECT_EQ(Film().FileName, "");
   EXPECT_EQ(Film().FilmFormat(), ffPrintFileNames);
   EXPECT_EQ(FrameBottom(), "╚═══[ 1:32 ]══");
+}
+
+TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone) {
+  Photo();
+  camera->Film().FileName = dir / "club.CAM";
+  WhenAsked({"s"});  // the changes question: the loaded film is saved under its own name
+  Command(cmNewFilm);
+  EXPECT_TRUE(app.steps.empty());
+  const std::vector<std::uint8_t> before = ReadBytes(dir / "club.CAM");
+  ASSERT_EQ(before.size(), kFilmFileSize);
+
+  // At the changes question (as when quitting), Save asks for a name; cancelling it keeps the film.
+  Photos(2);
+  WhenAsked({"s"});
+  WhenAsked({kbEsc}, [this] {
+    auto* dialog = Running<TFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Choose File Name");
+  });
+  EXPECT_FALSE(camera->MayDiscardChanges());
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Film().PhotoCount(), 2);
+  EXPECT_TRUE(Film().Changed);
+
+  // Save Film asks for a name too, then "Okay to Save?" with that name.
+  WhenAsked({(dir / "second").c_str(), kbEnter}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
+  WhenAsked({kbEnter}, Shows("Film : " + dir / "second.CAM" + "\rOkay to Save?"));
+  Command(cmSaveFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_FALSE(Film().Changed);
+  EXPECT_EQ(ReadBytes(dir / "club.CAM"), before);
+  EXPECT_EQ(ReadBytes(dir / "second.CAM").size(), kFilmFileSize);
 }
 
 TEST_F(CameraFilmFiles, SaveInTheChangesQuestionWritesFirstAndAFailedSaveKeepsTheFilm) {

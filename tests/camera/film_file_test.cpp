@@ -107,7 +107,7 @@ TEST(FilmFile, ACutFileFillsTheFirstFramesAndCountsTheRestAsEmpty) {
   EXPECT_EQ(film.PhotoCount(), 3);
 }
 
-TEST(FilmFile, AFrameWithoutAValidPositionEndsTheReading) {
+TEST(FilmFile, AFrameWithoutAValidPositionIsLeftEmptyAndTheOthersAreRead) {
   const Bytes good = Written(FixtureFilm(""));
   struct Damage {
     std::size_t offset;  // within frame 2
@@ -117,11 +117,41 @@ TEST(FilmFile, AFrameWithoutAValidPositionEndsTheReading) {
     Bytes bytes = good;
     bytes[2 + 359 + d.offset] = d.value;
     TFilm film;
-    EXPECT_EQ(Read(film, bytes).outcome, TFileOutcome::Incomplete) << d.offset;
+    film.SetFrame(2, StartPosition(), "before", true);
+    const TFileResult result = Read(film, bytes);
+    EXPECT_EQ(result.outcome, TFileOutcome::Incomplete) << d.offset;
+    EXPECT_EQ(result.unreadRecords, 1) << d.offset;
     EXPECT_TRUE(film.HasPhoto(1));
     EXPECT_FALSE(film.HasPhoto(2));
-    EXPECT_FALSE(film.HasPhoto(32));
+    EXPECT_EQ(film.Frame(2).Position, EmptyBoard());
+    EXPECT_EQ(film.Frame(2).Caption.Str(), "");
+    EXPECT_FALSE(film.Frame(2).Inverted);
+    EXPECT_TRUE(film.HasPhoto(32));
+    EXPECT_EQ(film.Frame(32).Caption.Str(), "/games/.../OPEN.VM5");
   }
+}
+
+TEST(FilmFile, OneBadPieceCodeInAFullFilmLosesOnlyThatFrame) {
+  TFilm full;
+  for (int n = 1; n <= kFilmFrames; ++n) full.SetFrame(n, StartPosition(), "Game " + std::to_string(n), false);
+  Bytes bytes = Written(full);
+  bytes[2 + SquareOf("e1")] = pcBlackKingUnmoved + 1;  // frame 1: no piece has that code
+
+  TFilm film;
+  const TFileResult result = Read(film, bytes);
+  EXPECT_EQ(result.outcome, TFileOutcome::Incomplete);
+  EXPECT_EQ(result.unreadRecords, 1);
+  EXPECT_EQ(film.PhotoCount(), 31);
+  EXPECT_FALSE(film.HasPhoto(1));
+  EXPECT_EQ(film.Frame(2).Caption.Str(), "Game 2");
+  EXPECT_EQ(film.Frame(32).Caption.Str(), "Game 32");
+
+  // A cut file with a damaged frame before the cut counts that frame as well.
+  bytes.resize(2 + 3 * 359 + 10);
+  const TFileResult cut = Read(film, bytes);
+  EXPECT_EQ(cut.outcome, TFileOutcome::Incomplete);
+  EXPECT_EQ(cut.unreadRecords, 1);
+  EXPECT_EQ(film.PhotoCount(), 2);
 }
 
 TEST(FilmFile, SavingReportsItsStepsAndACancelKeepsTheFiles) {

@@ -41,7 +41,7 @@ TEST(VmtoolFilm, PrintsTheFlagsAndEveryPhotoLineByLine) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(run.out[i], expected[i]) << "line " << i + 1;
 }
 
-TEST(VmtoolFilm, ACutFileWarnsAndAMissingOneFails) {
+TEST(VmtoolFilm, ACutOrDamagedFileWarnsAndAMissingOneFails) {
   TTempDir dir;
   std::vector<std::uint8_t> bytes = ReadBytes(kFixtureFilm);
   bytes.resize(2 + 359 + 5);
@@ -51,6 +51,16 @@ TEST(VmtoolFilm, ACutFileWarnsAndAMissingOneFails) {
   EXPECT_NE(cut.err.find("cut short or damaged"), std::string::npos) << cut.err;
   ASSERT_GE(cut.out.size(), 8u);
   EXPECT_EQ(cut.out[7], "Photos: 1");
+
+  bytes = ReadBytes(kFixtureFilm);
+  bytes[2 + 359 + 101] = 0;  // frame 2 has no known state
+  WriteBytes(dir / "DAMAGED.CAM", bytes);
+  const auto damaged = RunVmtool("film " + dir / "DAMAGED.CAM");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.err, "vmtool film: " + dir / "DAMAGED.CAM" +
+                             ": the file is damaged; 1 record could not be read and was left out\n");
+  ASSERT_GE(damaged.out.size(), 8u);
+  EXPECT_EQ(damaged.out[7], "Photos: 2");
 
   const auto missing = RunVmtool("film " + dir / "NONE.CAM");
   EXPECT_EQ(missing.status, 2);

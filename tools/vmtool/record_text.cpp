@@ -29,8 +29,14 @@ int LoadOutcome(const TCommandCall& call, std::string_view file, const TFileResu
     case TFileOutcome::Failed:
       return call.Fail(std::string(file) + ": " + ErrorWords(result.error));
     case TFileOutcome::Incomplete:
-      call.err << "vmtool " << call.name << ": " << file
-               << ": the file is cut short or damaged; what is shown was read before that point\n";
+      call.err << "vmtool " << call.name << ": " << file;
+      if (result.unreadRecords > 0) {
+        const bool one = result.unreadRecords == 1;
+        call.err << ": the file is damaged; " << result.unreadRecords << (one ? " record" : " records")
+                 << " could not be read and " << (one ? "was" : "were") << " left out\n";
+      } else {
+        call.err << ": the file is cut short or damaged; what is shown was read before that point\n";
+      }
       return 1;
     case TFileOutcome::Done:
     case TFileOutcome::Cancelled:

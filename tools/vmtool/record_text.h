@@ -13,5 +13,6 @@ std::string ShownText(std::string_view bytes);
 // "yes" or "no".
 std::string_view YesNo(bool value);
 // For a load that could not open the file: one line "vmtool NAME: FILE: <error words>" and
-// kExitFailure. Otherwise 0, or for a load that stopped early a warning line and 1.
+// kExitFailure. Otherwise 0, or for a load that stopped early or left out damaged records a
+// warning line and 1.
 int LoadOutcome(const TCommandCall& call, std::string_view file, const TFileResult& result);

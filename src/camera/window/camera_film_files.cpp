@@ -61,6 +61,9 @@ bool TCameraWindow::MayDiscardChanges() {
 void TCameraWindow::NewFilm() {
   if (!MayDiscardChanges()) return;
   SetWindowTitle(kNewFilmTitle);
+  // A new film has no file yet: saving it asks for a name, as for a new game, instead of writing
+  // over the film it replaced.
+  film_->FileName.clear();
   for (int n = 1; n <= kFilmFrames; ++n) film_->ClearFrame(n);
   film_->Changed = false;
   film_->SelectFrame(1);

@@ -42,6 +42,7 @@ class TCameraWindow : public TFormWindow {
   TFileResult SaveAs(bool ask);
   // With unsaved changes, asks whether to save first; false when the film must stay as it is.
   bool MayDiscardChanges();
+  // After that question: an empty film without a file name, keeping its print flags.
   void NewFilm();
   void LoadFilm();
   // The film's print flags in the Edit Format Info dialog.

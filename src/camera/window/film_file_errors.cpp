@@ -1,10 +1,16 @@
 #include "camera/window/film_file_errors.h"
 
 #include "framework/message_box.h"
+#include "util/text.h"
 #include "window/game_file_errors.h"
 
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {
-  return FileErrorText("Film", fileName, result, action == TFilmFileAction::Save, "film");
+  std::string text = FileErrorText("Film", fileName, result, action == TFilmFileAction::Save, "film");
+  if (result.outcome == TFileOutcome::Incomplete && result.unreadRecords > 0) {
+    text += "\r" + IntText(result.unreadRecords) + (result.unreadRecords == 1 ? " frame" : " frames") +
+            " could not be read";
+  }
+  return text;
 }
 
 void ShowFilmFileError(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {

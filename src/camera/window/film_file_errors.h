@@ -10,7 +10,7 @@
 enum class TFilmFileAction { Load, Save };
 
 // The box's text: "Film : NAME", a line break, and what failed and why (or that a cut or damaged
-// file was read only in part).
+// file was read only in part, and how many damaged frames were left out).
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action);
 // Shows that text in the framework's error box with an OK button.
 void ShowFilmFileError(std::string_view fileName, const TFileResult& result, TFilmFileAction action);

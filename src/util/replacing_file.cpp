@@ -1,0 +1,165 @@
+#include "util/replacing_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include "util/files.h"
+
+namespace {
+
+// Attempts at a free name for the new file before giving up.
+constexpr int kTempNameTries = 20;
+
+bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(name.c_str(), &info) == 0; }
+
+std::string BaseNameOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The name of the new file of a save at its given attempt: NAME.new, then NAME.new2, NAME.new3...
+std::string NewFileName(const std::string& name, int attempt) {
+  return name + ".new" + (attempt > 1 ? std::to_string(attempt) : "");
+}
+
+// Removes the new files that an interrupted save of the name left: regular files of exactly the
+// names a save gives its new file, nothing else.
+void RemoveStaleNewFiles(const std::string& name) {
+  for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
+    const std::string stale = NewFileName(name, attempt);
+    struct stat info {};
+    if (IsEntry(stale, info) && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
+  }
+}
+
+// Gives the old file the backup name as well: as a second link to it, or as a copy with its
+// permissions where the file system refuses links. 0, or the errno of the failure.
+int MakeBackup(const std::string& name, const std::string& backup, mode_t mode) {
+  if (::link(name.c_str(), backup.c_str()) == 0) return 0;
+  const int refused = errno;
+  if (refused != EPERM && refused != EXDEV && refused != EMLINK && refused != ENOTSUP) return refused;
+  if (!CopyFile(name, backup)) return EIO;
+  ::chmod(backup.c_str(), mode & 07777);
+  return 0;
+}
+
+// Writes the directory's entries to the disk; 0, or the errno of the failure. A file system that
+// cannot sync directories counts as done.
+int SyncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;  // a directory the user may not read cannot be synced; the rename stands
+  const int failed = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+  ::close(fd);
+  return failed;
+}
+
+}  // namespace
+
+TReplacingFile::TReplacingFile(std::string name, TBackup backup, TSaveStepObserver observer)
+    : name_(std::move(name)), backup_(backup), observer_(std::move(observer)) {
+  if (name_.empty()) {
+    error_ = ioFileNotAssigned;
+    return;
+  }
+  // A file the user may not write (made read-only to keep it) is not replaced behind its back.
+  struct stat existing {};
+  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(name_.c_str(), W_OK) != 0 &&
+      (errno == EACCES || errno == EROFS)) {
+    Fail(errno, TIoAction::Create);
+    return;
+  }
+  RemoveStaleNewFiles(name_);
+  int lastErrno = 0;
+  for (int attempt = 1; attempt <= kTempNameTries && fd_ < 0; ++attempt) {
+    tempName_ = NewFileName(name_, attempt);
+    fd_ = ::open(tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    lastErrno = errno;
+    if (fd_ < 0 && lastErrno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    tempName_.clear();
+    Fail(lastErrno, TIoAction::Create);
+    if (lastErrno == ENOENT) error_ = ioPathNotFound;
+    return;
+  }
+  // A file that replaces another keeps its permissions.
+  struct stat old {};
+  if (IsEntry(name_, old) && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+}
+
+TReplacingFile::~TReplacingFile() {
+  if (!committed_) Abandon();
+}
+
+void TReplacingFile::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!tempName_.empty()) ::unlink(tempName_.c_str());
+  tempName_.clear();
+}
+
+std::int16_t TReplacingFile::Fail(int errnoValue, TIoAction action) {
+  if (error_ == 0) error_ = IoErrorCode(errnoValue, action);
+  if (error_ == 0) error_ = action == TIoAction::Write ? ioDiskWriteError : ioAccessDenied;
+  return error_;
+}
+
+std::int16_t TReplacingFile::FailAndRemove(int errnoValue, TIoAction action) {
+  Fail(errnoValue, action);
+  Abandon();
+  return error_;
+}
+
+void TReplacingFile::Passed(TSaveStep step) const {
+  if (observer_) observer_(step);
+}
+
+bool TReplacingFile::Write(const std::uint8_t* from, std::size_t size) {
+  if (fd_ < 0 || error_ != 0) return false;
+  while (size > 0) {
+    const ssize_t written = ::write(fd_, from, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      Fail(written < 0 ? errno : ENOSPC, TIoAction::Write);
+      return false;
+    }
+    from += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+std::int16_t TReplacingFile::Commit() {
+  if (fd_ < 0 || error_ != 0) return error_ != 0 ? error_ : Fail(EBADF, TIoAction::Write);
+  // The new file must be complete on the disk before it replaces anything.
+  if (::fsync(fd_) != 0 && errno != EINVAL) return FailAndRemove(errno, TIoAction::Write);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0) return FailAndRemove(errno, TIoAction::Write);
+  Passed(TSaveStep::NewFileComplete);
+
+  struct stat old {};
+  // A file named like its own backup (GAME.BAK) is simply replaced.
+  if (backup_ == TBackup::Keep && IsEntry(name_, old) && !S_ISDIR(old.st_mode) &&
+      NameOfPath(name_) + ".BAK" != BaseNameOf(name_)) {
+    const std::string backup = BackupName(name_);
+    struct stat previous {};
+    if (IsEntry(backup, previous) && ::unlink(backup.c_str()) != 0) return FailAndRemove(errno, TIoAction::Delete);
+    if (const int failed = MakeBackup(name_, backup, old.st_mode); failed != 0) {
+      return FailAndRemove(failed, TIoAction::Create);
+    }
+    Passed(TSaveStep::BackupMade);
+  }
+  if (std::rename(tempName_.c_str(), name_.c_str()) != 0) return FailAndRemove(errno, TIoAction::Rename);
+  tempName_.clear();
+  committed_ = true;
+  Passed(TSaveStep::Replaced);
+  // The new name must be on the disk too, or a crash could bring the old file back.
+  if (const int failed = SyncDirectory(DirOfPath(name_)); failed != 0) return Fail(failed, TIoAction::Write);
+  return ioOk;
+}
