@@ -2,7 +2,8 @@
 // (at '#' positions) '.'; with decimals the '.' is the picture's literal and typing '.' aligns
 // what was typed as the integer part in front of it. The integer digits stay right-aligned and
 // the text is rebuilt from the number when the focus leaves the field. Ctrl-Ins and Shift-Ins
-// copy and paste the number through NumberClipboard. Its data is a double (the form window binds
+// copy and paste the number through NumberClipboard (a number too wide for the field is not
+// pasted). Its data is a double (the form window binds
 // doubles and six-byte reals to it).
 #pragma once
 
@@ -42,7 +43,9 @@ class TNumberField : public TTextField {
   void SetData(const void* record) override;
 
  private:
-  // The value shown for `value`, without its '.'; asterisks when it does not fit.
+  // The value shown for `value`, without its '.'; nothing when it does not fit.
+  std::optional<std::string> FittedValue(double value) const;
+  // FittedValue, or asterisks when it does not fit.
   std::string ShownValue(double value) const;
   // '.' typed: the integer part moves to its place in front of the decimals.
   void AlignDecimalPoint();
