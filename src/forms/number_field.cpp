@@ -138,10 +138,11 @@ bool TNumberField::Valid(std::uint16_t command) {
 
 std::size_t TNumberField::DataSize() { return sizeof(double); }
 
+// The text shows the number rounded to the field's decimals: unedited, it must not round it.
+std::optional<double> TNumberField::DataNumber() const { return value_ == savedValue_ ? loadedNumber_ : Number(); }
+
 void TNumberField::GetData(void* record) {
-  // The text shows the number rounded to the field's decimals: unedited, it must not round it.
-  const std::optional<double> number = value_ == savedValue_ ? loadedNumber_ : Number();
-  if (number) std::memcpy(record, &*number, sizeof(double));
+  if (const std::optional<double> number = DataNumber()) std::memcpy(record, &*number, sizeof(double));
 }
 
 void TNumberField::SetData(const void* record) {

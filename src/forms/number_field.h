@@ -21,6 +21,9 @@ class TNumberField : public TTextField {
 
   // The number the text stands for (blanks read as 0), or nothing when it is no number.
   std::optional<double> Number() const;
+  // The number GetData stores: the number loaded while the text is still the one loaded, else
+  // Number().
+  std::optional<double> DataNumber() const;
   // The number as the field shows it: right-aligned, with its '.' when it has decimals.
   std::string NumberText(double value) const;
   // Loads the number's text as the value.
