@@ -3,8 +3,7 @@
 // what was typed as the integer part in front of it. The integer digits stay right-aligned and
 // the text is rebuilt from the number when the focus leaves the field. Ctrl-Ins and Shift-Ins
 // copy and paste the number through NumberClipboard (a number too wide for the field is not
-// pasted). Its data is a double (the form window binds
-// doubles and six-byte reals to it).
+// pasted). Its data is a double (the form window binds doubles and six-byte reals to it).
 #pragma once
 
 #include <optional>
