@@ -29,16 +29,26 @@ char TFieldView::ConvertForPosition(char pictureChar, char ch, int index, char b
 
 std::string TFieldView::FormatValue() const {
   std::string shown = picture_;
-  int k = 0;
+  const std::string value = ConvertedValue();
+  std::size_t k = 0;
   for (char& c : shown) {
     if (!IsDataChar(c)) continue;
-    const auto at = static_cast<std::size_t>(k);
-    const char ch = at < value_.size() ? value_[at] : ' ';
-    const char before = k > 0 && at - 1 < value_.size() ? value_[at - 1] : '\0';
-    c = ConvertForPosition(c, ch, k, before);
+    c = k < value.size() ? value[k] : ' ';
     ++k;
   }
   return shown;
+}
+
+std::string TFieldView::ConvertedValue() const {
+  std::string converted = value_;
+  std::size_t k = 0;
+  for (const char p : picture_) {
+    if (k >= value_.size()) break;
+    if (!IsDataChar(p)) continue;
+    converted[k] = ConvertForPosition(p, value_[k], static_cast<int>(k), k > 0 ? value_[k - 1] : '\0');
+    ++k;
+  }
+  return converted;
 }
 
 void TFieldView::LoadValue(std::string_view text) {

@@ -25,9 +25,12 @@ class TFieldView : public TView {
   // The template, function code removed.
   const std::string& Picture() const { return picture_; }
 
-  // The template with each data character replaced by the next value character (a blank once
-  // the value is exhausted), converted as typing converts it; literals unchanged.
+  // The template with each data character replaced by the next character of ConvertedValue (a
+  // blank once the value is exhausted); literals unchanged.
   virtual std::string FormatValue() const;
+  // The value with each character converted as typing it at its place would convert it: what the
+  // field shows of it. An edited value is kept so, so that it is stored as shown.
+  std::string ConvertedValue() const;
   // Takes `text`, cut to MaxLen(), as the value.
   virtual void LoadValue(std::string_view text);
 

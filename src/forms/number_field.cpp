@@ -42,15 +42,18 @@ std::string TNumberField::NumberText(double value) const {
   return FormatNumberText(value, decimals_ > 0 ? MaxLen() + 1 : MaxLen(), decimals_);
 }
 
-std::string TNumberField::ShownValue(double value) const {
+std::optional<std::string> TNumberField::FittedValue(double value) const {
   std::string text = NumberText(value);
   if (decimals_ > 0) {
     const auto point = text.find('.');
     if (point != std::string::npos) text.erase(point, 1);
   }
-  if (text.empty() || static_cast<int>(text.size()) > MaxLen())
-    return std::string(static_cast<std::size_t>(MaxLen()), '*');
+  if (text.empty() || static_cast<int>(text.size()) > MaxLen()) return std::nullopt;
   return text;
+}
+
+std::string TNumberField::ShownValue(double value) const {
+  return FittedValue(value).value_or(std::string(static_cast<std::size_t>(MaxLen()), '*'));
 }
 
 void TNumberField::LoadNumber(double value) {
@@ -78,7 +81,10 @@ void TNumberField::Copy() {
 
 void TNumberField::Paste() {
   if ((FieldFlags() & ffClipboard) == 0 || NumberClipboard == 0) return;
-  value_ = ShownValue(NumberClipboard);
+  // A number too wide for the field could not be typed into it either.
+  const std::optional<std::string> fitted = FittedValue(NumberClipboard);
+  if (!fitted) return;
+  value_ = *fitted;
   SelectAllFromStart();
 }
 
@@ -132,10 +138,11 @@ bool TNumberField::Valid(std::uint16_t command) {
 
 std::size_t TNumberField::DataSize() { return sizeof(double); }
 
+// The text shows the number rounded to the field's decimals: unedited, it must not round it.
+std::optional<double> TNumberField::DataNumber() const { return value_ == savedValue_ ? loadedNumber_ : Number(); }
+
 void TNumberField::GetData(void* record) {
-  // The text shows the number rounded to the field's decimals: unedited, it must not round it.
-  const std::optional<double> number = value_ == savedValue_ ? loadedNumber_ : Number();
-  if (number) std::memcpy(record, &*number, sizeof(double));
+  if (const std::optional<double> number = DataNumber()) std::memcpy(record, &*number, sizeof(double));
 }
 
 void TNumberField::SetData(const void* record) {

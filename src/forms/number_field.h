@@ -2,8 +2,8 @@
 // (at '#' positions) '.'; with decimals the '.' is the picture's literal and typing '.' aligns
 // what was typed as the integer part in front of it. The integer digits stay right-aligned and
 // the text is rebuilt from the number when the focus leaves the field. Ctrl-Ins and Shift-Ins
-// copy and paste the number through NumberClipboard. Its data is a double (the form window binds
-// doubles and six-byte reals to it).
+// copy and paste the number through NumberClipboard (a number too wide for the field is not
+// pasted). Its data is a double (the form window binds doubles and six-byte reals to it).
 #pragma once
 
 #include <optional>
@@ -20,6 +20,9 @@ class TNumberField : public TTextField {
 
   // The number the text stands for (blanks read as 0), or nothing when it is no number.
   std::optional<double> Number() const;
+  // The number GetData stores: the number loaded while the text is still the one loaded, else
+  // Number().
+  std::optional<double> DataNumber() const;
   // The number as the field shows it: right-aligned, with its '.' when it has decimals.
   std::string NumberText(double value) const;
   // Loads the number's text as the value.
@@ -42,7 +45,9 @@ class TNumberField : public TTextField {
   void SetData(const void* record) override;
 
  private:
-  // The value shown for `value`, without its '.'; asterisks when it does not fit.
+  // The value shown for `value`, without its '.'; nothing when it does not fit.
+  std::optional<std::string> FittedValue(double value) const;
+  // FittedValue, or asterisks when it does not fit.
   std::string ShownValue(double value) const;
   // '.' typed: the integer part moves to its place in front of the decimals.
   void AlignDecimalPoint();

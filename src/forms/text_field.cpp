@@ -77,6 +77,7 @@ void TTextField::SelectAllFromStart() {
 }
 
 void TTextField::FinishEdit() {
+  value_ = ConvertedValue();
   curPos_ = PicPos(dataPos_);
   modified_ = true;
   ShowCursor();
@@ -91,7 +92,16 @@ void TTextField::DeleteSelection() {
   selEnd_ = selStart_;
 }
 
-void TTextField::InsertAtCursor(std::string_view text) { InsertAt(value_, dataPos_, text, MaxLen()); }
+int TTextField::TypeIn(std::string_view text) {
+  const int start = dataPos_;
+  for (char ch : text) {
+    if (dataPos_ >= MaxLen()) break;
+    if (AcceptChar(ch)) PutChar(ch);
+  }
+  const int typed = dataPos_ - start;
+  SetDataPos(start);
+  return typed;
+}
 
 bool TTextField::AcceptChar(char& ch) const {
   const auto at = static_cast<std::size_t>(curPos_);
@@ -105,6 +115,12 @@ bool TTextField::AcceptChar(char& ch) const {
   return (FieldFlags() & ffLettersOnly) == 0 || IsLetter(ch);
 }
 
+void TTextField::PutChar(char ch) {
+  if (static_cast<int>(value_.size()) >= MaxLen()) value_.resize(static_cast<std::size_t>(MaxLen()) - 1);
+  InsertAt(value_, dataPos_, std::string_view(&ch, 1), MaxLen());
+  SetDataPos(dataPos_ + 1);
+}
+
 void TTextField::Copy() {
   if ((FieldFlags() & ffClipboard) == 0) return;
   Clipboard.clear();
@@ -114,11 +130,10 @@ void TTextField::Copy() {
 
 void TTextField::Paste() {
   if ((FieldFlags() & ffClipboard) == 0) return;
-  InsertAtCursor(Clipboard);
   selStart_ = dataPos_;
-  selEnd_ = std::min(dataPos_ + static_cast<int>(Clipboard.size()), MaxLen());
+  selEnd_ = dataPos_ + TypeIn(Clipboard);
 }
 
-void TTextField::InsertDate() { InsertAtCursor(FieldDateText()); }
+void TTextField::InsertDate() { TypeIn(FieldDateText()); }
 
-void TTextField::InsertTime() { InsertAtCursor(FieldTimeText()); }
+void TTextField::InsertTime() { TypeIn(FieldTimeText()); }

@@ -35,13 +35,13 @@ class TTextField : public TFieldView {
   // The value as last loaded from the variable (what Ctrl-U brings back).
   const std::string& SavedValue() const { return savedValue_; }
 
-  // Alt-D: today's date is inserted at the cursor.
+  // Alt-D: today's date is typed in at the cursor (see TypeIn).
   virtual void InsertDate();
-  // Shift-Ins: the clipboard is inserted at the cursor and selected.
+  // Shift-Ins: the clipboard is typed in at the cursor (see TypeIn) and what went in is selected.
   virtual void Paste();
   // Ctrl-Ins: the selected characters become the clipboard.
   virtual void Copy();
-  // Alt-T: the time of day is inserted at the cursor.
+  // Alt-T: the time of day is typed in at the cursor (see TypeIn).
   virtual void InsertTime();
 
   // Also the value that Ctrl-U brings back.
@@ -60,14 +60,21 @@ class TTextField : public TFieldView {
   void SetDataPos(int pos);
   // Selects the whole value with the cursor at its start.
   void SelectAllFromStart();
-  // After a handled key: the cursor follows DataPos, the view scrolls to it, redraw.
+  // After a handled key: the value is converted as the picture and the flags say (an insertion
+  // or deletion can make a letter the first of a word), the cursor follows DataPos, the view
+  // scrolls to it, redraw.
   void FinishEdit();
   // Removes the selected characters; the cursor goes to the selection's start.
   void DeleteSelection();
-  // Inserts `text` at the cursor, cut to MaxLen; the cursor stays.
-  void InsertAtCursor(std::string_view text);
+  // Types `text` in at the cursor as the keyboard types in insert mode: each character through
+  // AcceptChar (a refused one is dropped), a full value losing its last character, until the
+  // cursor reaches MaxLen. The cursor stays; returns how many characters went in.
+  int TypeIn(std::string_view text);
   // Whether `ch` may be typed at the cursor; converts it as the picture and the flags say.
   bool AcceptChar(char& ch) const;
+  // Puts an accepted character in at the cursor, dropping the last character of a full value,
+  // and moves the cursor past it.
+  void PutChar(char ch);
 
   bool modified_ = false;
   int curPos_ = 0;

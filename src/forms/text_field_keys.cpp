@@ -120,10 +120,7 @@ void TTextField::TypeChar(char ch) {
     if (dataPos_ <= selStart_ && selStart_ < MaxLen()) ++selStart_;
     if (dataPos_ < selEnd_ && selEnd_ < MaxLen()) ++selEnd_;
   }
-  if (static_cast<int>(value_.size()) >= MaxLen()) value_.resize(static_cast<std::size_t>(MaxLen()) - 1);
-  const int at = dataPos_;
-  ++dataPos_;
-  InsertAt(value_, at, std::string_view(&ch, 1), MaxLen());
+  PutChar(ch);
 }
 
 void TTextField::Backspace() {

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "printers/printer_codes.h"
+#include "printers/printer_ranges.h"
 
 namespace {
 
-// The largest real a description may give (the edit form takes five digits).
-constexpr double kMaxReal = 99999.0;
+constexpr TNumberRange kFlagsRange{0, 255};
 // Field names are padded to this width before " = ".
 constexpr std::size_t kKeyWidth = 11;
 constexpr char kCommentMark = ';';
@@ -21,7 +21,7 @@ constexpr char kCommentMark = ';';
 enum class TFieldKind { Flags, Name, Code, Real, Switch };
 
 // One field of the record as the notation names it. The name and the codes are reached through
-// `text` and `setText`, with room for `maxLength` bytes; reals through `real`.
+// `text` and `setText`, with room for `maxLength` bytes; reals through `real`, within `range`.
 struct TFieldAccess {
   std::string_view key;
   TFieldKind kind;
@@ -29,6 +29,7 @@ struct TFieldAccess {
   std::string_view (*text)(const TPrinterInfo&) = nullptr;
   void (*setText)(TPrinterInfo&, std::string_view) = nullptr;
   TReal48 TPrinterInfo::*real = nullptr;
+  TNumberRange range{};
 };
 
 template <auto Member>
@@ -38,8 +39,8 @@ constexpr TFieldAccess TextField(std::string_view key, TFieldKind kind = TFieldK
           [](TPrinterInfo& p, std::string_view v) { (p.*Member).Assign(v); }};
 }
 
-constexpr TFieldAccess RealField(std::string_view key, TReal48 TPrinterInfo::*member) {
-  return {key, TFieldKind::Real, 0, nullptr, nullptr, member};
+constexpr TFieldAccess RealField(std::string_view key, TReal48 TPrinterInfo::*member, const TNumberRange& range) {
+  return {key, TFieldKind::Real, 0, nullptr, nullptr, member, range};
 }
 
 // Every field: the name that starts a description, then the others in record order.
@@ -63,10 +64,10 @@ const std::array<TFieldAccess, 24> kFields = {{
     TextField<&TPrinterInfo::PixDown>("PixDown"),
     TextField<&TPrinterInfo::PixLeft>("PixLeft"),
     TextField<&TPrinterInfo::PixRight>("PixRight"),
-    RealField("AreaWidth", &TPrinterInfo::AreaWidth),
-    RealField("AreaLength", &TPrinterInfo::AreaLength),
-    RealField("DpiH", &TPrinterInfo::DpiH),
-    RealField("DpiV", &TPrinterInfo::DpiV),
+    RealField("AreaWidth", &TPrinterInfo::AreaWidth, kAreaInchesRange),
+    RealField("AreaLength", &TPrinterInfo::AreaLength, kAreaInchesRange),
+    RealField("DpiH", &TPrinterInfo::DpiH, kDpiRange),
+    RealField("DpiV", &TPrinterInfo::DpiV, kDpiRange),
     {"RasterStyle", TFieldKind::Switch},
 }};
 
@@ -110,7 +111,8 @@ std::optional<unsigned> ParseByte(std::string_view text) {
   }
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 255) return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !kFlagsRange.Contains(value))
+    return std::nullopt;
   return value;
 }
 
@@ -129,7 +131,7 @@ std::string SetField(TPrinterInfo& printer, const TFieldAccess& field, std::stri
   switch (field.kind) {
     case TFieldKind::Flags: {
       const auto flags = ParseByte(value);
-      if (!flags) return key + ": " + Quoted(value) + " is not a number from 0 to 255";
+      if (!flags) return OutOfRangeText(key, value, kFlagsRange);
       printer.Flags = static_cast<std::uint8_t>(*flags);
       return {};
     }
@@ -150,7 +152,7 @@ std::string SetField(TPrinterInfo& printer, const TFieldAccess& field, std::stri
     }
     case TFieldKind::Real: {
       const auto real = ParseReal(value);
-      if (!real || *real < 0 || *real > kMaxReal) return key + ": " + Quoted(value) + " is not a number from 0 to 99999";
+      if (!real || !field.range.Contains(*real)) return OutOfRangeText(key, value, field.range);
       printer.*field.real = DoubleToReal48(*real);
       return {};
     }
@@ -187,6 +189,16 @@ std::string LineError(int line, std::string_view message) {
   return "line " + std::to_string(line) + ": " + std::string(message);
 }
 
+// Why the description whose fields are `given` cannot be printed with: the first real it leaves
+// out (a printer needs its page and resolution); empty when it gives them all.
+std::string MissingReal(const std::array<bool, kFields.size()>& given) {
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    if (kFields[i].kind == TFieldKind::Real && !given[i])
+      return "the description gives no " + std::string(kFields[i].key) + ", " + RangeText(kFields[i].range);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SetPrinterField(TPrinterInfo& printer, std::string_view field, std::string_view value) {
@@ -206,6 +218,7 @@ TNotationResult ParsePrinterDescriptions(std::string_view text) {
   };
 
   int lineNumber = 0;
+  int nameLine = 0;  // of the current description
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string_view line = TrimSpace(text.substr(start, end - start));
@@ -220,6 +233,10 @@ TNotationResult ParsePrinterDescriptions(std::string_view text) {
     const TFieldAccess* field = FindField(key);
     if (field == nullptr) return fail(lineNumber, "unknown field " + Quoted(key));
     if (field->kind == TFieldKind::Name) {
+      if (const std::string missing = MissingReal(given); nameLine != 0 && !missing.empty()) {
+        return fail(nameLine, missing);
+      }
+      nameLine = lineNumber;
       TPrinterInfo printer;
       printer.Flags = kNewPrinterFlags;
       result.printers.push_back(printer);
@@ -235,6 +252,7 @@ TNotationResult ParsePrinterDescriptions(std::string_view text) {
     }
   }
   if (result.printers.empty()) result.error = "no printer description (each starts with 'Name = ...')";
+  if (const std::string missing = MissingReal(given); nameLine != 0 && !missing.empty()) return fail(nameLine, missing);
   return result;
 }
 

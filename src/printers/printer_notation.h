@@ -9,9 +9,11 @@
 //
 // Each "Name" line starts a new description; the fields after it belong to that description until
 // the next "Name". Field names are those of TPrinterInfo, in any case. Codes are in the code text
-// notation (printers/printer_codes.h); reals are decimal numbers; RasterStyle is yes or no; Flags,
-// which a new printer need not give, is a number (decimal or 0x hexadecimal). Fields not given
-// are empty codes or 0. Blank lines and lines starting with ';' are ignored.
+// notation (printers/printer_codes.h); reals are decimal numbers within their ranges
+// (printers/printer_ranges.h); RasterStyle is yes or no; Flags, which a new printer need not
+// give, is a number (decimal or 0x hexadecimal). Every description gives its four reals (its
+// page and resolution, without which it cannot print); other fields not given are empty codes,
+// no and 0x7E. Blank lines and lines starting with ';' are ignored.
 #pragma once
 
 #include <string>

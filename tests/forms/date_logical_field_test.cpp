@@ -132,6 +132,26 @@ TEST_F(LogicalField, TakesOnlyItsOwnLettersUpperCased) {
   }
 }
 
+// A paste is typed in as the keyboard types: only the picture's letters go in, upper-cased.
+TEST_F(LogicalField, APasteTakesOnlyItsOwnLetters) {
+  struct TCase {
+    const char* clipboard;
+    const char* value;
+    bool stored;
+  };
+  for (const TCase& c : {TCase{" ", "N", false}, TCase{"x", "N", false}, TCase{"y", "Y", true},
+                         TCase{"yes", "Y", true}, TCase{" y", "Y", true}}) {
+    Build("Y", false);
+    Clipboard = c.clipboard;
+    Press({kbShiftIns});
+    EXPECT_EQ(field->Value(), c.value) << '"' << c.clipboard << '"';
+    EXPECT_EQ(Text(*field), std::string(" ") + c.value + " ") << '"' << c.clipboard << '"';
+    form->GetAllData();
+    EXPECT_EQ(truth, c.stored) << '"' << c.clipboard << '"';
+    TProgram::deskTop->Delete(form);
+  }
+}
+
 TEST_F(LogicalField, AnyNonZeroByteReadsAsTrue) {
   std::uint8_t byte = 7;
   TLogicalField logical(TRect(0, 0, 3, 1), "Y");

@@ -144,6 +144,14 @@ TEST_F(NumberField, CopyAndPasteTheNumberBetweenFields) {
   EXPECT_EQ(NumberClipboard, 2.5);
   EXPECT_EQ(Clipboard, "   2.50");
   EXPECT_EQ(field->Value(), "   250");
+  Close();
+
+  // A number too wide for the field is not pasted, as it could not be typed.
+  NumberClipboard = 123456;
+  Build(5, 0, "", 300);
+  Press({kbShiftIns});
+  EXPECT_EQ(Text(*field), "   300 ");
+  EXPECT_EQ(field->SelStart(), field->SelEnd());
   NumberClipboard = 0;
 }
 

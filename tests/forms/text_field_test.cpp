@@ -91,6 +91,9 @@ TEST_F(TextField, EditingKeys) {
       {"@! XXXX", 4, "", {"ab1c"}, "AB1C|"},
       {"@N", 30, "", {"van der berg"}, "Van Der Berg|"},
       {"@N", 30, "", {"m\x81ller \x82tienne"}, "M\x81ller \x82tienne|"},  // accented letters are letters
+      // An insertion or deletion that makes a letter the first of a word capitalises it, as shown.
+      {"@N", 30, "Vander", {kbEnd, kbLeft, kbLeft, kbLeft, " "}, "Van |Der"},
+      {"@N", 30, "van", {kbDel}, "|An"},
       {"@A XXXX", 4, "", {"\x81-\xA4"}, "\x81\xA4|"},
       {"(999)", 5, "", {"12"}, "12|"},
       {"", 3, "", {"abcd"}, "abc|"},
@@ -122,6 +125,53 @@ TEST_F(TextField, CapitalisedWordsAreStoredAsShown) {
   form->GetAllData();
   EXPECT_EQ(variable.Str(), "Van Der Berg");
   EXPECT_EQ(Text(*field).substr(1, 12), "Van Der Berg");
+}
+
+// A paste is typed in through the picture and the flags as the keyboard types, at the cursor,
+// which stays; what went in is selected.
+TEST_F(TextField, APasteGoesThroughThePictureAsTypingDoes) {
+  struct TCase {
+    const char* picture;
+    int width;
+    const char* initial;
+    Keys keys;  // before the paste
+    const char* clipboard;
+    const char* expected;  // the value with '|' at the cursor
+    int selected;          // characters selected from the cursor
+  };
+  const TCase cases[] = {
+      {"@N", 30, "A", {kbEnd}, "abc def", "A|abc Def", 7},
+      {"@N", 30, "", {}, "van der berg", "|Van Der Berg", 12},
+      {"@! XXXX", 4, "", {}, "ab1c", "|AB1C", 4},
+      {"@A XXXX", 4, "", {}, "a1b-c", "|abc", 3},
+      {"AA9", 3, "", {}, "x1y2", "|xy2", 3},
+      {"999", 3, "", {}, "1a-2", "|1-2", 3},
+      {"##/##/##", 8, "", {}, "12/31/95", "|123195", 6},
+      {"LY", 2, "", {}, "xtzn", "|tn", 2},
+      {"999", 3, "", {}, "abc", "|", 0},
+      // Cut to MaxLen as typing cuts: the value's last characters go first, then the clipboard's.
+      {"", 5, "Smith", {kbHome}, "Jo", "|JoSmi", 2},
+      {"", 5, "Smith", {kbEnd, kbLeft}, "xyz", "Smit|x", 1},
+  };
+  for (const TCase& c : cases) {
+    EditField(c.picture, c.width, c.width, c.initial);
+    Clipboard = c.clipboard;
+    Press(c.keys);
+    Press({kbShiftIns});
+    EXPECT_EQ(WithCursor(*field), c.expected) << '"' << c.picture << "\" \"" << c.clipboard << '"';
+    EXPECT_EQ(field->SelStart(), field->DataPos()) << c.clipboard;
+    EXPECT_EQ(field->SelEnd(), field->DataPos() + c.selected) << c.clipboard;
+    CloseForm();
+  }
+}
+
+TEST_F(TextField, APasteIsStoredAsItIsShown) {
+  EditField("@N", 30, 30, "A");
+  Clipboard = "abc def";
+  Press({kbEnd, kbShiftIns, kbTab});
+  EXPECT_EQ(Text(*field), " Aabc Def                       ");
+  form->GetAllData();
+  EXPECT_EQ(variable.Str(), "Aabc Def");
 }
 
 TEST_F(TextField, LoadingCutsToMaxLenAndStoringZeroesTheVariable) {
@@ -230,6 +280,12 @@ TEST_F(TextField, AltDAndAltTInsertTheDateAndTimeAtTheCursor) {
   EditField("", 6, 6, "ab");
   Press({kbRight, kbAltD});
   EXPECT_EQ(WithCursor(*field), "a|12/31") << "cut to MaxLen";
+  CloseForm();
+  // Typed in through the picture: a 9 position takes no '/'.
+  EditField("99/99/99", 8, 8, "");
+  Press({kbAltD});
+  EXPECT_EQ(WithCursor(*field), "|123195");
+  EXPECT_EQ(Text(*field), " 12/31/95 ");
 }
 
 TEST_F(TextField, TheMousePlacesTheCursorAndSelects) {

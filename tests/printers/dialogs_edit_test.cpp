@@ -18,6 +18,16 @@ using dialogs_test::Keys;
 using dialogs_test::PrinterDialogScreen;
 using printers_fixture::Printer;
 
+// A printer of the fixture with a letter page at 60 x 72 dpi, which the form lets through.
+TPrinterInfo PagePrinter(std::string_view name) {
+  TPrinterInfo p = Printer(name);
+  p.AreaWidth = DoubleToReal48(8.0);
+  p.AreaLength = DoubleToReal48(11.0);
+  p.DpiH = DoubleToReal48(60);
+  p.DpiV = DoubleToReal48(72);
+  return p;
+}
+
 // A column printer as the shipped ones are, with codes that need the notation: control bytes, a
 // zero byte, blanks at the ends of a code.
 TPrinterInfo EpsonPrinter() {
@@ -125,7 +135,7 @@ TEST_F(EditPrinterScreen, CodesAreTypedInTheNotationAndCutToTheirField) {
 
 TEST_F(EditPrinterScreen, NumbersTheRasterFlagAndAFullLengthNameAreStored) {
   const std::string name(50, 'N');
-  Open({Printer(name)});
+  Open({PagePrinter(name)});
   const printers_fixture::Bytes before = File();
   // The box widens for the long name, which shows whole.
   EXPECT_EQ(Flat(Edit(1, {kbAltO}, true)), "No changes mage to : " + name);
@@ -139,6 +149,83 @@ TEST_F(EditPrinterScreen, NumbersTheRasterFlagAndAFullLengthNameAreStored) {
   EXPECT_EQ(Real48ToDouble(stored.DpiH), 300.0);
   EXPECT_EQ(Real48ToDouble(stored.DpiV), 150.0);
   EXPECT_EQ(stored.Flags, kNewPrinterFlags);
+}
+
+// The row of the form's focused control.
+int FocusedRow(TView& form) { return static_cast<TFormWindow&>(form).Current()->origin.y; }
+
+// Leaving an area or a resolution outside its range names the range in an error box, and the
+// field keeps the focus until it holds a number inside; then OK writes it.
+TEST_F(EditPrinterScreen, AreasAndResolutionsAreKeptInTheirRangesOnLeavingTheirField) {
+  struct TCase {
+    int downs;  // from the name to the field
+    const char* bad;
+    const char* message;
+    const char* good;
+    TReal48 TPrinterInfo::*stored;
+    double value;
+  };
+  const TCase cases[] = {
+      {21, "0", "dpi (H): '0' is not a number from 1 to 1200.", "300", &TPrinterInfo::DpiH, 300},
+      {22, "-5", "dpi (V): '-5' is not a number from 1 to 1200.", "1200", &TPrinterInfo::DpiV, 1200},
+      {21, "1201", "dpi (H): '1201' is not a number from 1 to 1200.", "1", &TPrinterInfo::DpiH, 1},
+      {18, "0", "Area Wid (in.): '0.0000' is not a number from 1 to 50.", "13.6", &TPrinterInfo::AreaWidth, 13.6},
+      {19, "99999", "Area Len (in.): '99999.0000' is not a number from 1 to 50.", "50", &TPrinterInfo::AreaLength,
+       50},
+      {18, ".5", "Area Wid (in.): '0.5000' is not a number from 1 to 50.", "1", &TPrinterInfo::AreaWidth, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.bad);
+    Open({EpsonPrinter()});
+    ASSERT_EQ(database.ReadRecord(1), ioOk);
+    const int row = c.downs >= 21 ? c.downs - 16 : c.downs + 2;  // the codes fill rows 3 to 19
+    std::string box;
+    When(Then(Downs(c.downs), {c.bad, kbDown}));
+    NoteBox(box);
+    When([&](TView& form) { EXPECT_EQ(FocusedRow(form), row); }, {c.good, kbAltO});
+    EditPrinter(database);
+    ExpectAllStepsTaken();
+    EXPECT_EQ(Flat(box), c.message);
+    EXPECT_EQ(Record(1).*c.stored, DoubleToReal48(c.value));
+  }
+}
+
+// OK asks every range: the form stays open on the first field that fails (the focused one first,
+// then from the last added back), and Esc still cancels.
+TEST_F(EditPrinterScreen, OkWithANumberOutsideItsRangeKeepsTheFormOpen) {
+  Open({EpsonPrinter()});
+  ASSERT_EQ(database.ReadRecord(1), ioOk);
+  const printers_fixture::Bytes before = File();
+  std::string typed;
+  std::string unchanged;
+  When(Then(Downs(21), {"0", kbAltO}));
+  NoteBox(typed);
+  When([&](TView& form) { EXPECT_EQ(FocusedRow(form), 5); }, {kbEsc});
+  NoteBox(unchanged);
+  EditPrinter(database);
+  EXPECT_EQ(Flat(typed), "dpi (H): '0' is not a number from 1 to 1200.");
+  EXPECT_EQ(unchanged, "No changes mage to :\nEpson FX/LX (9-pin)  60 x 72 dpi");
+  EXPECT_EQ(File(), before);
+
+  // A new printer's record is all zeros: OK names the last resolution first, then the others.
+  std::vector<std::string> boxes(4);
+  When({"New One", kbAltO});
+  NoteBox(boxes[0]);
+  When([&](TView& form) { EXPECT_EQ(FocusedRow(form), 6); }, {"72", kbAltO});
+  NoteBox(boxes[1]);
+  When({"60", kbAltO});
+  NoteBox(boxes[2]);
+  When({"11", kbAltO});
+  NoteBox(boxes[3]);
+  When({"8", kbAltO});
+  AddPrinter(database);
+  ExpectAllStepsTaken();
+  for (std::string& box : boxes) box = Flat(box);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"dpi (V): '0' is not a number from 1 to 1200.",
+                                             "dpi (H): '0' is not a number from 1 to 1200.",
+                                             "Area Len (in.): '0.0000' is not a number from 1 to 50.",
+                                             "Area Wid (in.): '0.0000' is not a number from 1 to 50."}));
+  EXPECT_EQ(Record(2), PagePrinter("New One"));
 }
 
 TEST_F(EditPrinterScreen, ANewPrinterIsWrittenOnlyWhenChangedIntoAReusableSlotOrAtTheEnd) {
@@ -168,16 +255,16 @@ TEST_F(EditPrinterScreen, ANewPrinterIsWrittenOnlyWhenChangedIntoAReusableSlotOr
     EXPECT_EQ(File(), before);
     EXPECT_EQ(database.RecordCount(), static_cast<int>(c.flags.size()));
 
-    When({"New One", kbAltO});
+    When(Then(Keys{"New One"}, Then(Downs(18), {"8", kbDown, "11", kbDown, kbDown, "60", kbDown, "72", kbAltO})));
     AddPrinter(database);
     ExpectAllStepsTaken();
-    EXPECT_EQ(Record(c.slot), Printer("New One"));
+    EXPECT_EQ(Record(c.slot), PagePrinter("New One"));
     EXPECT_EQ(File().size(), std::max(before.size(), static_cast<std::size_t>(c.slot) * TPrinterInfo::kSize));
   }
 }
 
 TEST_F(EditPrinterScreen, EditingSeveralGoesThroughTheMarkedInListOrder) {
-  Open({Printer("Zeta"), Printer("Alpha"), Printer("Mid")});
+  Open({PagePrinter("Zeta"), PagePrinter("Alpha"), PagePrinter("Mid")});
   std::vector<std::string> names;
   const auto noteName = [&](TView& form) { names.push_back(Text(form, 1).substr(22, 5)); };
   std::string box;
@@ -193,7 +280,7 @@ TEST_F(EditPrinterScreen, EditingSeveralGoesThroughTheMarkedInListOrder) {
 }
 
 TEST_F(EditPrinterScreen, AWriteThatFailsIsShownAndTheChangeStaysPending) {
-  Open({Printer("P1")});
+  Open({PagePrinter("P1")});
   ASSERT_EQ(database.ReadRecord(1), ioOk);
   std::filesystem::remove(Path());
   std::filesystem::create_directory(Path());

@@ -17,12 +17,15 @@ TEST(PrinterNotation, ReadsDescriptionsFieldByField) {
       "FormFeed=#012\n"
       "\n"
       "AreaWidth   = 8.0\n"
+      "AreaLength  = 11\n"
       "DpiV        = 72\n"
+      "DPIH        = 60\n"
       "RasterStyle = no\n"
       "Name = Second\n"
       "Flags = 0x3F\n"
       "Spacing6 = A B\n"
-      "RasterStyle = Yes\n");
+      "RasterStyle = Yes\n"
+      "AreaWidth = 8\nAreaLength = 10\nDpiH = 300\nDpiV = 300\n");
   ASSERT_TRUE(result.Ok()) << result.error;
   ASSERT_EQ(result.printers.size(), 2u);
   const TPrinterInfo& first = result.printers[0];
@@ -33,7 +36,7 @@ TEST(PrinterNotation, ReadsDescriptionsFieldByField) {
   EXPECT_EQ(first.FormFeed.Str(), "\f");
   EXPECT_EQ(first.AreaWidth, DoubleToReal48(8.0));
   EXPECT_EQ(first.DpiV, DoubleToReal48(72.0));
-  EXPECT_EQ(first.DpiH, TReal48{});
+  EXPECT_EQ(first.DpiH, DoubleToReal48(60.0));
   EXPECT_TRUE(first.PixDown.Empty());
   EXPECT_FALSE(first.IsRaster());
   const TPrinterInfo& second = result.printers[1];
@@ -52,11 +55,22 @@ TEST(PrinterNotation, AFaultyLineIsNamedAndGivesNoPrinters) {
       {"Name = " + std::string(51, 'x') + "\n", "line 1: Name: 51 characters, at most 50"},
       {"Name = A\nFormFeed = #012#012#012#012#012#012\n", "line 2: FormFeed: 6 bytes, at most 5"},
       {"Name = A\nPixDown = " + std::string(11, 'x'), "line 2: PixDown: 11 bytes, at most 10"},
-      {"Name = A\nAreaWidth = 8,5\n", "line 2: AreaWidth: '8,5' is not a number from 0 to 99999"},
-      {"Name = A\nDpiH = -60\n", "line 2: DpiH: '-60' is not a number from 0 to 99999"},
-      {"Name = A\nDpiH = 100000\n", "line 2: DpiH: '100000' is not a number from 0 to 99999"},
-      {"Name = A\nDpiH = inf\n", "line 2: DpiH: 'inf' is not a number from 0 to 99999"},
+      {"Name = A\nAreaWidth = 8,5\n", "line 2: AreaWidth: '8,5' is not a number from 1 to 50"},
+      {"Name = A\nDpiH = -60\n", "line 2: DpiH: '-60' is not a number from 1 to 1200"},
+      {"Name = A\nDpiH = 100000\n", "line 2: DpiH: '100000' is not a number from 1 to 1200"},
+      {"Name = A\nDpiH = inf\n", "line 2: DpiH: 'inf' is not a number from 1 to 1200"},
+      {"Name = A\nDpiV = 0\n", "line 2: DpiV: '0' is not a number from 1 to 1200"},
+      {"Name = A\nDpiV = 1200.5\n", "line 2: DpiV: '1200.5' is not a number from 1 to 1200"},
+      {"Name = A\nAreaLength = 0\n", "line 2: AreaLength: '0' is not a number from 1 to 50"},
+      {"Name = A\nAreaLength = 0.99\n", "line 2: AreaLength: '0.99' is not a number from 1 to 50"},
+      {"Name = A\nAreaWidth = 50.01\n", "line 2: AreaWidth: '50.01' is not a number from 1 to 50"},
       {"Name = A\nRasterStyle = maybe\n", "line 2: RasterStyle: 'maybe' is not yes or no"},
+      // A description without its page and resolution could not print: it is named by its Name line.
+      {"Name = A\nDpiH = 60\n", "line 1: the description gives no AreaWidth, a number from 1 to 50"},
+      {"Name = A\nAreaWidth = 8\nAreaLength = 11\nDpiH = 60\n\nName = B\n",
+       "line 1: the description gives no DpiV, a number from 1 to 1200"},
+      {"; one\nName = A\nAreaWidth = 8\nAreaLength = 11\nDpiH = 60\nDpiV = 72\nName = B\nDpiV = 72\n",
+       "line 7: the description gives no AreaWidth, a number from 1 to 50"},
       {"Name = A\nFlags = 256\n", "line 2: Flags: '256' is not a number from 0 to 255"},
       {"; nothing\n\n", "no printer description (each starts with 'Name = ...')"},
       {"", "no printer description (each starts with 'Name = ...')"},
@@ -79,6 +93,16 @@ TEST(PrinterNotation, ARefusedFieldLeavesTheRecordAsItWas) {
   EXPECT_EQ(printer.DpiH, DoubleToReal48(120.0));
 }
 
+TEST(PrinterNotation, TheEndsOfTheRangesAreTaken) {
+  const std::pair<const char*, double> cases[] = {
+      {"AreaWidth", 1}, {"AreaWidth", 50}, {"AreaLength", 1}, {"AreaLength", 50}, {"DpiH", 1}, {"DpiV", 1200},
+  };
+  for (const auto& [field, value] : cases) {
+    TPrinterInfo printer;
+    EXPECT_EQ(SetPrinterField(printer, field, RealText(DoubleToReal48(value))), "") << field << " " << value;
+  }
+}
+
 TEST(PrinterNotation, RealsShowTheFewestDigitsThatKeepTheirBytes) {
   const std::pair<double, std::string> cases[] = {
       {8.0, "8"}, {10.5, "10.5"}, {0.1, "0.1"}, {16.67, "16.67"}, {300, "300"}, {0, "0"}, {-2, "-2"}, {1e30, "1e+30"},
@@ -98,8 +122,11 @@ TEST(PrinterNotation, AFormattedRecordReadsBackTheSame) {
     printer.SetUp = code;
     printer.FormFeed = code.substr(0, 5);
     printer.PixRight = code.substr(0, 10);
-    printer.AreaWidth = DoubleToReal48((random() % 100000) / 7.0);
-    printer.DpiV = DoubleToReal48(random() % 99999);
+    // Reals anywhere in their ranges, with decimals that need many digits.
+    printer.AreaWidth = DoubleToReal48(1 + static_cast<double>(random() % 344) / 7.0);
+    printer.AreaLength = DoubleToReal48(1 + static_cast<double>(random() % 344) / 7.0);
+    printer.DpiH = DoubleToReal48(static_cast<double>(1 + random() % 1200));
+    printer.DpiV = DoubleToReal48(static_cast<double>(1 + random() % 1200));
     printer.RasterStyle = random() % 2;
     const std::string text = FormatPrinterDescription(printer);
     const TNotationResult back = ParsePrinterDescriptions(text);

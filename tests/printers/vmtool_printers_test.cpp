@@ -102,6 +102,8 @@ TEST(VmtoolPrinters, BadInputGivesOneLineAndStatus2) {
       {"edit 1 DpiH", "vmtool printers: expected FIELD=VALUE, not 'DpiH'\n"},
       {"edit 1 DpiH=60 Colour=red", "vmtool printers: unknown field 'Colour'\n"},
       {"edit 1 FormFeed=#012#012#012#012#012#012", "vmtool printers: FormFeed: 6 bytes, at most 5\n"},
+      {"edit 1 DpiH=0", "vmtool printers: DpiH: '0' is not a number from 1 to 1200\n"},
+      {"edit 1 AreaLength=99999", "vmtool printers: AreaLength: '99999' is not a number from 1 to 50\n"},
       {"add " + scratch.dir / "bad.txt", "vmtool printers: " + scratch.dir / "bad.txt" +
                                               ": line 1: expected 'Field = value'\n"},
       {"add " + scratch.dir / "none.txt", "vmtool printers: " + scratch.dir / "none.txt" + ": File Not Found\n"},

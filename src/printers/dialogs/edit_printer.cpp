@@ -1,8 +1,12 @@
 #include "printers/dialogs/edit_printer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "framework/message_box.h"
 #include "printers/dialogs/printer_file_errors.h"
 #include "printers/printer_codes.h"
+#include "util/text.h"
 
 namespace {
 
@@ -73,13 +77,30 @@ TEditPrinterForm::TEditPrinterForm(TPrinterEditBuffer& buffer)
     AddLabeledTextField(3, kFirstCodeRow + static_cast<int>(i), kCodeLabels[i], &buffer.codes[i], kCodeFieldWidth,
                         static_cast<int>(TPrinterEditBuffer::kCodeTextLength), "");
   }
-  AddLabeledNumberField(3, 20, "Area Wid (in.) : ", &buffer.areaWidth, 10, 4, "");
-  AddLabeledNumberField(3, 21, "Area Len (in.) : ", &buffer.areaLength, 10, 4, "");
+  AddRangedField(3, 20, "Area Wid (in.) : ", &buffer.areaWidth, 10, 4, "", kAreaInchesRange);
+  AddRangedField(3, 21, "Area Len (in.) : ", &buffer.areaLength, 10, 4, "", kAreaInchesRange);
   AddLabeledLogicalField(53, 3, "Is Raster Style : ", &buffer.raster, "Y");
-  AddLabeledNumberField(53, 5, "dpi (H)   : ", &buffer.dpiH, 5, 0, "99999");
-  AddLabeledNumberField(53, 6, "dpi (V)   : ", &buffer.dpiV, 5, 0, "99999");
+  AddRangedField(53, 5, "dpi (H)   : ", &buffer.dpiH, 5, 0, "99999", kDpiRange);
+  AddRangedField(53, 6, "dpi (V)   : ", &buffer.dpiV, 5, 0, "99999", kDpiRange);
   AddButton(51, 20, " ~C~ancel ", cmCancel);
   AddButton(65, 20, "  ~O~kay  ", cmOK);
+}
+
+void TEditPrinterForm::AddRangedField(int x, int y, std::string_view label, TReal48* data, int width, int decimals,
+                                      std::string_view picture, const TNumberRange& range) {
+  TNumberField* field = AddLabeledNumberField(x, y, label, data, width, decimals, picture);
+  ranged_.push_back({field, Trim(label.substr(0, label.find(':'))), range});
+}
+
+bool TEditPrinterForm::FieldValid(TView* field) {
+  const auto ranged =
+      std::find_if(ranged_.begin(), ranged_.end(), [field](const TRangedField& r) { return r.field == field; });
+  if (ranged == ranged_.end()) return true;
+  const std::optional<double> value = ranged->field->DataNumber();
+  if (value && ranged->range.Contains(*value)) return true;
+  MessageBox(OutOfRangeText(ranged->name, Trim(ranged->field->FormatValue()), ranged->range) + ".",
+             mfError | mfOKButton);
+  return false;
 }
 
 void EditPrinter(TPrinterDatabase& database) {

@@ -4,10 +4,14 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/form_window.h"
 #include "printers/printer_database.h"
 #include "printers/printer_info.h"
+#include "printers/printer_ranges.h"
 #include "util/pstring.h"
 #include "util/real48.h"
 
@@ -31,10 +35,27 @@ struct TPrinterEditBuffer {
   void Into(TPrinterInfo& printer) const;
 };
 
-// 80 x 23, centred, with a label and a field per value and the Cancel and Okay buttons.
+// 80 x 23, centred, with a label and a field per value and the Cancel and Okay buttons. The areas
+// and resolutions are checked against their ranges (printers/printer_ranges.h) when the focus
+// leaves their field and on OK: a number outside is named in an error box, with its range, and
+// its field keeps the focus.
 class TEditPrinterForm : public TFormWindow {
  public:
   explicit TEditPrinterForm(TPrinterEditBuffer& buffer);
+
+  bool FieldValid(TView* field) override;
+
+ private:
+  struct TRangedField {
+    TNumberField* field;
+    std::string name;  // its label without the " : "
+    TNumberRange range;
+  };
+
+  void AddRangedField(int x, int y, std::string_view label, TReal48* data, int width, int decimals,
+                      std::string_view picture, const TNumberRange& range);
+
+  std::vector<TRangedField> ranged_;
 };
 
 // Runs the form on the database's current record. A record the user changed becomes the current
