@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/system_names.h"
 #include "util/files.h"
+
+using platform::NameToSystem;
 
 namespace {
 
@@ -21,7 +24,9 @@ std::int16_t OpenError(const std::string& name, int errnoValue) {
   return IoErrorCode(errnoValue, TIoAction::Open);
 }
 
-bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(name.c_str(), &info) == 0; }
+bool IsEntry(const std::string& name, struct stat& info) {
+  return ::lstat(NameToSystem(name).c_str(), &info) == 0;
+}
 
 std::string BaseNameOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
@@ -35,7 +40,7 @@ TFileSource::TFileSource(const std::string& name) {
     error_ = ioFileNotAssigned;
     return;
   }
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(NameToSystem(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error_ = OpenError(name, errno);
     return;
@@ -74,7 +79,7 @@ TSafeFileWriter::TSafeFileWriter(std::string name) : name_(std::move(name)) {
   }
   // A file the user may not write (made read-only to keep it) is not replaced behind its back.
   struct stat existing {};
-  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(name_.c_str(), W_OK) != 0 &&
+  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(NameToSystem(name_).c_str(), W_OK) != 0 &&
       (errno == EACCES || errno == EROFS)) {
     Fail(errno, TIoAction::Create);
     return;
@@ -82,7 +87,7 @@ TSafeFileWriter::TSafeFileWriter(std::string name) : name_(std::move(name)) {
   int lastErrno = 0;
   for (int attempt = 1; attempt <= kTempNameTries && fd_ < 0; ++attempt) {
     tempName_ = name_ + ".new" + (attempt > 1 ? std::to_string(attempt) : "");
-    fd_ = ::open(tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(NameToSystem(tempName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     lastErrno = errno;
     if (fd_ < 0 && lastErrno != EEXIST) break;
   }
@@ -104,7 +109,7 @@ TSafeFileWriter::~TSafeFileWriter() {
 void TSafeFileWriter::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!tempName_.empty()) ::unlink(tempName_.c_str());
+  if (!tempName_.empty()) ::unlink(NameToSystem(tempName_).c_str());
   tempName_.clear();
 }
 
@@ -152,20 +157,20 @@ std::int16_t TSafeFileWriter::Commit() {
   const bool backupOld = hasOld && NameOfPath(name_) + ".BAK" != BaseNameOf(name_);
   if (backupOld) {
     struct stat previous {};
-    if (IsEntry(backup, previous) && ::unlink(backup.c_str()) != 0) {
+    if (IsEntry(backup, previous) && ::unlink(NameToSystem(backup).c_str()) != 0) {
       Fail(errno, TIoAction::Delete);
       Abandon();
       return error_;
     }
-    if (std::rename(name_.c_str(), backup.c_str()) != 0) {
+    if (std::rename(NameToSystem(name_).c_str(), NameToSystem(backup).c_str()) != 0) {
       Fail(errno, TIoAction::Rename);
       Abandon();
       return error_;
     }
   }
-  if (std::rename(tempName_.c_str(), name_.c_str()) != 0) {
+  if (std::rename(NameToSystem(tempName_).c_str(), NameToSystem(name_).c_str()) != 0) {
     Fail(errno, TIoAction::Rename);
-    if (backupOld) std::rename(backup.c_str(), name_.c_str());  // the old file keeps its name
+    if (backupOld) std::rename(NameToSystem(backup).c_str(), NameToSystem(name_).c_str());  // the old file keeps its name
     Abandon();
     return error_;
   }

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437_unicode.h"
 #include "platform/terminal.h"
 
 namespace platform {
-
-// The Unicode picture of a code: 0x00 blank, 0x01-0x1F the classic symbols, 0x7F the house.
-char32_t Cp437ToUnicode(std::uint8_t code);
 
 // The code of a typed character. Control codes and 0x7F are never returned, since in text they
 // would act as line breaks and the like; characters with no code give nothing.
