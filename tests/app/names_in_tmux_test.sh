@@ -84,12 +84,7 @@ wait_for "$games/"
 keys -l "Schäfer"
 keys Enter
 wait_gone "Change Directory"
-keys M-s s
-wait_for "Type EXIT to return..."
-run "pwd > '$work/shell-dir'; exit"
-wait_for "F8 Close"
-[ "$(cat "$work/shell-dir" 2>/dev/null || true)" = "$games/Schäfer" ] ||
-  fail "the shell ran in $(cat "$work/shell-dir" 2>/dev/null), not in $games/Schäfer"
+expect_shell_in "$games/Schäfer" "F8 Close"
 
 keys M-x
 wait_for "EXIT=0"
