@@ -1,9 +1,8 @@
 #include "app/base_app.h"
 
-#include <unistd.h>
-
 #include "app/app_commands.h"
 #include "framework/menu_view.h"
+#include "util/files.h"
 
 namespace {
 
@@ -11,21 +10,14 @@ constexpr std::size_t kMenuTextMax = 31;
 
 std::string Cut(std::string_view text) { return std::string(text.substr(0, kMenuTextMax)); }
 
-std::string CurrentDirectory() {
-  std::string path(4096, '\0');
-  if (getcwd(path.data(), path.size()) == nullptr) return {};
-  path.resize(path.find('\0'));
-  return path;
-}
-
 }  // namespace
 
 TBaseApp::TBaseApp(platform::TTerminal& terminal)
-    : TApplication(terminal), SavedDir(CurrentDirectory()), palette_(ChessAppPalette(ScreenMode())) {}
+    : TApplication(terminal), SavedDir(WorkingDirectory()), palette_(ChessAppPalette(ScreenMode())) {}
 
 TBaseApp::~TBaseApp() {
   // Going back is the last step of the run; a failure has nowhere to be reported.
-  if (!SavedDir.empty() && chdir(SavedDir.c_str()) != 0) return;
+  static_cast<void>(SetWorkingDirectory(SavedDir));
 }
 
 TPalette TBaseApp::GetPalette() const { return TPalette(palette_.data(), palette_.size()); }

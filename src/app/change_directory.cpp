@@ -30,6 +30,5 @@ void TBaseApp::ChangeDirectory() {
   dialog->helpCtx = hcChangeDir;
   if (deskTop->ExecView(dialog.get()) == cmCancel) return;
   // The dialog made its directory current; the program returns to it at the end.
-  const std::string& chosen = dialog->Directory();
-  SavedDir = chosen.size() > 1 ? chosen.substr(0, chosen.size() - 1) : chosen;
+  SavedDir = dialog->Directory();
 }

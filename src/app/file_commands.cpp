@@ -7,6 +7,7 @@
 #include "forms/choice_box.h"
 #include "framework/commands.h"
 #include "framework/file_dialog.h"
+#include "platform/system_names.h"
 #include "util/files.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr std::uint16_t kFileDialogOptions = fdOKButton | fdHelpButton;
 // folder reached through a symlink, a hard link). Replacing such a target would delete the source.
 bool SameFile(const std::string& source, const std::string& target) {
   std::error_code error;
-  return source == target || std::filesystem::equivalent(source, target, error);
+  return source == target ||
+         std::filesystem::equivalent(platform::NameToSystem(source), platform::NameToSystem(target), error);
 }
 
 // True when there is no `target` or the user let it be deleted (and it was).

@@ -1,7 +1,5 @@
 #include "framework/chdir_dialog.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -26,13 +24,6 @@ constexpr int kButtonWidth = 10;
 constexpr std::string_view kLastChildOpen = "\xC0\xC4\xC2";  // └─┬ a directory of the path
 constexpr std::string_view kChild = "\xC3\xC4\xC4";          // ├── a subdirectory
 constexpr std::string_view kLastChild = "\xC0\xC4\xC4";      // └── the last subdirectory
-
-std::string CurrentDirectory() {
-  std::error_code error;
-  std::string path = std::filesystem::current_path(error).string();
-  if (error || path.empty()) return "/";
-  return path.back() == '/' ? path : path + "/";
-}
 
 // The directories of `directory` from the root down, each as (name, full path).
 std::vector<std::pair<std::string, std::string>> PathSteps(const std::string& directory) {
@@ -128,7 +119,7 @@ TChDirDialog::TChDirDialog(std::uint16_t /*options*/, std::uint8_t historyId)
                                      command == cmOK ? bfDefault : bfNormal));
     row += 3;
   }
-  original_ = CurrentDirectory();
+  original_ = WorkingDirectory();
   List(original_);
   nameLine_->Select();
 }
@@ -168,7 +159,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
 bool TChDirDialog::Valid(std::uint16_t command) {
   if (command != cmOK) return TDialog::Valid(command);
   const std::string chosen = ResolveDirectory(nameLine_->Text(), directory_);
-  if (chosen.empty() || ::chdir(chosen.c_str()) != 0) {
+  if (chosen.empty() || !SetWorkingDirectory(chosen)) {
     MessageBox("Invalid directory", mfError | mfOKButton);
     nameLine_->Select();
     return false;

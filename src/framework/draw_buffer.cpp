@@ -7,6 +7,11 @@ namespace {
 
 std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
+void PutText(TCell& cell, char c) {
+  cell.ch = Byte(c);
+  cell.picture = false;
+}
+
 // The number of cells from `indent` that fit, at most `count`.
 int Room(int indent, int count) {
   if (indent < 0 || indent >= kMaxViewWidth) return 0;
@@ -18,7 +23,7 @@ int Room(int indent, int count) {
 void TDrawBuffer::MoveChar(int indent, char c, std::uint8_t attr, int count) {
   for (int i = 0, n = Room(indent, count); i < n; ++i) {
     TCell& cell = (*this)[indent + i];
-    if (c != 0) cell.ch = Byte(c);
+    if (c != 0) PutText(cell, c);
     if (attr != 0) cell.attr = attr;
   }
 }
@@ -27,9 +32,14 @@ void TDrawBuffer::MoveStr(int indent, std::string_view text, std::uint8_t attr, 
   const int n = Room(indent, std::min(static_cast<int>(text.size()), maxWidth));
   for (int i = 0; i < n; ++i) {
     TCell& cell = (*this)[indent + i];
-    cell.ch = Byte(text[static_cast<std::size_t>(i)]);
+    PutText(cell, text[static_cast<std::size_t>(i)]);
     if (attr != 0) cell.attr = attr;
   }
+}
+
+void TDrawBuffer::MovePicture(int indent, std::string_view codes, std::uint8_t attr) {
+  MoveStr(indent, codes, attr);
+  for (int i = 0, n = Room(indent, static_cast<int>(codes.size())); i < n; ++i) (*this)[indent + i].picture = true;
 }
 
 int TDrawBuffer::MoveCStr(int indent, std::string_view text, std::uint16_t attrs) {
@@ -42,7 +52,7 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view text, std::uint16_t attrs
     }
     if (Room(column, 1) == 1) {
       TCell& cell = (*this)[column];
-      cell.ch = Byte(c);
+      PutText(cell, c);
       cell.attr = static_cast<std::uint8_t>(high ? attrs >> 8 : attrs & 0xFF);
     }
     ++column;
@@ -57,7 +67,7 @@ void TDrawBuffer::MoveBuf(int indent, const TCell* cells, int count) {
 void TDrawBuffer::MoveBuf(int indent, std::string_view chars, std::uint8_t attr, int count) {
   for (int i = 0, n = Room(indent, count); i < n; ++i) {
     TCell& cell = (*this)[indent + i];
-    cell.ch = static_cast<std::size_t>(i) < chars.size() ? Byte(chars[static_cast<std::size_t>(i)]) : Byte(' ');
+    PutText(cell, static_cast<std::size_t>(i) < chars.size() ? chars[static_cast<std::size_t>(i)] : ' ');
     if (attr != 0) cell.attr = attr;
   }
 }
@@ -67,7 +77,7 @@ void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
 }
 
 void TDrawBuffer::PutChar(int indent, char c) {
-  if (Room(indent, 1) == 1) (*this)[indent].ch = Byte(c);
+  if (Room(indent, 1) == 1) PutText((*this)[indent], c);
 }
 
 int CStrLen(std::string_view text) {

@@ -1,6 +1,6 @@
 // One line of cells that a view fills before writing it to the screen, and the helpers for texts
 // with highlighted letters ("~S~ave": the letter between the tildes shows in a second colour and
-// is the text's hot key).
+// is the text's hot key). Writing a character makes its cell text again, never a picture.
 #pragma once
 
 #include <array>
@@ -23,6 +23,8 @@ class TDrawBuffer {
   void MoveChar(int indent, char c, std::uint8_t attr, int count);
   // Writes the text from `indent`, at most `maxWidth` characters; attribute 0 keeps the attributes.
   void MoveStr(int indent, std::string_view text, std::uint8_t attr, int maxWidth = kMaxViewWidth);
+  // The same for the codes of a picture: its cells may show the loaded glyph pictures.
+  void MovePicture(int indent, std::string_view codes, std::uint8_t attr);
   // Writes the text from `indent` with its tildes removed: characters outside tildes take the low
   // byte of `attrs`, characters between a pair of tildes the high byte. Returns the columns used.
   int MoveCStr(int indent, std::string_view text, std::uint16_t attrs);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "platform/system_names.h"
 #include "util/files.h"
 
 namespace {
@@ -53,20 +55,21 @@ bool ListsBefore(const TFileEntry& a, const TFileEntry& b) {
 }
 
 std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& directory, std::string_view wildcard) {
-  DIR* dir = ::opendir(directory.c_str());
+  DIR* dir = ::opendir(platform::NameToSystem(directory).c_str());
   if (dir == nullptr) return std::nullopt;
   const bool showHidden = !wildcard.empty() && wildcard.front() == '.';
   std::vector<TFileEntry> entries;
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == kParent) continue;
-    if (name.front() == '.' && !showHidden) continue;
+    const std::string_view systemName = entry->d_name;
+    if (systemName == "." || systemName == kParent) continue;
+    if (systemName.front() == '.' && !showHidden) continue;
+    std::string name = platform::NameFromSystem(systemName);
     switch (KindOf(dir, *entry)) {
       case TEntryKind::File:
-        if (MatchesWildcard(name, wildcard)) entries.push_back({std::string(name), false});
+        if (MatchesWildcard(name, wildcard)) entries.push_back({std::move(name), false});
         break;
       case TEntryKind::Directory:
-        entries.push_back({std::string(name), true});
+        entries.push_back({std::move(name), true});
         break;
       case TEntryKind::Other:
         break;
@@ -80,6 +83,6 @@ std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& director
 
 std::optional<TFileDetails> ReadFileDetails(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (::stat(platform::NameToSystem(path).c_str(), &info) != 0) return std::nullopt;
   return TFileDetails{static_cast<std::uint64_t>(info.st_size), info.st_mtime};
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/system_names.h"
+
 namespace {
 
 constexpr std::string_view kMagic("VMHELP\x1A\x01", 8);
@@ -132,7 +134,7 @@ std::optional<std::vector<THelpTopic>> DecodeHelpFile(std::string_view bytes) {
 
 THelpFile::THelpFile(const std::string& path) {
   std::ifstream in;
-  if (!path.empty()) in.open(path, std::ios::binary);
+  if (!path.empty()) in.open(platform::NameToSystem(path), std::ios::binary);
   if (!in.is_open()) {
     status_ = stInitError;
     return;

@@ -6,7 +6,10 @@
 
 #include <cerrno>
 
+#include "platform/system_names.h"
 #include "util/files.h"
+
+using platform::NameToSystem;
 
 namespace {
 
@@ -24,7 +27,7 @@ TFileSource::TFileSource(const std::string& name) {
     error_ = ioFileNotAssigned;
     return;
   }
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(NameToSystem(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error_ = OpenError(name, errno);
     return;

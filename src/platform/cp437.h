@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437_unicode.h"
 #include "platform/terminal.h"
 
 namespace platform {
-
-// The Unicode picture of a code: 0x00 blank, 0x01-0x1F the classic symbols, 0x7F the house.
-char32_t Cp437ToUnicode(std::uint8_t code);
 
 // The code of a typed character. Control codes and 0x7F are never returned, since in text they
 // would act as line breaks and the like; characters with no code give nothing.
@@ -22,12 +20,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
 char Cp437ToAscii(std::uint8_t code);
 
 // Pictures that replace the normal glyph of codes drawn bright (attribute bit 3), for screens
-// that show a loaded user font; 0 keeps the normal glyph. They replace it only in cells of the
-// attributes marked in `shownOn`, so that the same codes keep their letters elsewhere (a bright
-// "ü" in a dialog stays a "ü").
+// that show a loaded user font; 0 keeps the normal glyph. They replace it only in picture cells,
+// so that the same codes keep their letters elsewhere (a bright "ü" in a list stays a "ü").
 struct TGlyphOverrides {
   std::array<char32_t, 256> bright{};
-  std::array<bool, 256> shownOn{};
 };
 
 // What the display shows for one cell. Every backend draws through this one function.

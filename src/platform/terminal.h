@@ -9,10 +9,12 @@
 namespace platform {
 
 // One DOS text-mode cell: a CP437 character byte and an attribute byte
-// (bits 0-3 foreground 0-15, bits 4-6 background 0-7, bit 7 blink).
+// (bits 0-3 foreground 0-15, bits 4-6 background 0-7, bit 7 blink), and whether the character is
+// part of a picture (the board's pieces), which alone may show the loaded glyph pictures.
 struct TCell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;
+  bool picture = false;
   friend bool operator==(const TCell&, const TCell&) = default;
 };
 

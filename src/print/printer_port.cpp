@@ -13,6 +13,7 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/system_names.h"
 #include "printers/printer_selection.h"
 #include "render/pdf_target.h"
 #include "util/io_error.h"
@@ -59,8 +60,8 @@ class TPipeSignalGuard {
 TPrinterTarget PrinterTargetOf(const char* variable) {
   const std::string_view value = variable == nullptr ? std::string_view() : std::string_view(variable);
   if (value.empty()) return {TPrinterTarget::TKind::File, std::string(kDefaultPrinterFile)};
-  if (value.front() == '|') return {TPrinterTarget::TKind::Command, std::string(value.substr(1))};
-  return {TPrinterTarget::TKind::File, std::string(value)};
+  if (value.front() == '|') return {TPrinterTarget::TKind::Command, platform::NameFromSystem(value.substr(1))};
+  return {TPrinterTarget::TKind::File, platform::NameFromSystem(value)};
 }
 
 TPrinterTarget PrinterTargetFromEnvironment() {
@@ -93,7 +94,7 @@ std::int16_t TPrinterPort::Open() {
 std::int16_t TPrinterPort::OpenPath() {
   for (;;) {
     const std::string path = IsPdfTarget(target_.name) ? PdfSideFile(target_.name) : target_.name;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd_ = ::open(platform::NameToSystem(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       jobStart_ = ::lseek(fd_, 0, SEEK_END);
       return ioOk;
@@ -118,7 +119,8 @@ std::int16_t TPrinterPort::StartCommand() {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::string shell = "/bin/sh";
   std::string dashC = "-c";
-  char* argv[] = {shell.data(), dashC.data(), target_.name.data(), nullptr};
+  std::string command = platform::NameToSystem(target_.name);
+  char* argv[] = {shell.data(), dashC.data(), command.data(), nullptr};
   const int spawned = ::posix_spawn(&child_, "/bin/sh", &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[0]);

@@ -27,7 +27,7 @@ inline constexpr std::string_view kDefaultPrinterFile = "PRINTER.OUT";
 struct TPrinterTarget {
   enum class TKind { File, Command };
   TKind kind = TKind::File;
-  std::string name;  // the path, or the command without its '|'
+  std::string name;  // the path, or the command without its '|' (the program's CP437 form)
 };
 
 // The target that a value of VELMARCH_PRINTER names (nullptr or empty: the default file).

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/cp437.h"
+#include "platform/system_names.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -89,7 +90,7 @@ std::string Failure(cairo_status_t status, const std::string& file) {
 std::string WritePdf(std::span<const TRenderedPage* const> pages, const std::string& file) {
   if (pages.empty()) return file + ": no pages to write";
   const TRenderedPage& first = *pages.front();
-  TSurface surface(cairo_pdf_surface_create(file.c_str(), PaperWidth(first) * kPointsPerInch,
+  TSurface surface(cairo_pdf_surface_create(platform::NameToSystem(file).c_str(), PaperWidth(first) * kPointsPerInch,
                                             PaperLength(first) * kPointsPerInch));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     return Failure(cairo_surface_status(surface.get()), file);
@@ -121,7 +122,7 @@ std::string WritePng(const TRenderedPage& page, const std::string& file, double 
     cairo_scale(cr.get(), pixelsPerInch, pixelsPerInch);
     DrawPage(cr.get(), page);
   }
-  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
+  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), platform::NameToSystem(file).c_str());
   return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file);
 }
 

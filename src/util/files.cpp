@@ -10,20 +10,24 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/system_names.h"
+
+using platform::NameToSystem;
+
 namespace {
 
 // Copies are done in blocks of this size.
 constexpr std::size_t kCopyBlock = 5120;
 
 // Opens for reading without blocking on a pipe; -1 on failure.
-int OpenForReading(const std::string& name) {
-  return ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+int OpenForReading(std::string_view name) {
+  return ::open(NameToSystem(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
 // Opens for writing, created when missing and emptied; -1 on failure. A pipe without a reader
 // fails at once instead of waiting for one; once open, writes block as usual.
-int OpenForWriting(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+int OpenForWriting(std::string_view name) {
+  const int fd = ::open(NameToSystem(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
@@ -54,19 +58,9 @@ ssize_t ReadSome(int fd, char* data, std::size_t size) {
   }
 }
 
-std::string CurrentDirectory() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return buffer.data();
-    if (errno != ERANGE) return "/";
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 // The full path of a name with "." and ".." resolved, without following symbolic links.
 std::string FullPath(std::string_view name) {
-  std::string joined = (!name.empty() && name[0] == '/') ? std::string(name)
-                                                          : CurrentDirectory() + "/" + std::string(name);
+  std::string joined = (!name.empty() && name[0] == '/') ? std::string(name) : WorkingDirectory() + std::string(name);
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= joined.size()) {
@@ -98,9 +92,25 @@ char Fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned c
 
 }  // namespace
 
+std::string WorkingDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
+      const std::string path = platform::NameFromSystem(buffer.data());
+      return path.ends_with('/') ? path : path + "/";
+    }
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+bool SetWorkingDirectory(std::string_view name) {
+  return !name.empty() && ::chdir(NameToSystem(name).c_str()) == 0;
+}
+
 bool FileExists(std::string_view name) {
   if (name.empty()) return false;
-  const int fd = OpenForReading(std::string(name));
+  const int fd = OpenForReading(name);
   if (fd < 0) return false;
   const bool regular = IsRegularFile(fd);
   ::close(fd);
@@ -109,14 +119,14 @@ bool FileExists(std::string_view name) {
 
 bool DirExists(std::string_view name) {
   if (name.empty()) return false;
-  const std::string path(name);
+  const std::string path = NameToSystem(name);
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 bool CanCreateFile(std::string_view name) {
   if (name.empty()) return false;
-  const int fd = OpenForWriting(std::string(name));
+  const int fd = OpenForWriting(name);
   if (fd < 0) return false;
   const bool regular = IsRegularFile(fd);
   return ::close(fd) == 0 && regular;
@@ -124,9 +134,8 @@ bool CanCreateFile(std::string_view name) {
 
 bool CopyFile(std::string_view source, std::string_view destination) {
   if (!FileExists(source) || destination.empty()) return false;
-  const std::string from(source);
-  const std::string to(destination);
-  const int in = OpenForReading(from);
+  const std::string to = NameToSystem(destination);
+  const int in = OpenForReading(source);
   if (in < 0) return false;
   struct stat sourceInfo {};
   struct stat targetInfo {};
@@ -136,7 +145,7 @@ bool CopyFile(std::string_view source, std::string_view destination) {
     ::close(in);  // creating the destination would empty the source
     return false;
   }
-  const int out = OpenForWriting(to);
+  const int out = OpenForWriting(destination);
   if (out < 0) {
     ::close(in);
     return false;
@@ -160,13 +169,13 @@ bool CopyFile(std::string_view source, std::string_view destination) {
 }
 
 bool DeleteFile(std::string_view name) {
-  return !name.empty() && ::unlink(std::string(name).c_str()) == 0;
+  return !name.empty() && ::unlink(NameToSystem(name).c_str()) == 0;
 }
 
 bool RenameFile(std::string_view oldName, std::string_view newName) {
   if (oldName.empty() || newName.empty()) return false;
-  const std::string from(oldName);
-  const std::string to(newName);
+  const std::string from = NameToSystem(oldName);
+  const std::string to = NameToSystem(newName);
   struct stat fromInfo {};
   struct stat toInfo {};
   if (::lstat(from.c_str(), &fromInfo) != 0) return false;
@@ -181,7 +190,7 @@ bool RenameFile(std::string_view oldName, std::string_view newName) {
 
 bool ReplaceFile(std::string_view oldName, std::string_view newName) {
   if (oldName.empty() || newName.empty()) return false;
-  return std::rename(std::string(oldName).c_str(), std::string(newName).c_str()) == 0;
+  return std::rename(NameToSystem(oldName).c_str(), NameToSystem(newName).c_str()) == 0;
 }
 
 std::string DirOfPath(std::string_view name) {

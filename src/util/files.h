@@ -1,10 +1,16 @@
 // Small file services shared by everything that reads or writes files: tests for files and
 // directories, copy, delete and rename, and splitting paths. Paths are POSIX paths with '/'
-// separators and no drives; every error turns into false, none shows a message.
+// separators and no drives; every error turns into false, none shows a message. Names are the
+// program's CP437 text and go to the system through platform/system_names.h.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+// The full path of the current directory, ending with '/'; "/" when the system does not tell it.
+std::string WorkingDirectory();
+// True when the directory is now the current one.
+bool SetWorkingDirectory(std::string_view name);
 
 // True when the name is not empty and names a regular file that can be opened for reading
 // (a directory, a device or a pipe is no file).

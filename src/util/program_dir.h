@@ -6,6 +6,7 @@
 // Without a trailing separator; set at start-up before the application exists.
 extern std::string ProgramDir;
 
-// The directory part of a program path (made absolute against the current directory), without
-// a trailing separator; "/" for a program in the root.
+// The directory part of a program path as the system gives it (made absolute against the current
+// directory), in the program's form of names, without a trailing separator; "/" for a program in
+// the root.
 std::string DirectoryOfProgram(const std::string& programPath);

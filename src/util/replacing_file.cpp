@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/system_names.h"
 #include "util/files.h"
+
+using platform::NameToSystem;
 
 namespace {
 
 // Attempts at a free name for the new file before giving up.
 constexpr int kTempNameTries = 20;
 
-bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(name.c_str(), &info) == 0; }
+bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(NameToSystem(name).c_str(), &info) == 0; }
 
 std::string BaseNameOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
@@ -33,25 +36,25 @@ void RemoveStaleNewFiles(const std::string& name) {
   for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
     const std::string stale = NewFileName(name, attempt);
     struct stat info {};
-    if (IsEntry(stale, info) && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
+    if (IsEntry(stale, info) && S_ISREG(info.st_mode)) ::unlink(NameToSystem(stale).c_str());
   }
 }
 
 // Gives the old file the backup name as well: as a second link to it, or as a copy with its
 // permissions where the file system refuses links. 0, or the errno of the failure.
 int MakeBackup(const std::string& name, const std::string& backup, mode_t mode) {
-  if (::link(name.c_str(), backup.c_str()) == 0) return 0;
+  if (::link(NameToSystem(name).c_str(), NameToSystem(backup).c_str()) == 0) return 0;
   const int refused = errno;
   if (refused != EPERM && refused != EXDEV && refused != EMLINK && refused != ENOTSUP) return refused;
   if (!CopyFile(name, backup)) return EIO;
-  ::chmod(backup.c_str(), mode & 07777);
+  ::chmod(NameToSystem(backup).c_str(), mode & 07777);
   return 0;
 }
 
 // Writes the directory's entries to the disk; 0, or the errno of the failure. A file system that
 // cannot sync directories counts as done.
 int SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(NameToSystem(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return 0;  // a directory the user may not read cannot be synced; the rename stands
   const int failed = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
   ::close(fd);
@@ -68,7 +71,7 @@ TReplacingFile::TReplacingFile(std::string name, TBackup backup, TSaveStepObserv
   }
   // A file the user may not write (made read-only to keep it) is not replaced behind its back.
   struct stat existing {};
-  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(name_.c_str(), W_OK) != 0 &&
+  if (IsEntry(name_, existing) && S_ISREG(existing.st_mode) && ::access(NameToSystem(name_).c_str(), W_OK) != 0 &&
       (errno == EACCES || errno == EROFS)) {
     Fail(errno, TIoAction::Create);
     return;
@@ -77,7 +80,7 @@ TReplacingFile::TReplacingFile(std::string name, TBackup backup, TSaveStepObserv
   int lastErrno = 0;
   for (int attempt = 1; attempt <= kTempNameTries && fd_ < 0; ++attempt) {
     tempName_ = NewFileName(name_, attempt);
-    fd_ = ::open(tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(NameToSystem(tempName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     lastErrno = errno;
     if (fd_ < 0 && lastErrno != EEXIST) break;
   }
@@ -99,7 +102,7 @@ TReplacingFile::~TReplacingFile() {
 void TReplacingFile::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!tempName_.empty()) ::unlink(tempName_.c_str());
+  if (!tempName_.empty()) ::unlink(NameToSystem(tempName_).c_str());
   tempName_.clear();
 }
 
@@ -149,13 +152,13 @@ std::int16_t TReplacingFile::Commit() {
       NameOfPath(name_) + ".BAK" != BaseNameOf(name_)) {
     const std::string backup = BackupName(name_);
     struct stat previous {};
-    if (IsEntry(backup, previous) && ::unlink(backup.c_str()) != 0) return FailAndRemove(errno, TIoAction::Delete);
+    if (IsEntry(backup, previous) && ::unlink(NameToSystem(backup).c_str()) != 0) return FailAndRemove(errno, TIoAction::Delete);
     if (const int failed = MakeBackup(name_, backup, old.st_mode); failed != 0) {
       return FailAndRemove(failed, TIoAction::Create);
     }
     Passed(TSaveStep::BackupMade);
   }
-  if (std::rename(tempName_.c_str(), name_.c_str()) != 0) return FailAndRemove(errno, TIoAction::Rename);
+  if (std::rename(NameToSystem(tempName_).c_str(), NameToSystem(name_).c_str()) != 0) return FailAndRemove(errno, TIoAction::Rename);
   tempName_.clear();
   committed_ = true;
   Passed(TSaveStep::Replaced);

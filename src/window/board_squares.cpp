@@ -1,6 +1,5 @@
 #include "window/board_squares.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -38,12 +37,6 @@ constexpr std::array<std::uint8_t, 4> kOther = {0x78, 0x38, 0x28, 0x38};
 constexpr std::uint8_t kBlink = 0x80;
 
 }  // namespace
-
-bool IsSquareColor(std::uint8_t attr) {
-  const auto plain = static_cast<std::uint8_t>(attr & ~kBlink);
-  return std::find(kWhitePiece.begin(), kWhitePiece.end(), plain) != kWhitePiece.end() ||
-         std::find(kOther.begin(), kOther.end(), plain) != kOther.end();
-}
 
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare) {
   const bool dark = (square / 10 + square % 10 - 1) % 2 == 0;

@@ -25,8 +25,6 @@ std::uint8_t SquareAt(int x, int y, bool inverted);
 // (light squares) or green (dark squares), cyan under the cursor, blinking when it is the picked
 // from-square.
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare);
-// True for every attribute SquareColor gives.
-bool IsSquareColor(std::uint8_t attr);
 // The lowest square holding the king of the side to move (Black when the state is
 // stBlackToMove, White for every other state), a moved king before an unmoved one; 0 when none.
 std::uint8_t FirstKingSquare(const TPosition& pos);

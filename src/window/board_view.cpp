@@ -90,8 +90,8 @@ void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
     b.MoveChar(kFrameRight, '\xB3', frame, 1);
     for (int file = 1; file <= 8; ++file) {
       const std::uint8_t square = SquareOnRow(y, file, inverted);
-      b.MoveStr(SquareColumn(file), PieceText(pos.cell[square], y % 2, BoardDisplayMode),
-                SquareColor(pos, square, Cursor, FromSquare));
+      b.MovePicture(SquareColumn(file), PieceText(pos.cell[square], y % 2, BoardDisplayMode),
+                    SquareColor(pos, square, Cursor, FromSquare));
     }
   }
   const char digit = RankDigit(y, inverted);

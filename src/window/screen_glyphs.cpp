@@ -1,7 +1,5 @@
 #include "window/screen_glyphs.h"
 
-#include "framework/view.h"
-#include "window/board_squares.h"
 #include "window/glyph_braille.h"
 
 namespace {
@@ -20,10 +18,8 @@ platform::TGlyphOverrides PiecePartOverrides(const TGlyphFont& font) {
   platform::TGlyphOverrides overrides;
   for (int code = 0; code < kGlyphCount; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
+    // Only picture cells (the board's squares, also under a window's shadow) show them.
     if (IsPiecePartCode(byte)) overrides.bright[byte] = BrailleOfGlyph(font[byte]);
-    // Only the board's squares, and the shadow a window casts over them, show the pictures:
-    // bright text elsewhere keeps its letters.
-    overrides.shownOn[byte] = IsSquareColor(byte) || byte == TView::ShadowAttr();
   }
   return overrides;
 }

@@ -136,12 +136,7 @@ wait_for "$work/data/"
 keys -l "../other"
 keys Enter
 wait_gone "Change Directory"
-keys M-s s
-wait_for "Type EXIT to return..."
-run "pwd > '$work/shell-dir'; exit"
-wait_for "Alt-X Quit"
-[ "$(cat "$work/shell-dir" 2>/dev/null || true)" = "$work/other" ] ||
-  fail "the shell ran in $(cat "$work/shell-dir" 2>/dev/null), not in $work/other"
+expect_shell_in "$work/other" "Alt-X Quit"
 keys M-x
 wait_for "EXIT=0"
 

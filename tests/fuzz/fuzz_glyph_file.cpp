@@ -30,7 +30,7 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
   if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) std::abort();
 }
 
-// What the screen shows for a code drawn in a board square's colour: with a loaded file, a piece part is the Braille cell of
+// What the screen shows for a code drawn as the board draws its squares: with a loaded file, a piece part is the Braille cell of
 // its 16 bytes in the file; everything else keeps its own glyph.
 char32_t ExpectedGlyph(std::uint8_t code, bool loaded, const std::uint8_t* data) {
   if (!loaded || !IsPiecePartCode(code)) return platform::Cp437ToUnicode(code);
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string expected;
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    row[byte] = {byte, 0x7F};  // bright white on grey, as the board draws a White piece
+    row[byte] = {byte, 0x7F, true};  // a picture cell, bright white on grey, as the board draws a White piece
     platform::AppendUtf8(expected, ExpectedGlyph(byte, loaded, data));
   }
   terminal.Present(row);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/game_file.h"
 #include "test_support.h"
 
@@ -63,12 +65,37 @@ TEST(VmtoolGame, ShowsTheRecordedResultAndEscapesOddBytes) {
   const auto run = RunVmtool("game " + game.FileName);
   EXPECT_EQ(run.status, 0);
   ASSERT_EQ(run.out.size(), 20u);
-  EXPECT_EQ(run.out[1], "White: M\\x81ller\\\\\\x1B[2J");
+  EXPECT_EQ(run.out[1], "White: Müller\\\\\\x1B[2J");
   EXPECT_EQ(run.out[12], "Notation: descriptive");
   EXPECT_EQ(run.out[16], "  1. P-K4      P-K4");
   EXPECT_EQ(run.out[17], "  2. N-KB3");
   EXPECT_EQ(run.out[18], "Marked plies: none");
   EXPECT_EQ(run.out[19], "Status: BLACK resigns");
+}
+
+TEST(VmtoolGame, FileNamesGoInAndComeOutAsTheUserWroteThem) {
+  TTempDir dir;
+  std::filesystem::create_directory(dir / "Schäfer");
+  // "ł" and "ż" have no CP437 code; "\xFF" is no UTF-8 at all.
+  for (const std::string name : {"Schäfer/Müller.VM5", "Schäfer/Jerzy Żuławski.VM5", "bad\xFF.VM5"}) {
+    WriteBytes(dir / name, ReadBytes(kFixtureFile));
+    const auto run = RunVmtool("game '" + dir / name + "'");
+    EXPECT_EQ(run.status, 0) << name;
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out[0], "File: " + dir / name);
+  }
+  const auto missing = RunVmtool("game '" + dir / "Schäfer/Łódź.VM5" + "'");
+  EXPECT_EQ(missing.err, "vmtool game: " + dir / "Schäfer/Łódź.VM5" + ": File Not Found\n");
+
+  // PGN import names its games from the players (the letters CP437 has), in UTF-8 on the disk.
+  const std::string pgn =
+      "[White \"Müller, Jürgen\"]\n[Black \"Łukasz\"]\n[Round \"1\"]\n\n1. e4 e5 *\n";
+  WriteBytes(dir / "Schäfer/Partie.pgn", std::vector<std::uint8_t>(pgn.begin(), pgn.end()));
+  const auto imported = RunVmtool("pgn-import '" + dir / "Schäfer/Partie.pgn" + "' -o '" + dir / "Schäfer" + "'");
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "Schäfer/Müller-ukasz-R1.VM5"));
+  ASSERT_FALSE(imported.out.empty());
+  EXPECT_EQ(imported.out[0], dir / "Schäfer/Müller-ukasz-R1.VM5: 2 plies");
 }
 
 TEST(VmtoolGame, ACutFileShowsWhatWasReadAndWarns) {

@@ -131,6 +131,9 @@ TEST(PgnNames, FromPlayersAndRoundOrNumbered) {
   EXPECT_EQ(GameFileStem(WithTags({{"White", "van Wely"}, {"Black", "O'Kelly"}}), 7), "van_Wely-O_Kelly");
   EXPECT_EQ(GameFileStem(WithTags({{"White", "../../etc/passwd"}, {"Black", "x/y"}}), 7), "etc_passwd-x_y");
   EXPECT_EQ(GameFileStem(WithTags({{"White", "Smith"}, {"Black", "?"}}), 7), "GAME0007");
+  // Accented letters stay, in UTF-8 or ISO 8859-1 tags; letters CP437 lacks do not.
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "Müller, Jürgen"}, {"Black", "Sch\xE4" "fer"}}), 7), "M\x81ller-Sch\x84" "fer");
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "Łukasz"}, {"Black", "Dvořák"}}), 7), "ukasz-Dvo_\xA0k");
   EXPECT_EQ(GameFileStem(WithTags({}), 12345), "GAME12345");
 }
 

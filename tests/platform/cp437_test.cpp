@@ -49,14 +49,13 @@ TEST(Cp437, AsciiLookAlikesArePrintable) {
   EXPECT_EQ(frame, "+=+|+-+|#e");
 }
 
-TEST(Cp437, CellGlyphTakesOverridesForBrightCellsOnly) {
+TEST(Cp437, CellGlyphTakesOverridesForBrightPictureCellsOnly) {
   TGlyphOverrides overrides;
   overrides.bright[0xB0] = U'⣿';
-  overrides.shownOn[0x0F] = overrides.shownOn[0x07] = true;
-  const TCell dim{0xB0, 0x07}, bright{0xB0, 0x0F}, other{0xB1, 0x0F}, elsewhere{0xB0, 0x1F};
+  const TCell dim{0xB0, 0x07, true}, bright{0xB0, 0x0F, true}, other{0xB1, 0x0F, true}, text{0xB0, 0x0F, false};
   EXPECT_EQ(CellGlyph(dim, true, &overrides), U'░');
   EXPECT_EQ(CellGlyph(bright, true, &overrides), U'⣿');
-  EXPECT_EQ(CellGlyph(elsewhere, true, &overrides), U'░');  // an attribute the pictures are not shown on
+  EXPECT_EQ(CellGlyph(text, true, &overrides), U'░');  // bright text in the same colours, no picture
   EXPECT_EQ(CellGlyph(other, true, &overrides), U'▒');
   EXPECT_EQ(CellGlyph(bright, true, nullptr), U'░');
   EXPECT_EQ(CellGlyph(bright, false, &overrides), U'.');

@@ -43,10 +43,10 @@ TEST(HeadlessTerminal, GlyphOverridesAndAsciiChangeOnlyWhatIsShown) {
   auto grid = Grid(terminal);
   Put(grid, 80, 0, 0, "\xdb\xdb", 0x07);
   grid[1].attr = 0x0F;
+  grid[1].picture = true;
   terminal.Present(grid);
   TGlyphOverrides overrides;
   overrides.bright[0xDB] = U'⣿';
-  overrides.shownOn[0x0F] = true;
   terminal.SetGlyphOverrides(&overrides);
   terminal.Present(grid);
   EXPECT_EQ(terminal.LastChangedCells(), 80 * 25);

@@ -46,6 +46,17 @@ click() {
   tm send-keys -t "$session" -l $'\e[<0;'"$(($1 + 1));$(($2 + 1))m"
 }
 
+# Starts the shell of the System menu, lets it note its working folder and exit, waits until the
+# screen shows the text given (the program is back), and checks that the shell ran in the folder.
+expect_shell_in() {  # folder, text
+  keys M-s s
+  wait_for "Type EXIT to return..."
+  run "pwd > '$work/shell-dir'; exit"
+  wait_for "$2"
+  [ "$(cat "$work/shell-dir" 2>/dev/null || true)" = "$1" ] ||
+    fail "the shell ran in $(cat "$work/shell-dir" 2>/dev/null), not in $1"
+}
+
 # Copies the program and the data files beside it into $work/program and sets `program` to that
 # folder, so that what the program writes there (PRINTER.NFO, PRINTER.OUT) leaves the build alone.
 copy_program() {

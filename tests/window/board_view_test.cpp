@@ -91,6 +91,21 @@ TEST_F(BoardView, AttributesOfSquaresCoordinatesAndFrame) {
   EXPECT_EQ(Attrs(o, 20, 11, 25), Repeat(kColor2, 25));
 }
 
+// Only the squares may show the loaded glyph pictures: their cells are picture cells, the
+// coordinates, frame and status are text.
+TEST_F(BoardView, OnlyTheSquaresArePictureCells) {
+  const auto o = window_test::kBoardOrigin;
+  const auto pictures = [&](int y) {
+    std::string marks;
+    for (int x = 0; x < 48; ++x) marks += terminal.CellAt(o.x + x, o.y + y).picture ? 'P' : '.';
+    return marks;
+  };
+  const std::string rank = "...." + std::string(40, 'P') + "....";
+  EXPECT_EQ(pictures(2), rank);
+  EXPECT_EQ(pictures(17), rank);
+  for (const int y : {0, 1, 18, 19, 20}) EXPECT_EQ(pictures(y), std::string(48, '.')) << "row " << y;
+}
+
 TEST_F(BoardView, InvertedBoardIsSeenFromBlack) {
   game.Format.InvertDiagrams = true;
   PlayMoves({"e2e4"});

@@ -25,22 +25,23 @@ class TShowcase {
   explicit TShowcase(platform::TTerminal& terminal)
       : columns_(terminal.Columns()), cells_(static_cast<std::size_t>(terminal.Columns() * terminal.Rows())) {}
 
-  void Text(int x, int y, std::string_view text, std::uint8_t attr) {
-    for (const char ch : text) Put(x++, y, static_cast<std::uint8_t>(ch), attr);
+  // A text, or with `picture` the codes of a picture (which may show the loaded glyphs).
+  void Text(int x, int y, std::string_view text, std::uint8_t attr, bool picture = false) {
+    for (const char ch : text) Put(x++, y, TCell{static_cast<std::uint8_t>(ch), attr, picture});
   }
 
   // One square of the board at cell (x, y): its two rows of piece parts in its colours.
   void Square(int x, int y, const TPosition& pos, std::uint8_t square) {
     const std::uint8_t attr = SquareColor(pos, square, 0, 0);
-    for (int half = 0; half < 2; ++half) Text(x, y + half, PieceText(pos.cell[square], half, BoardDisplayMode), attr);
+    for (int half = 0; half < 2; ++half) Text(x, y + half, PieceText(pos.cell[square], half, BoardDisplayMode), attr, true);
   }
 
   const std::vector<TCell>& Cells() const { return cells_; }
 
  private:
-  void Put(int x, int y, std::uint8_t ch, std::uint8_t attr) {
+  void Put(int x, int y, TCell cell) {
     const auto index = static_cast<std::size_t>(y * columns_ + x);
-    if (x >= 0 && x < columns_ && index < cells_.size()) cells_[index] = {ch, attr};
+    if (x >= 0 && x < columns_ && index < cells_.size()) cells_[index] = cell;
   }
 
   int columns_;

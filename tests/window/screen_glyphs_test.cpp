@@ -63,18 +63,20 @@ TEST(ScreenGlyphs, OverridesOnlyThePiecePartsWithTheirBraille) {
   EXPECT_EQ(overrides.bright[0x9D], U'⡇');
 }
 
-// One row of the screen: code 01 bright and not, a bright 'A' and a bright 07 (no piece parts),
-// code 9D bright, a bright "ü" (81, a piece part) as a dialog draws it, yellow on blue, and code
-// 01 under a window's shadow.
+// One row of the screen: picture cells of code 01 bright and not, a bright 'A' and a bright 07
+// (no piece parts), code 9D bright, then a bright "ü" (81, a piece part) as a dialog draws it,
+// yellow on blue, a picture cell of code 01 under a window's shadow, and a bright "ü" as text in
+// the colours of a White piece on a dark square (a list's highlighted row).
 std::string ShownRow(THeadlessTerminal& terminal) {
   std::vector<TCell> grid(static_cast<std::size_t>(terminal.Columns() * terminal.Rows()));
-  grid[0] = {0x01, kBright};
-  grid[1] = {0x01, kNormal};
-  grid[2] = {'A', kBright};
-  grid[3] = {0x07, kBright};
-  grid[4] = {0x9D, kBright};
+  grid[0] = {0x01, kBright, true};
+  grid[1] = {0x01, kNormal, true};
+  grid[2] = {'A', kBright, true};
+  grid[3] = {0x07, kBright, true};
+  grid[4] = {0x9D, kBright, true};
   grid[5] = {0x81, 0x1E};
-  grid[6] = {0x01, 0x08};
+  grid[6] = {0x01, 0x08, true};
+  grid[7] = {0x81, 0x2F};
   terminal.Present(grid);
   std::string row = terminal.RowUtf8(0);
   return row.substr(0, row.find_last_not_of(' ') + 1);
@@ -86,9 +88,9 @@ TEST(ScreenGlyphs, LoadedFileShowsBrightPiecePartsAsBraille) {
   font[0x9D].fill(0xF0);
   WriteBytes(dir / "TEXTGRX.VMG", GlyphFontBytes(font));
   THeadlessTerminal terminal;
-  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺ü");
   EXPECT_TRUE(LoadGlyphFile(terminal, dir / "TEXTGRX.VMG"));
-  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
+  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
 }
 
 TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
@@ -102,12 +104,12 @@ TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
   EXPECT_FALSE(LoadGlyphFile(fresh, dir / "SHORT.VMG"));
   EXPECT_FALSE(LoadGlyphFile(fresh, dir / "MISSING.VMG"));
   EXPECT_FALSE(LoadGlyphFile(fresh, dir.Path()));
-  EXPECT_EQ(ShownRow(fresh), "☺☺A•¥ü☺");
+  EXPECT_EQ(ShownRow(fresh), "☺☺A•¥ü☺ü");
 
   THeadlessTerminal loaded;
   ASSERT_TRUE(LoadGlyphFile(loaded, dir / "GOOD.VMG"));
   EXPECT_FALSE(LoadGlyphFile(loaded, dir / "SHORT.VMG"));
-  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿ü⣿");
+  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿ü⣿ü");
 }
 
 TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
@@ -120,7 +122,7 @@ TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
   EXPECT_FALSE(LoadGlyphFile(terminal, "TEXTGRX.VMG"));
   EXPECT_FALSE(InitScreenGlyphs(terminal, dir.Path()));
   terminal.SetUnicode(true);
-  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
+  EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺ü");
 }
 
 TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirectory) {
@@ -132,20 +134,20 @@ TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirec
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
     EXPECT_FALSE(InitScreenGlyphs(terminal, programDir.Path()));  // no pictures anywhere
-    EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺");
+    EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺ü");
   }
   {
     const TCurrentDir current(withFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(HasVGA(terminal));
     EXPECT_TRUE(InitScreenGlyphs(terminal, programDir.Path()));
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
   }
   {
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(InitScreenGlyphs(terminal, withFile.Path()));  // the program's own file
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿");
+    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
   }
 }
 

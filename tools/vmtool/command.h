@@ -11,12 +11,15 @@
 // Exit status of a command that was called wrongly or could not do its work.
 inline constexpr int kExitFailure = 2;
 
-// A command's arguments (without the program and command names) and where it writes.
+// A command's arguments (without the program and command names) and where it writes. Arguments
+// and the text written to out and err are CP437; `bytes` is standard output unconverted, for
+// file formats.
 struct TCommandCall {
   std::string_view name;
   std::span<const std::string_view> args;
   std::ostream& out;
   std::ostream& err;
+  std::ostream& bytes;
 
   // Writes "vmtool NAME: message" as one line on err and returns kExitFailure.
   int Fail(std::string_view message) const;

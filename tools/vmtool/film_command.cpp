@@ -32,7 +32,7 @@ int RunFilm(const TCommandCall& call) {
   const TFileResult result = LoadFilm(film);
   if (result.outcome == TFileOutcome::Failed) return LoadOutcome(call, file, result);
 
-  call.out << "File: " << ShownText(file) << '\n' << "Format: " << film.FilmFormat() << '\n';
+  call.out << "File: " << file << '\n' << "Format: " << film.FilmFormat() << '\n';
   for (const TFlagName& flag : kFlags) {
     call.out << flag.label << ": " << YesNo((film.FilmFormat() & flag.flag) != 0) << '\n';
   }

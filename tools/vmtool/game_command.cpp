@@ -79,7 +79,7 @@ int RunGame(const TCommandCall& call) {
   const TFileResult result = LoadGame(game);
   if (result.outcome == TFileOutcome::Failed) return LoadOutcome(call, file, result);
 
-  call.out << "File: " << ShownText(file) << '\n';
+  call.out << "File: " << file << '\n';
   PrintInformation(game, call.out);
   PrintMoves(game, call.out);
   game.GoToEnd();

@@ -1,8 +1,13 @@
-// vmtool: the command-line companion. Looks the command up in the table and runs it.
+// vmtool: the command-line companion. Looks the command up in the table and runs it. Its
+// arguments arrive in UTF-8 and become CP437 names and texts, as the program holds them; what it
+// writes goes out in UTF-8 again (utf8_output.h), file formats (PGN) as their own bytes.
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "command.h"
+#include "platform/system_names.h"
+#include "utf8_output.h"
 
 namespace {
 
@@ -43,20 +48,27 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> given;
+  for (int i = 1; i < argc; ++i) given.push_back(platform::NameFromSystem(argv[i]));
+  const std::vector<std::string_view> words(given.begin(), given.end());
+  TUtf8Output outText(std::cout.rdbuf());
+  TUtf8Output errText(std::cerr.rdbuf());
+  std::ostream out(&outText);
+  std::ostream err(&errText);
+  err.setf(std::ios::unitbuf);
   if (words.empty()) {
-    PrintHelp(std::cerr);
+    PrintHelp(err);
     return kExitFailure;
   }
   if (words[0] == "--help" || words[0] == "-h") {
-    PrintHelp(std::cout);
+    PrintHelp(out);
     return 0;
   }
   for (const TCommand& command : kCommands) {
     if (words[0] != command.name) continue;
-    const TCommandCall call{command.name, std::span(words).subspan(1), std::cout, std::cerr};
+    const TCommandCall call{command.name, std::span(words).subspan(1), out, err, std::cout};
     return command.run(call);
   }
-  std::cerr << "vmtool: unknown command '" << words[0] << "'; vmtool --help lists the commands\n";
+  err << "vmtool: unknown command '" << words[0] << "'; vmtool --help lists the commands\n";
   return kExitFailure;
 }

@@ -16,7 +16,7 @@ int RunPgnExport(const TCommandCall& call) {
     const std::string file(arg);
     TGameRecord game(file, StartPosition());
     const TFileResult result = LoadGame(game);
-    if (result.outcome != TFileOutcome::Failed) call.out << ExportPgnGame(game);
+    if (result.outcome != TFileOutcome::Failed) call.bytes << ExportPgnGame(game);
     status = std::max(status, LoadOutcome(call, file, result));
   }
   return status;

@@ -12,8 +12,10 @@
 #include "command.h"
 #include "game/game_file.h"
 #include "pgn/pgn_import.h"
+#include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
 #include "pgn/pgn_reader.h"
+#include "platform/system_names.h"
 #include "record_text.h"
 #include "util/error_text.h"
 #include "util/files.h"
@@ -41,7 +43,9 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   std::string label = "game " + std::to_string(number) + " (line " + std::to_string(pgn.line);
   const auto white = pgn.Tag("White");
   const auto black = pgn.Tag("Black");
-  if (white || black) label += ", " + ShownText(white.value_or("?")) + " - " + ShownText(black.value_or("?"));
+  if (white || black) {
+    label += ", " + ShownText(PgnTextToCp437(white.value_or("?"))) + " - " + ShownText(PgnTextToCp437(black.value_or("?")));
+  }
   return label + ")";
 }
 
@@ -51,7 +55,7 @@ std::string FreeName(const std::string& dir, const std::string& stem) {
   for (int n = 1;; ++n) {
     const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) return name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(platform::NameToSystem(name), error))) return name;
   }
 }
 
@@ -87,7 +91,7 @@ int RunPgnImport(const TCommandCall& call) {
   std::string dir;
   if (!ReadArguments(call, file, dir)) return kExitFailure;
   if (!FileExists(file)) return call.Fail(file + ": no such file");
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(platform::NameToSystem(file), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return call.Fail(file + ": the file cannot be read");
 
@@ -97,7 +101,7 @@ int RunPgnImport(const TCommandCall& call) {
   for (int number = 1; reader.Next(pgn); ++number) {
     const std::string label = GameLabel(pgn, number);
     for (const std::string& problem : pgn.problems) {
-      call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(problem) << '\n';
+      call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(PgnTextToCp437(problem)) << '\n';
     }
     if (pgn.moreProblems > 0) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << pgn.moreProblems << " more such texts\n";
@@ -112,13 +116,13 @@ int RunPgnImport(const TCommandCall& call) {
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     game.FileName = FreeName(dir, GameFileStem(pgn, number));
     if (const TFileResult saved = SaveGame(game); !saved.Ok()) {
-      return call.Fail(ShownText(game.FileName) + ": " + ErrorWords(saved.error));
+      return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
     ++totals.imported;
     totals.comments += pgn.comments;
     totals.variations += pgn.variations;
     totals.nags += imported.droppedNags;
-    call.out << ShownText(game.FileName) << ": " << Plural(game.Count(), "ply");
+    call.out << game.FileName << ": " << Plural(game.Count(), "ply");
     if (pgn.comments + pgn.variations > 0) {
       call.out << ", dropped " << Plural(pgn.comments, "comment") << " and " << Plural(pgn.variations, "variation");
     }

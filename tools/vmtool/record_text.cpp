@@ -11,7 +11,7 @@ std::string ShownText(std::string_view bytes) {
     const auto code = static_cast<unsigned char>(c);
     if (c == '\\') {
       out += "\\\\";
-    } else if (code >= 0x20 && code < 0x7F) {
+    } else if (code >= 0x20 && code != 0x7F) {
       out += c;
     } else {
       out += "\\x";

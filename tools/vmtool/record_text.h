@@ -7,8 +7,8 @@
 #include "command.h"
 #include "game/file_result.h"
 
-// A record string as one safe line: printable ASCII as it is, a backslash doubled, every other
-// byte (control characters, the CP437 characters above 127) as \xHH.
+// A record string as one safe line: its characters as they are, a backslash doubled, control
+// characters and 0x7F as \xHH.
 std::string ShownText(std::string_view bytes);
 // "yes" or "no".
 std::string_view YesNo(bool value);
