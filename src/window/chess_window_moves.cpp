@@ -3,6 +3,7 @@
 
 #include "chess/moves.h"
 #include "chess/notation.h"
+#include "chess/typed_move.h"
 #include "framework/message_box.h"
 #include "util/text.h"
 #include "window/board_view.h"
@@ -17,14 +18,27 @@ constexpr std::size_t kMaxMoveText = 5;
 
 bool OnLastRank(std::uint8_t square) { return (square >= 12 && square <= 19) || (square >= 82 && square <= 89); }
 
+// The move text of what was typed: coordinates as they stand; SAN as the coordinates of the one
+// move it names, or of the squares of a promotion typed without its piece (e8), whose piece is
+// then asked for. Anything else stays as typed, and is refused as no legal move.
+std::string TypedMoveText(const TPosition& pos, const std::string& typed) {
+  if (CoordinateShape(typed) == TMoveTextShape::Whole) return typed;
+  if (const TTypedMoveReading reading = ReadTypedMove(pos, typed); reading.named == 1) return reading.move.Text();
+  if (const TTypedMoveReading queening = ReadTypedMove(pos, typed + "Q");
+      queening.named == 1 && queening.move.promotion != ' ') {
+    return SquareName(queening.move.from) + SquareName(queening.move.to);
+  }
+  return typed;
+}
+
 }  // namespace
 
 void TChessWindow::TryMove(std::uint16_t command) {
-  std::string text = command == cmTypedMove ? panel_->Typed
-                                            : SquareName(board_->FromSquare) + SquareName(board_->ToSquare);
-  if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
-  const std::string entered = Trim(text);
   TGameRecord& game = *game_;
+  const std::string entered = Trim(command == cmTypedMove ? panel_->Typed
+                                                          : SquareName(board_->FromSquare) + SquareName(board_->ToSquare));
+  std::string text = command == cmTypedMove ? TypedMoveText(game.Current(), entered) : entered;
+  if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   if (!CheckPromotion(game.Current(), text)) {
     MessageBox(entered + " is not a legal move in this position.", mfError | mfOKButton);
   } else if (game.CurrentPly() < game.Count() && Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(text)) {

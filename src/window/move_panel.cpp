@@ -1,5 +1,6 @@
 #include "window/move_panel.h"
 
+#include "chess/typed_move.h"
 #include "framework/group.h"
 #include "util/text.h"
 #include "window/panel_score.h"
@@ -8,6 +9,10 @@
 namespace {
 
 constexpr std::size_t kTypedLength = 4;
+// The longest move text taken ("Qa1xb2+!?" has nine characters).
+constexpr std::size_t kMaxTyped = 12;
+// The characters of coordinate and SAN move texts.
+constexpr std::string_view kMoveTextChars = "abcdefghABCDEFGH12345678NRQKxO0-=+#!?";
 constexpr int kFrameLeft = 1;
 constexpr int kFrameRight = 27;
 constexpr int kTopRow = 1;
@@ -19,9 +24,6 @@ constexpr int kScoreColumn = 2;
 constexpr int kPromptColumn = 3;
 constexpr int kTypedColumn = 5;
 constexpr std::uint8_t kBlink = 0x80;
-
-bool IsFileLetter(char c) { return (c >= 'a' && c <= 'h') || (c >= 'A' && c <= 'H'); }
-bool IsRankDigit(char c) { return c >= '1' && c <= '8'; }
 
 }  // namespace
 
@@ -91,23 +93,32 @@ bool TMovePanel::TypeKey(const TKeyDownEvent& key) {
     SetTyped(t.substr(0, t.empty() ? 0 : t.size() - 1));
     return true;
   }
-  const char c = static_cast<char>(key.CharCode());
-  if (IsFileLetter(c)) {
-    if (t.size() % 2 == 0) SetTyped(t + c);
+  // Enter tries what is typed, whatever it is yet; with nothing typed Enter is the board's.
+  if (key.keyCode == kbEnter) {
+    if (t.empty()) return false;
+    Message(Owner(), evBroadcast, cmTypedMove, nullptr);
     return true;
   }
-  if (!IsRankDigit(c)) return false;
-  if (t.size() % 2 == 1) {
-    SetTyped(t + c);
-    if (Trim(Typed).size() == kTypedLength) {
-      Message(Owner(), evBroadcast, cmTypedMove, nullptr);
-      DrawView();
-    }
+  const char c = static_cast<char>(key.CharCode());
+  if (kMoveTextChars.find(c) == std::string_view::npos) return false;
+  // A character that makes no move text is swallowed without effect.
+  const std::string text = t + c;
+  const bool coordinate = CoordinateShape(text) != TMoveTextShape::None;
+  const TMoveTextShape san = SanShape(text);
+  if (text.size() > kMaxTyped || (!coordinate && san == TMoveTextShape::None)) return true;
+  SetTyped(text);
+  // Four coordinate characters, a text that names one move and could name no other, or a whole
+  // SAN text that no move fits: the owner tries it now.
+  const TTypedMoveReading reading = ReadTypedMove(game_->Current(), text);
+  if (CoordinateShape(text) == TMoveTextShape::Whole || reading.Settled() ||
+      (!coordinate && san == TMoveTextShape::Whole && reading.reachable == 0)) {
+    Message(Owner(), evBroadcast, cmTypedMove, nullptr);
+    DrawView();
   }
   return true;
 }
 
 void TMovePanel::SetTyped(const std::string& text) {
-  Typed = FitText(text, kTypedLength);
+  Typed = text.size() < kTypedLength ? Justify(text, kTypedLength) : text;
   DrawView();
 }

@@ -1,10 +1,12 @@
 // TMovePanel: the small score at the top right of a Chess Window, and the input row where a move
-// is typed in coordinates (e2e4). The panel shows the last ten plies up to the displayed position
-// with their numbers, notes and marks; when four characters have been typed it tells the owner
-// with the broadcast cmTypedMove, and the owner reads Typed and resets it.
+// is typed in coordinates (e2e4) or in SAN (Nf3, exd5, O-O). The panel shows the last ten plies up
+// to the displayed position with their numbers, notes and marks. It tells the owner with the
+// broadcast cmTypedMove when four coordinate characters have been typed, when a SAN text names one
+// legal move and no longer text could name another, when a whole SAN text fits no move, and on
+// Enter; the owner reads Typed and resets it.
 //
 // The panel is never focused: it sees every key before the focused view (ofPreProcess) and takes
-// file letters, rank digits, Del and Backspace.
+// the characters of move texts, Del, Backspace and (with something typed) Enter.
 #pragma once
 
 #include <string>
@@ -23,11 +25,11 @@ class TMovePanel : public TView {
   // Colours: 1 frame, 2 moves, numbers and typed text (the owner's colours 2 and 1).
   TPalette GetPalette() const override;
   void Draw() override;
-  // a-h and A-H after an even number of typed characters, 1-8 after an odd number, Del and
-  // Backspace; other keys pass on.
+  // The characters of move texts (one that makes no move text is swallowed), Del, Backspace and
+  // Enter after a typed text; other keys pass on.
   void HandleEvent(TEvent& event) override;
 
-  // The typed move, left-aligned in exactly four characters; four blanks when nothing is typed.
+  // The typed move, left-aligned in at least four characters; four blanks when nothing is typed.
   std::string Typed = "    ";
 
  private:

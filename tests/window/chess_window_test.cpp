@@ -188,6 +188,71 @@ TEST_F(ChessWindow, MovesTypedPickedWithTheMouseOrWithTheCursorKeys) {
   EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3                │");
 }
 
+TEST_F(ChessWindow, MovesTypedInSanArePlayedOnceTheyNameOneMove) {
+  // Each is played as soon as it is typed: no Enter.
+  Press({"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"});
+  const std::vector<std::string> expected = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"};
+  ASSERT_EQ(window->Game().Count(), static_cast<int>(expected.size()));
+  for (int i = 0; i < window->Game().Count(); ++i) EXPECT_EQ(window->Game().Move(i).Algebraic.Str(), expected[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   5  O-O                │");
+
+  // Twins: "Nd2" waits, "Nbd2" plays b1-d2.
+  StartFrom(*window, "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1");
+  Press({"Nd2"});
+  EXPECT_EQ(window->Game().Count(), 0);
+  EXPECT_EQ(Rows(*window->Panel())[8], " │ > Nd2_                  │");
+  Press({kbBack, kbBack, "bd2"});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Coordinate.Str(), "b1d2 ");
+
+  // With both castlings open, O-O waits for Enter (or for "-O").
+  StartFrom(*window, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+  Press({"O-O"});
+  EXPECT_EQ(window->Game().Count(), 0);
+  Press({kbEnter});
+  ASSERT_EQ(window->Game().Count(), 1);
+  Press({"0-0-0"});
+  ASSERT_EQ(window->Game().Count(), 2);
+  EXPECT_EQ(window->Game().Move(1).Algebraic.Str(), "O-O-O");
+}
+
+TEST_F(ChessWindow, ATypedSanTextThatNamesNoOneMoveIsRefusedWithTheText) {
+  const struct {
+    const char* fen;
+    Keys keys;
+    const char* message;
+  } cases[] = {
+      {"startpos", {"Ne2"}, "Ne2 is not a legal move in this position."},  // at once: no move fits
+      {"startpos", {"Q", kbEnter}, "Q is not a legal move in this position."},
+      {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", {"Nd2", kbEnter}, "Nd2 is not a legal move in this position."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (std::string_view(c.fen) == "startpos")
+      window->Game().Init("", StartPosition());
+    else
+      StartFrom(*window, c.fen);
+    std::string shown;
+    WhenAsked({kbEnter}, [&] { shown = MessageText(); });
+    Press(c.keys);
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(window->Game().Count(), 0);
+    EXPECT_EQ(window->Panel()->Typed, "    ");
+  }
+}
+
+TEST_F(ChessWindow, APromotionTypedWithoutItsPieceAsksForIt) {
+  StartFrom(*window, "8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+  WhenAsked({"n", kbAltO});  // the "Promote To:" question: Knight, Okay
+  Press({"e8", kbEnter});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Algebraic.Str(), "e8=N");
+  StartFrom(*window, "8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+  Press({"e8=R"});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Coordinate.Str(), "e7e8R");
+}
+
 TEST_F(ChessWindow, AnIllegalMoveIsReportedAndChangesNothing) {
   struct TCase {
     std::function<void()> enter;

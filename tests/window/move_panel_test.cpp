@@ -167,9 +167,11 @@ TEST_F(MovePanel, TypedInput) {
       {"E2E4", "    ", {"E2E4"}, {}},
       {"e2e", "e2e ", {}, {}},
       {"2", "    ", {}, {}},        // a digit first is swallowed
-      {"ee", "e   ", {}, {}},        // so is a letter after a letter
-      {"e22", "e2  ", {}, {}},
-      {"i9e0", "e   ", {}, {'i', '9', '0'}},  // neither file nor rank: passed on
+      {"e22", "e2  ", {}, {}},       // and any character that makes no move text
+      {"Nf3", "    ", {"Nf3 "}, {}},  // SAN: tried once it names one move
+      {"Ng", "Ng  ", {}, {}},
+      {"NgNxe", "Ngxe", {}, {}},
+      {"i9e0", "e   ", {}, {'i', '9'}},  // no character of a move text: passed on
       {"e2\b", "e   ", {}, {}},
       {"\b", "    ", {}, {}},
   };
