@@ -63,6 +63,20 @@ class TBoxQuestions final : public TReportQuestions {
   TPrintDevice& device_;
 };
 
+// The attendant follows the report's progress box while the report runs.
+class TAttendance {
+ public:
+  TAttendance(TBoxAttendant& attendant, TProgressSink& progress) : attendant_(attendant) {
+    attendant_.Attend(&progress);
+  }
+  ~TAttendance() { attendant_.Attend(nullptr); }
+  TAttendance(const TAttendance&) = delete;
+  TAttendance& operator=(const TAttendance&) = delete;
+
+ private:
+  TBoxAttendant& attendant_;
+};
+
 void RunReport(std::string_view title, const TReportSubject& subject) {
   TProgramPrinting& printing = *ProgramPrinting;
   // The device follows the selected printer, whichever command chose it last.
@@ -71,6 +85,7 @@ void RunReport(std::string_view title, const TReportSubject& subject) {
   RunWithProgress(
       [&](TProgressForm& form) {
         TPumpingProgress progress(form);
+        const TAttendance attendance(printing.attendant, progress);
         PrintReport(printing.device, printing.images, ProgramDir, questions, &progress, subject);
       },
       title, hcNoContext);
@@ -93,13 +108,13 @@ TDesktopGames DesktopGames() {
 
 }  // namespace
 
-bool TNotReadyChoice::RetryNotReady() {
+bool TBoxAttendant::RetryNotReady() {
   return ChoiceBox("ERROR", "Printer not ready...\rTurn it on, load paper, then Retry.", cmYes, cmCancel, 0,
                    " ~R~etry ", "~C~ancel") == cmYes;
 }
 
 TProgramPrinting::TProgramPrinting(const TPrinterInfo& selected)
-    : port(PrinterTargetFromEnvironment(), &prompt), device(port) {
+    : port(PrinterTargetFromEnvironment(), &attendant), device(port) {
   device.SetPrinter(selected);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/progress.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
 #include "print/printer_port.h"
@@ -13,17 +14,24 @@
 
 class TCameraWindow;
 
-// Asks "Printer not ready..." with Retry and Cancel.
-class TNotReadyChoice final : public TNotReadyPrompt {
+// The user at the printer: "Printer not ready..." is asked with Retry and Cancel, and while the
+// port waits, the progress box of the running report lets events through and tells of its Cancel.
+class TBoxAttendant final : public TPrinterAttendant {
  public:
   bool RetryNotReady() override;
+  bool Cancelled() override { return progress_ != nullptr && progress_->Cancelled(); }
+  // The progress of the running report; nullptr between reports.
+  void Attend(TProgressSink* progress) { progress_ = progress; }
+
+ private:
+  TProgressSink* progress_ = nullptr;
 };
 
 struct TProgramPrinting {
   // The port at the target of the environment; the device takes `selected`; the images are empty.
   explicit TProgramPrinting(const TPrinterInfo& selected);
 
-  TNotReadyChoice prompt;
+  TBoxAttendant attendant;
   TPrinterPort port;
   TPrintDevice device;
   TPieceImageSet images;

@@ -245,7 +245,6 @@ void TNcursesTerminal::CheckSize() {
 
 void TNcursesTerminal::ReadInput(int waitMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {guard_.ResizeFd(), POLLIN, 0}};
-  const std::uint64_t start = clock_.MonotonicMs();
   const int ready = poll(fds, 2, waitMs);
   if (ready < 0) return;  // interrupted: the caller looks again
   if (fds[1].revents & POLLIN) {
@@ -256,6 +255,7 @@ void TNcursesTerminal::ReadInput(int waitMs) {
     const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got > 0) {
       decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+      decoderToldMs_ = clock_.MonotonicMs();
       return;
     }
     if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -263,7 +263,11 @@ void TNcursesTerminal::ReadInput(int waitMs) {
       return;
     }
   }
-  decoder_.Elapse(static_cast<int>(clock_.MonotonicMs() - start));
+  // The quiet time since the decoder was last told, not only this poll's: a program that polls
+  // for input without waiting (a progress box's worker) must still see a lone Esc resolved.
+  const std::uint64_t now = clock_.MonotonicMs();
+  decoder_.Elapse(static_cast<int>(std::min<std::uint64_t>(now - decoderToldMs_, TKeyDecoder::kSequenceTimeoutMs)));
+  decoderToldMs_ = now;
 }
 
 std::optional<TInput> TNcursesTerminal::NextReady() {

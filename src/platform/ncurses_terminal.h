@@ -72,6 +72,8 @@ class TNcursesTerminal final : public TTerminal {
   TCursorShape cursorShape_ = TCursorShape::Hidden;
   TSystemClock clock_;
   TKeyDecoder decoder_;
+  // When the decoder was last told of input or of quiet time.
+  std::uint64_t decoderToldMs_ = clock_.MonotonicMs();
   TMouseTracker mouse_;
   std::deque<TInput> resizes_;
   bool suspended_ = false;

@@ -44,14 +44,13 @@ void PrintFilm(TReportJob& job, const TFilm& film) {
   job.SetLine(2, "Printing Selected Positions...");
   job.SetLine(3, " ");
   job.done = 0;
+  job.Start();
   const bool firstHalf = HalfHasPhoto(film, 0);
   const bool secondHalf = HalfHasPhoto(film, 1);
-  // Without a photo nothing is sent: a job once started is always ended.
   if (!firstHalf && !secondHalf) {
-    job.questions.Inform(kNoSnapshotsMessage);
+    job.Abandon(kNoSnapshotsMessage);
     return;
   }
-  job.Start();
   const int firstRow = firstHalf ? 1 : 5;
   const int lastRow = secondHalf ? 8 : 4;
   job.total = secondHalf ? 32 : 16;

@@ -173,6 +173,10 @@ void TPrintDevice::EndJob() {
   } else {
     Send(printer_.Reset.View());
   }
+  CloseJob();
+}
+
+void TPrintDevice::CloseJob() {
   const std::int16_t closed = stream_.Close();
   if (error_ == ioOk) error_ = closed;
 }

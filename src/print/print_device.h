@@ -56,8 +56,10 @@ class TPrintDevice {
   void EndPage();
   // Feeds the rest of the page out with blank lines at 8 lines per inch, then EndPage.
   void FinishPage();
-  // Feeds the last page out and sends Reset, then closes the stream.
+  // Feeds the last page out and sends Reset, then CloseJob.
   void EndJob();
+  // Closes the stream where the job stands, with nothing more sent.
+  void CloseJob();
   void BeginRaster();
   void EndRaster();
   // One graphics band: a byte per pixel column, bit 7 the top row; the top `rows` rows are used.

@@ -3,8 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,9 +17,10 @@
 #include "render/pdf_target.h"
 #include "util/io_error.h"
 
-extern char** environ;
-
 namespace {
+
+// The longest the port waits at a time before it polls the attendant again.
+constexpr std::chrono::milliseconds kWaitStep{20};
 
 bool IsNotReady(int errnoValue) {
   return errnoValue == EAGAIN || errnoValue == EWOULDBLOCK || errnoValue == EBUSY || errnoValue == ENXIO;
@@ -55,6 +55,25 @@ class TPipeSignalGuard {
   bool wasPending_ = false;
 };
 
+// Waits for `fd` to be ready for `events` (fd -1: only lets the time pass) for one step, and not
+// beyond `until`; true when it is ready.
+bool PollStep(int fd, short events, std::chrono::steady_clock::time_point until) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  const auto step = std::clamp(left, std::chrono::milliseconds(0), kWaitStep);
+  pollfd entry{fd, events, 0};
+  int ready;
+  do {
+    ready = ::poll(&entry, fd >= 0 ? 1 : 0, static_cast<int>(step.count()));
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
+}
+
+// Bytes written to a pipe that its reader has not taken yet.
+int Queued(int fd) {
+  int count = 0;
+  return ::ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
+}
+
 }  // namespace
 
 TPrinterTarget PrinterTargetOf(const char* variable) {
@@ -68,27 +87,59 @@ TPrinterTarget PrinterTargetFromEnvironment() {
   return PrinterTargetOf(std::getenv(std::string(kPrinterTargetVariable).c_str()));
 }
 
-TPrinterPort::TPrinterPort(TPrinterTarget target, TNotReadyPrompt* prompt, std::chrono::milliseconds patience)
-    : target_(std::move(target)), prompt_(prompt), patience_(patience) {}
+TPrinterPort::TPrinterPort(TPrinterTarget target, TPrinterAttendant* attendant, std::chrono::milliseconds patience,
+                           std::chrono::milliseconds grace)
+    : target_(std::move(target)), attendant_(attendant), patience_(patience), grace_(grace) {}
 
 TPrinterPort::~TPrinterPort() { static_cast<void>(Close()); }
 
 bool TPrinterPort::RetryAfter(int errnoValue) {
-  return IsNotReady(errnoValue) && prompt_ != nullptr && prompt_->RetryNotReady();
+  return IsNotReady(errnoValue) && attendant_ != nullptr && attendant_->RetryNotReady();
 }
 
-bool TPrinterPort::WaitWritable() const {
-  pollfd entry{fd_, POLLOUT, 0};
-  int ready;
-  do {
-    ready = ::poll(&entry, 1, static_cast<int>(patience_.count()));
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0;  // writable, or broken: the next write tells which
+void TPrinterPort::NoteCancel() {
+  // Asked on every wait, also after a Cancel: asking is what keeps the program running.
+  if (attendant_ == nullptr || !attendant_->Cancelled() || cancelled_) return;
+  cancelled_ = true;
+  GiveUp();
+}
+
+void TPrinterPort::GiveUp() {
+  if (!giveUpAt_) giveUpAt_ = TClock::now() + grace_;
+}
+
+void TPrinterPort::NoteProgress() {
+  if (giveUpAt_) giveUpAt_ = TClock::now() + grace_;
+}
+
+TPrinterPort::TClock::time_point TPrinterPort::WaitLimit(TClock::time_point busySince) const {
+  return giveUpAt_ ? *giveUpAt_ : busySince + patience_;
+}
+
+std::int16_t TPrinterPort::KeepWaiting(TClock::time_point& busySince) {
+  if (TClock::now() < WaitLimit(busySince)) return ioOk;
+  if (giveUpAt_) return cancelled_ ? ioPrintCancelled : ioDeviceWriteFault;
+  if (attendant_ != nullptr && attendant_->RetryNotReady()) {
+    busySince = TClock::now();
+    return ioOk;
+  }
+  GiveUp();
+  return ioPrinterNotReady;
+}
+
+std::int16_t TPrinterPort::WaitWritable() {
+  for (TClock::time_point busySince = TClock::now();;) {
+    NoteCancel();
+    if (PollStep(fd_, POLLOUT, WaitLimit(busySince))) return ioOk;  // or broken: the next write tells which
+    if (const std::int16_t waited = KeepWaiting(busySince); waited != ioOk) return waited;
+  }
 }
 
 std::int16_t TPrinterPort::Open() {
   if (fd_ >= 0) return ioOk;
-  return target_.kind == TPrinterTarget::TKind::Command ? StartCommand() : OpenPath();
+  cancelled_ = false;
+  giveUpAt_.reset();
+  return target_.kind == TPrinterTarget::TKind::Command ? command_.Start(target_.name, fd_) : OpenPath();
 }
 
 std::int16_t TPrinterPort::OpenPath() {
@@ -106,33 +157,6 @@ std::int16_t TPrinterPort::OpenPath() {
   }
 }
 
-std::int16_t TPrinterPort::StartCommand() {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return IoErrorCode(errno, TIoAction::Open);
-  // Our end does not block, so that a command that stops reading counts as not ready.
-  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // The command reads the job on its standard input; what it prints would spoil the screen.
-  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string shell = "/bin/sh";
-  std::string dashC = "-c";
-  std::string command = platform::NameToSystem(target_.name);
-  char* argv[] = {shell.data(), dashC.data(), command.data(), nullptr};
-  const int spawned = ::posix_spawn(&child_, "/bin/sh", &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(ends[0]);
-  if (spawned != 0) {
-    ::close(ends[1]);
-    child_ = -1;
-    return ioDeviceWriteFault;
-  }
-  fd_ = ends[1];
-  return ioOk;
-}
-
 std::int16_t TPrinterPort::Write(std::string_view bytes) {
   if (fd_ < 0) return ioFileNotAssigned;
   TPipeSignalGuard guard;
@@ -140,12 +164,17 @@ std::int16_t TPrinterPort::Write(std::string_view bytes) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      NoteProgress();
       continue;
     }
     const int error = written == 0 ? EIO : errno;
     if (error == EINTR) continue;
-    if ((error == EAGAIN || error == EWOULDBLOCK) && WaitWritable()) continue;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+      if (const std::int16_t waited = WaitWritable(); waited != ioOk) return waited;
+      continue;
+    }
     if (RetryAfter(error)) continue;
+    GiveUp();
     if (IsNotReady(error)) return ioPrinterNotReady;
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? IoErrorCode(error, TIoAction::Write)
                                                                  : ioDeviceWriteFault;
@@ -153,30 +182,51 @@ std::int16_t TPrinterPort::Write(std::string_view bytes) {
   return ioOk;
 }
 
+std::int16_t TPrinterPort::Drain() {
+  TClock::time_point busySince = TClock::now();
+  for (int queued = Queued(fd_); queued > 0 && !command_.Ended();) {
+    NoteCancel();
+    PollStep(-1, 0, WaitLimit(busySince));
+    if (const int left = Queued(fd_); left < queued) {
+      queued = left;
+      busySince = TClock::now();
+      NoteProgress();
+    } else if (const std::int16_t waited = KeepWaiting(busySince); waited != ioOk) {
+      return waited;
+    }
+  }
+  return ioOk;
+}
+
 std::int16_t TPrinterPort::FinishCommand() {
-  int status = 0;
-  pid_t waited;
-  do {
-    waited = ::waitpid(child_, &status, 0);
-  } while (waited < 0 && errno == EINTR);
-  child_ = -1;
-  if (waited < 0) return ioDeviceWriteFault;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ioOk : ioDeviceWriteFault;
+  while (!command_.Ended()) {
+    if (giveUpAt_ && TClock::now() >= *giveUpAt_) {
+      command_.End(grace_);
+      break;
+    }
+    NoteCancel();
+    PollStep(-1, 0, giveUpAt_.value_or(TClock::now() + kWaitStep));
+  }
+  return command_.TakeResult();
 }
 
 std::int16_t TPrinterPort::Close() {
   std::int16_t result = ioOk;
   if (fd_ >= 0) {
-    if (::close(fd_) != 0 && errno != EINTR) result = IoErrorCode(errno, TIoAction::Write);
+    if (command_.Started()) result = Drain();
+    if (::close(fd_) != 0 && errno != EINTR && result == ioOk) result = IoErrorCode(errno, TIoAction::Write);
     fd_ = -1;
     if (result == ioOk && target_.kind == TPrinterTarget::TKind::File && IsPdfTarget(target_.name)) {
       result = RenderPdfJob(PdfSideFile(target_.name), static_cast<std::uint64_t>(std::max<off_t>(jobStart_, 0)),
                             target_.name, PrinterFilePath(kSelectedPrinterFile));
     }
   }
-  if (child_ > 0) {
+  if (command_.Started()) {
     const std::int16_t finished = FinishCommand();
     if (result == ioOk) result = finished;
   }
+  if (cancelled_) result = ioPrintCancelled;
+  cancelled_ = false;
+  giveUpAt_.reset();
   return result;
 }

@@ -16,15 +16,22 @@ class TPrinterStream {
   virtual std::int16_t Close() = 0;
 };
 
-// The question put to the user when the printer is not ready (the device refuses or would block):
-// true to try again, false to give up. The application asks it with a ChoiceBox.
-class TNotReadyPrompt {
+// The user at the printer, as the port sees them while a job runs. The application answers with
+// its boxes.
+class TPrinterAttendant {
  public:
-  virtual ~TNotReadyPrompt() = default;
+  virtual ~TPrinterAttendant() = default;
+  // Asked when the printer is not ready (the device refuses, or takes nothing for a while): true
+  // to try again, false to give up.
   virtual bool RetryNotReady() = 0;
+  // Polled while the port waits for the printer or the command: lets the program run meanwhile
+  // (its clock, the progress box), and is true once the user has cancelled the job.
+  virtual bool Cancelled() = 0;
 };
 
 // The error of a printer that stayed not ready until the user gave up.
 inline constexpr std::int16_t ioPrinterNotReady = 152;
 // A write that the device or command refused ("Device Write Fault").
 inline constexpr std::int16_t ioDeviceWriteFault = 160;
+// The job was cancelled by the user: it ended early, and there is no error to show.
+inline constexpr std::int16_t ioPrintCancelled = 1000;

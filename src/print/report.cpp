@@ -58,7 +58,8 @@ void PrintReport(TPrintDevice& device, TPieceImageSet& images, std::string_view 
   if (!questions.ConfirmReady()) return;
   job.SetLine(1, device.Printer().Name.View());
   PrintSubject(job, subject);
-  if (job.started && device.Error() != ioOk) {
+  // A job the user cancelled ended as asked: there is nothing to report.
+  if (job.started && device.Error() != ioOk && device.Error() != ioPrintCancelled) {
     const std::string words = ErrorWords(device.Error());
     questions.ShowError("Print job failed...\r" + (words.empty() ? std::string("Error") : words) + " (error " +
                         IntText(device.Error()) + ").");

@@ -26,17 +26,16 @@ void PrintDesktopGames(TReportJob& job, const TDesktopGames& games) {
   job.SetLine(2, "Printing Selected Games...");
   job.SetLine(3, " ");
   job.done = 0;
-  // Without a game nothing is sent: a job once started is always ended.
-  if (std::none_of(games.begin(), games.end(), [](const TGameRecord* g) { return g != nullptr; })) {
-    job.questions.Inform(kNoGamesMessage);
-    return;
-  }
   job.Start();
   job.device.SetHeaderCount(5);
   for (std::size_t i = 0; i < games.size(); ++i) {
     job.device.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, SlotHeader(static_cast<int>(i) + 1, games[i]));
   }
   job.device.SetHeaderLine(5, kStyle10Cpi6Lpi, "");
+  if (std::none_of(games.begin(), games.end(), [](const TGameRecord* g) { return g != nullptr; })) {
+    job.Abandon(kNoGamesMessage);
+    return;
+  }
 
   TFourPositions positions;
   positions.fill(BlankPosition());

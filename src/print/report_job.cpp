@@ -11,6 +11,11 @@ void TReportJob::Start() {
   started = true;
 }
 
+void TReportJob::Abandon(std::string_view message) {
+  questions.Inform(message);
+  device.CloseJob();
+}
+
 void TReportJob::SetLine(int line, std::string_view text) const {
   if (progress != nullptr) progress->SetLine(line, text);
 }

@@ -37,6 +37,9 @@ struct TReportJob {
 
   // Starts the job on the device.
   void Start();
+  // Stops a started job that turned out to have nothing to print: the message is shown, and the
+  // printer keeps what it has (Reset and SetUp) without the end of a job.
+  void Abandon(std::string_view message);
 
   // Progress line 1 to 3, when there is a box.
   void SetLine(int line, std::string_view text) const;

@@ -94,17 +94,7 @@ wait_for "Chess Camera"
 keys F7
 confirm_ready "Printing Camera"
 film_job=$(( $(size) - game_job ))
-# Quitting asks about the unsaved film first (Proceed without saving), then about the game
-# (Close without saving).
-quit() {
-  keys M-x
-  wait_for "Changes made since last Save..."
-  keys p
-  wait_for "Game 1 : New Game"
-  keys c
-  wait_for "EXIT=0"
-}
-quit
+quit_without_saving_film_and_game
 
 # A slow printer (a command taking 2 KB every tenth of a second) and a full film: Cancel while the
 # job runs asks to verify, and the job ends with the printer's reset.
@@ -112,15 +102,7 @@ rm -f "$out"
 start "VELMARCH_PRINTER='|while [ \"\$(head -c 2048 | tee -a PRINTER.OUT | wc -c)\" -gt 0 ]; do sleep 0.1; done'"
 keys F4
 wait_for "F9 Photo"
-for _ in $(seq 32); do keys F9; done
-keys M-c
-wait_for "Show Camera"
-keys c
-wait_for "Chess Camera"
-keys F7
-wait_for "Verify printer is on and ready..."
-keys Enter
-wait_for "Printing Selected Positions..."
+print_full_film
 keys c
 wait_for "Verify CANCEL or choose to RESUME."
 keys c

@@ -16,13 +16,14 @@ struct TRecordingStream final : TPrinterStream {
   int opens = 0;
   int closes = 0;
   int writesBeforeFailure = -1;  // -1: never fails
+  std::int16_t failure = ioDeviceWriteFault;  // what the failing write gives
 
   std::int16_t Open() override {
     ++opens;
     return ioOk;
   }
   std::int16_t Write(std::string_view piece) override {
-    if (writesBeforeFailure == 0) return ioDeviceWriteFault;
+    if (writesBeforeFailure == 0) return failure;
     if (writesBeforeFailure > 0) --writesBeforeFailure;
     bytes += piece;
     return ioOk;

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "scratch_dir.h"
@@ -74,8 +76,17 @@ TEST(PrinterPort, FailingOrVanishingCommandFailsTheJob) {
   EXPECT_EQ(gone.Close(), ioOk);
 }
 
+// Reads what the reader end of a FIFO holds, up to 64 KB, onto `received`; false when it held nothing.
+bool ReadPiece(int readerFd, std::string& received) {
+  char buffer[65536];
+  const ssize_t got = ::read(readerFd, buffer, sizeof buffer);
+  if (got <= 0) return false;
+  received.append(buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
 // A device nobody reads yet: a FIFO without a reader refuses a non-blocking writer.
-struct TCountingPrompt final : TNotReadyPrompt {
+struct TCountingPrompt final : TPrinterAttendant {
   int asked = 0;
   int readerFd = -1;
   std::string fifo;
@@ -85,6 +96,7 @@ struct TCountingPrompt final : TNotReadyPrompt {
     if (openReaderOnFirstAsk && asked == 1) readerFd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     return openReaderOnFirstAsk;
   }
+  bool Cancelled() override { return false; }
 };
 
 TEST(PrinterPort, NotReadyDeviceAsksToRetry) {
@@ -112,7 +124,7 @@ TEST(PrinterPort, NotReadyDeviceAsksToRetry) {
 }
 
 // A reader that takes nothing until asked: the port waits, then asks whether to go on.
-struct TDrainingPrompt final : TNotReadyPrompt {
+struct TDrainingPrompt final : TPrinterAttendant {
   int asked = 0;
   int readerFd = -1;
   bool drain = true;
@@ -120,11 +132,11 @@ struct TDrainingPrompt final : TNotReadyPrompt {
   bool RetryNotReady() override {
     ++asked;
     if (!drain) return false;
-    char buffer[65536];
-    for (ssize_t got; (got = ::read(readerFd, buffer, sizeof buffer)) > 0;)
-      received.append(buffer, static_cast<std::size_t>(got));
+    while (ReadPiece(readerFd, received)) {
+    }
     return true;
   }
+  bool Cancelled() override { return false; }
 };
 
 TEST(PrinterPort, BusyDeviceIsNotReadyAfterItsPatience) {
@@ -151,6 +163,120 @@ TEST(PrinterPort, BusyDeviceIsNotReadyAfterItsPatience) {
   EXPECT_EQ(port.Close(), ioOk);
   EXPECT_EQ(stuck.Close(), ioOk);
   ::close(drains.readerFd);
+}
+
+// A command that writes its process id to PID once it runs. The attendant counts its polls (each
+// one is a moment the program ran while the port waited) and cancels once the command has shown
+// that it runs; asked to retry a printer that is not ready, it does so until then.
+struct TCommandAttendant final : TPrinterAttendant {
+  std::string pidFile;
+  bool cancels = true;
+  int polls = 0;
+  int asked = 0;
+  bool Running() const { return !TScratchDir::Read(pidFile).empty(); }
+  bool RetryNotReady() override {
+    ++asked;
+    return !Running();
+  }
+  bool Cancelled() override {
+    ++polls;
+    return cancels && Running();
+  }
+  // True when the command's process is gone (ended and reaped).
+  bool Gone() const {
+    const pid_t pid = std::stoi(TScratchDir::Read(pidFile));
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+  }
+};
+
+constexpr std::chrono::milliseconds kShortGrace{100};
+
+TEST(PrinterPort, CancelEndsACommandThatTakesNothingOrNeverEnds) {
+  struct TCase {
+    const char* what;
+    const char* command;  // PID stands for the file of the process id
+    std::size_t jobBytes;
+    std::int16_t written;
+  };
+  const TCase cases[] = {
+      {"reads nothing: the write waits", "echo $$ > PID; exec sleep 100", 1 << 20, ioPrintCancelled},
+      {"reads the job, never ends", "cat >/dev/null; echo $$ > PID; exec sleep 100", 100, ioOk},
+      {"ignores SIGTERM", "trap '' TERM; cat >/dev/null; echo $$ > PID; while :; do sleep 1; done", 100, ioOk},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScratchDir dir;
+    TCommandAttendant attendant;
+    attendant.pidFile = dir.Path("pid");
+    std::string command = c.command;
+    command.replace(command.find("PID"), 3, "'" + attendant.pidFile + "'");
+    TPrinterPort port({TPrinterTarget::TKind::Command, command}, &attendant, TPrinterPort::kDefaultPatience,
+                      kShortGrace);
+    ASSERT_EQ(port.Open(), ioOk);
+    EXPECT_EQ(port.Write(std::string(c.jobBytes, 'j')), c.written);
+    EXPECT_EQ(port.Close(), ioPrintCancelled);
+    EXPECT_GT(attendant.polls, 0);
+    EXPECT_TRUE(attendant.Gone());
+    EXPECT_EQ(attendant.asked, 0);
+  }
+}
+
+TEST(PrinterPort, APipeNobodyReadsIsNotReadyAfterItsPatienceAndTheCommandIsEnded) {
+  TScratchDir dir;
+  TCommandAttendant attendant;
+  attendant.pidFile = dir.Path("pid");
+  attendant.cancels = false;
+  TPrinterPort port({TPrinterTarget::TKind::Command, "echo $$ > '" + attendant.pidFile + "'; exec sleep 100"},
+                    &attendant, std::chrono::milliseconds(1), kShortGrace);
+  ASSERT_EQ(port.Open(), ioOk);
+  EXPECT_EQ(port.Write(std::string(1 << 20, 'j')), ioPrinterNotReady);
+  EXPECT_GE(attendant.asked, 1);
+  EXPECT_GT(attendant.polls, 0);
+  // The job failed: the command that never reads is ended, and the next job starts afresh.
+  EXPECT_EQ(port.Close(), ioDeviceWriteFault);
+  EXPECT_TRUE(attendant.Gone());
+  TPrinterPort next({TPrinterTarget::TKind::Command, "cat >/dev/null"}, &attendant);
+  EXPECT_EQ(PrintJob(next, "x"), ioOk);
+}
+
+// A device read a piece at every poll of an attendant that has cancelled the job.
+struct TSlowReader final : TPrinterAttendant {
+  int readerFd = -1;
+  int piecesLeft = -1;  // pieces it reads before it stops; -1: it never stops
+  std::string received;
+  bool RetryNotReady() override { return false; }
+  bool Cancelled() override {
+    if (piecesLeft != 0) {
+      if (piecesLeft > 0) --piecesLeft;
+      ReadPiece(readerFd, received);
+    }
+    return true;
+  }
+};
+
+TEST(PrinterPort, AfterCancelAPrinterThatTakesBytesGetsThemAndOneThatStopsIsLeft) {
+  TScratchDir dir;
+  const std::string fifo = dir.Path("lp2");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string job(256 << 10, 'j');
+  TSlowReader reader;
+  reader.readerFd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  // No grace at all: every wait must see a byte taken.
+  TPrinterPort port({TPrinterTarget::TKind::File, fifo}, &reader, TPrinterPort::kDefaultPatience,
+                    std::chrono::milliseconds(0));
+
+  ASSERT_EQ(port.Open(), ioOk);
+  EXPECT_EQ(port.Write(job), ioOk);
+  EXPECT_EQ(port.Close(), ioPrintCancelled);
+  while (ReadPiece(reader.readerFd, reader.received)) {
+  }
+  EXPECT_EQ(reader.received, job);
+
+  reader.piecesLeft = 2;
+  ASSERT_EQ(port.Open(), ioOk);
+  EXPECT_EQ(port.Write(job), ioPrintCancelled);
+  EXPECT_EQ(port.Close(), ioPrintCancelled);
+  ::close(reader.readerFd);
 }
 
 }  // namespace

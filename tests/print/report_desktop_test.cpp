@@ -39,10 +39,8 @@ TEST_F(ReportTest, ADesktopGameWithoutMovesShowsItsStartPosition) {
   EXPECT_TRUE(SameJob(Print(games), expected.End()));
 }
 
-TEST_F(ReportTest, AnEmptyDesktopSendsNothing) {
-  EXPECT_EQ(Print(TDesktopGames{}), "");
-  EXPECT_EQ(stream.opens, 0);
-  EXPECT_EQ(answers.informed, std::vector<std::string>{std::string(kNoGamesMessage)});
+TEST_F(ReportTest, AnEmptyDesktopStartsTheJobBeforeItsMessage) {
+  ExpectStartedBeforeMessage(TDesktopGames{}, kNoGamesMessage);
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ TEST_F(ReportTest, AFailingPrinterStopsTheJobAndNamesTheError) {
   EXPECT_EQ(answers.errors.size(), 1u);
 }
 
+TEST_F(ReportTest, AJobCancelledWhileThePortWaitedEndsWithoutAnError) {
+  TGameRecord game = GameOf(40);
+  stream.writesBeforeFailure = 50;
+  stream.failure = ioPrintCancelled;
+  Print(&game);
+  EXPECT_TRUE(answers.errors.empty());
+  EXPECT_EQ(stream.closes, 1) << "the job was ended";
+}
+
 TEST_F(ReportTest, TheImagesStayLoadedForTheNextJob) {
   TGameRecord game = GameOf(2);
   Print(&game);

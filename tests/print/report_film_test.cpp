@@ -83,10 +83,8 @@ TEST_F(FilmReportTest, StatusWithoutNumberStartsWithFourBlanks) {
   EXPECT_TRUE(SameJob(Print(&film), expected.End()));
 }
 
-TEST_F(FilmReportTest, AnEmptyFilmSendsNothing) {
-  EXPECT_EQ(Print(&film), "");
-  EXPECT_EQ(stream.opens, 0);
-  EXPECT_EQ(answers.informed, std::vector<std::string>{std::string(kNoSnapshotsMessage)});
+TEST_F(FilmReportTest, AnEmptyFilmStartsTheJobBeforeItsMessage) {
+  ExpectStartedBeforeMessage(&film, kNoSnapshotsMessage);
 }
 
 TEST(FrameFileCaption, WholeUpTo26CharactersElseTheBareFileName) {

@@ -31,6 +31,7 @@ inline TPosition After(const TGameRecord& game, int ply) { return game.Move(ply 
 
 struct TAnswers final : TReportQuestions {
   std::function<void()> onSelect;
+  std::function<void()> onInform;
   bool ready = true;
   int selects = 0;
   int readyQuestions = 0;
@@ -45,7 +46,10 @@ struct TAnswers final : TReportQuestions {
     ++readyQuestions;
     return ready;
   }
-  void Inform(std::string_view text) override { informed.emplace_back(text); }
+  void Inform(std::string_view text) override {
+    informed.emplace_back(text);
+    if (onInform) onInform();
+  }
   void ShowError(std::string_view text) override { errors.emplace_back(text); }
 };
 
@@ -146,6 +150,18 @@ class ReportTest : public ::testing::Test {
     return stream.Take();
   }
   TExpectedJob Expect() const { return TExpectedJob(ReportPrinter(), imageFile); }
+  // A subject with nothing to print: the job starts (Reset and SetUp are sent), then the message
+  // is shown and the stream closed, without the end of a job.
+  void ExpectStartedBeforeMessage(const TReportSubject& subject, std::string_view message) {
+    std::string sentBeforeMessage;
+    answers.onInform = [&] { sentBeforeMessage = stream.bytes; };
+    EXPECT_EQ(Print(subject), "[reset][setup]");
+    EXPECT_EQ(sentBeforeMessage, "[reset][setup]");
+    EXPECT_EQ(answers.informed, std::vector<std::string>{std::string(message)});
+    EXPECT_EQ(stream.opens, 1);
+    EXPECT_EQ(stream.closes, 1);
+    EXPECT_TRUE(answers.errors.empty());
+  }
 
   TScratchDir dir;
   std::string imageFile;

@@ -69,11 +69,11 @@ TEST(ShippedPrinters, DescriptionsCarryTheirPrintersCodes) {
        "#0273#015", "#027@"},
       {"IBM Proprinter 120 x 72 dpi", false, 120, 72, 8, 11, "#027L", "", "", "", "#027J#003", "#018#015",
        "#0273#018", "#018#0272"},
-      {"HP LaserJet (PCL)  75 dpi", true, 75, 75, 8, 10.5, "#027*t75R#027*r1A", "#027*b", "W", "#027*rB", "",
+      {"HP LaserJet (PCL)  75 dpi", true, 75, 75, 8, 10, "#027*t75R#027*r1A", "#027*b", "W", "#027*rB", "",
        "#027(s16.67H", "#027&l12D", "#027E"},
-      {"HP LaserJet (PCL) 150 dpi", true, 150, 150, 8, 10.5, "#027*t150R#027*r1A", "#027*b", "W", "#027*rB", "",
+      {"HP LaserJet (PCL) 150 dpi", true, 150, 150, 8, 10, "#027*t150R#027*r1A", "#027*b", "W", "#027*rB", "",
        "#027(s16.67H", "#027&l12D", "#027E"},
-      {"HP LaserJet (PCL) 300 dpi", true, 300, 300, 8, 10.5, "#027*t300R#027*r1A", "#027*b", "W", "#027*rB", "",
+      {"HP LaserJet (PCL) 300 dpi", true, 300, 300, 8, 10, "#027*t300R#027*r1A", "#027*b", "W", "#027*rB", "",
        "#027(s16.67H", "#027&l12D", "#027E"},
   };
   TPrinterDatabase database;

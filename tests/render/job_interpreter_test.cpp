@@ -119,7 +119,7 @@ TEST_F(JobInterpreterTest, RasterRowsPrintFromTheBlocksLeftEdgeOneRowEach) {
   EXPECT_TRUE(read.problems.empty());
   const TRenderedPage& page = read.jobs.at(0).pages.at(0);
   EXPECT_EQ(page.DotColumns(), 2400);
-  EXPECT_EQ(page.DotRows(), 3150);
+  EXPECT_EQ(page.DotRows(), 3000);  // the 10 inches of the printable length
   ASSERT_EQ(page.DotRowsInUse().size(), 2u);
   EXPECT_TRUE(page.Dot(0, 0));
   EXPECT_TRUE(page.Dot(15, 0));

@@ -83,3 +83,27 @@ expect_terminal_back() {
   screen | grep -q "MODES-SAME" || fail "stty modes were not restored"
 }
 
+# From a Chess Window: 32 photos fill the film, the camera comes up and prints it (F7, then OK
+# on the ready question) until the progress box shows the film's report.
+print_full_film() {
+  for _ in $(seq 32); do keys F9; done
+  keys M-c
+  wait_for "Show Camera"
+  keys c
+  wait_for "Chess Camera"
+  keys F7
+  wait_for "Verify printer is on and ready..."
+  keys Enter
+  wait_for "Printing Selected Positions..."
+}
+
+# Quits with an unsaved film and one unsaved game, Game 1: the quit asks about the film first
+# (Proceed without saving), then about the game (Close without saving).
+quit_without_saving_film_and_game() {
+  keys M-x
+  wait_for "Changes made since last Save..."
+  keys p
+  wait_for "Game 1 : New Game"
+  keys c
+  wait_for "EXIT=0"
+}
