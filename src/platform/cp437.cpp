@@ -54,7 +54,7 @@ char Cp437ToAscii(std::uint8_t code) {
 
 char32_t CellGlyph(const TCell& cell, bool unicode, const TGlyphOverrides* overrides) {
   if (!unicode) return static_cast<char32_t>(Cp437ToAscii(cell.ch));
-  if (overrides != nullptr && cell.picture && (cell.attr & 0x08) != 0 && overrides->bright[cell.ch] != 0) {
+  if (overrides != nullptr && cell.picture && overrides->bright[cell.ch] != 0) {
     return overrides->bright[cell.ch];
   }
   return Cp437ToUnicode(cell.ch);

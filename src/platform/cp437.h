@@ -19,9 +19,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
 // The printable ASCII character that looks most like a code (box drawing as + - = |, blocks #).
 char Cp437ToAscii(std::uint8_t code);
 
-// Pictures that replace the normal glyph of codes drawn bright (attribute bit 3), for screens
-// that show a loaded user font; 0 keeps the normal glyph. They replace it only in picture cells,
-// so that the same codes keep their letters elsewhere (a bright "ü" in a list stays a "ü").
+// Pictures that replace the normal glyph of codes, for screens that show a loaded user font; 0
+// keeps the normal glyph. They replace it only in picture cells (the board's squares draw their
+// pieces bright, but a Black piece on a marked square in black), so that the same codes keep their
+// letters elsewhere (a bright "ü" in a list stays a "ü").
 struct TGlyphOverrides {
   std::array<char32_t, 256> bright{};
 };

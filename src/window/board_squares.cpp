@@ -35,15 +35,25 @@ namespace {
 constexpr std::array<std::uint8_t, 4> kWhitePiece = {0x7F, 0x3F, 0x2F, 0x3F};
 constexpr std::array<std::uint8_t, 4> kOther = {0x78, 0x38, 0x28, 0x38};
 constexpr std::uint8_t kBlink = 0x80;
+// The squares of the last move, on brown: a White piece bright white (5:1), a Black piece black
+// (4:1), where the dark grey of the other squares would nearly vanish (1.4:1).
+constexpr std::uint8_t kLastMoveWhitePiece = 0x6F;
+constexpr std::uint8_t kLastMoveOther = 0x60;
 
 }  // namespace
 
-std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare) {
+std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks) {
   const bool dark = (square / 10 + square % 10 - 1) % 2 == 0;
-  const int index = (dark ? 2 : 0) + (square == cursor ? 1 : 0);
+  // The picked square takes the cursor's colour as well as the blink, for terminals that do not
+  // blink.
+  const bool cursor = square == marks.cursor || square == marks.picked;
+  const int index = (dark ? 2 : 0) + (cursor ? 1 : 0);
   const std::uint8_t piece = square < pos.cell.size() ? pos.cell[square] : pcEmpty;
-  std::uint8_t attr = IsWhitePiece(piece) ? kWhitePiece[static_cast<std::size_t>(index)] : kOther[static_cast<std::size_t>(index)];
-  if (square == fromSquare) attr |= kBlink;
+  const bool white = IsWhitePiece(piece);
+  std::uint8_t attr = white ? kWhitePiece[static_cast<std::size_t>(index)] : kOther[static_cast<std::size_t>(index)];
+  if (!cursor && square != 0 && (square == marks.lastFrom || square == marks.lastTo))
+    attr = white ? kLastMoveWhitePiece : kLastMoveOther;
+  if (square == marks.picked) attr |= kBlink;
   return attr;
 }
 

@@ -21,10 +21,18 @@ std::uint8_t SquareOnRow(int row, int file, bool inverted);
 // The square under cell (x, y) of the view, or 0 outside the squares (only columns 4 to 43 and
 // rows 2 to 17 hold squares).
 std::uint8_t SquareAt(int x, int y, bool inverted);
+// The squares a board marks (0 = none).
+struct TSquareMarks {
+  std::uint8_t cursor = 0;    // under the keyboard cursor
+  std::uint8_t picked = 0;    // the picked from-square
+  std::uint8_t lastFrom = 0;  // the last move's squares
+  std::uint8_t lastTo = 0;
+};
+
 // The attribute of a square: bright white for a White piece and dark grey otherwise, on grey
-// (light squares) or green (dark squares), cyan under the cursor, blinking when it is the picked
-// from-square.
-std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, std::uint8_t cursor, std::uint8_t fromSquare);
+// (light squares) or green (dark squares); cyan under the cursor and on the picked square, which
+// also blinks; brown on the last move's squares, with a Black piece in black there.
+std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks);
 // The lowest square holding the king of the side to move (Black when the state is
 // stBlackToMove, White for every other state), a moved king before an unmoved one; 0 when none.
 std::uint8_t FirstKingSquare(const TPosition& pos);

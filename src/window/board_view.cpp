@@ -75,6 +75,7 @@ void TBoardView::Draw() {
 void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
   const TPosition& pos = game_->Current();
   const bool inverted = Inverted();
+  const TSquareMarks marks = Marks();
   const std::uint8_t coordinates = MapColor(1);
   const std::uint8_t frame = MapColor(2);
   if (y == kTopLettersRow || y == kBottomLettersRow) {
@@ -91,7 +92,7 @@ void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
     for (int file = 1; file <= 8; ++file) {
       const std::uint8_t square = SquareOnRow(y, file, inverted);
       b.MovePicture(SquareColumn(file), PieceText(pos.cell[square], y % 2, BoardDisplayMode),
-                    SquareColor(pos, square, Cursor, FromSquare));
+                    SquareColor(pos, square, marks));
     }
   }
   const char digit = RankDigit(y, inverted);
@@ -102,8 +103,7 @@ void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
 void TBoardView::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
-    const TPoint p = MakeLocal(event.mouse.where);
-    PickSquare(SquareAt(p.x, p.y, Inverted()));
+    PressSquare(event);
   } else if (event.what != evKeyDown || !HandleKey(event.keyDown.keyCode)) {
     return;
   }
@@ -147,15 +147,54 @@ void TBoardView::StepCursor(int step) {
 }
 
 void TBoardView::PickSquare(std::uint8_t s) {
+  const TPosition& pos = game_->Current();
+  const bool ownPiece = IsBoardSquare(s) && IsPiece(pos.cell[s]) && IsWhitePiece(pos.cell[s]) == (pos.State() == stWhiteToMove);
   if (s == 0) {
     Cursor = 0;
     FromSquare = 0;
-  } else if (FromSquare == 0) {
-    if (IsBoardSquare(s) && IsPiece(game_->Current().cell[s])) FromSquare = s;
+  } else if (s == FromSquare) {
+    FromSquare = 0;  // the picked piece again: the pick is dropped
+  } else if (FromSquare == 0 || ownPiece) {
+    // Nothing picked yet (any piece), or another piece of the side to move instead of the first.
+    if (IsBoardSquare(s) && IsPiece(pos.cell[s])) FromSquare = s;
   } else {
     ToSquare = s;
     Message(Owner(), evBroadcast, cmBoardMove, nullptr);
   }
+}
+
+void TBoardView::PressSquare(TEvent& event) {
+  const auto squareOf = [this](const TEvent& e) {
+    const TPoint p = MakeLocal(e.mouse.where);
+    return SquareAt(p.x, p.y, Inverted());
+  };
+  const std::uint8_t pressed = squareOf(event);
+  const std::uint8_t before = FromSquare;
+  // A press on the picked piece drops it only if the mouse is let go there (a click, not a drag).
+  if (pressed != before || pressed == 0) PickSquare(pressed);
+  if (ToSquare != 0 || FromSquare == 0) return;
+  DrawView();
+  while (MouseEvent(event, evMouseMove)) {
+  }
+  const std::uint8_t released = squareOf(event);
+  if (released == pressed) {
+    if (pressed == before) PickSquare(pressed);
+  } else if (released != 0) {
+    PickSquare(released);
+  }
+}
+
+TSquareMarks TBoardView::Marks() const {
+  TSquareMarks marks{Cursor, FromSquare, 0, 0};
+  const int ply = game_->CurrentPly();
+  if (MarkLastMove && ply > 0) {
+    const std::string move = game_->Move(ply - 1).Coordinate.Str();
+    if (move.size() >= 4) {
+      marks.lastFrom = SquareOf(move.substr(0, 2));
+      marks.lastTo = SquareOf(move.substr(2, 2));
+    }
+  }
+  return marks;
 }
 
 void TBoardView::CycleDisplayMode() {

@@ -1,8 +1,9 @@
 // TBoardView: the board of a Chess Window or the Chess Camera. It draws the displayed position of
 // a game record as 8 x 8 squares of 5 x 2 cells in a frame with coordinates and a status line,
 // and lets the user pick a move: a click (or Enter on the square cursor) on a piece picks the
-// from-square, which then blinks, and a second pick names the to-square and tells the owner with
-// the broadcast cmBoardMove. The arrow keys move the square cursor; Esc drops cursor and pick.
+// from-square, which then blinks in the cursor's colour, and a second pick names the to-square
+// and tells the owner with the broadcast cmBoardMove; a piece can also be dragged to its square.
+// The arrow keys move the square cursor; Esc drops cursor and pick.
 //
 // The view is never focused: it sees every key before the focused view (ofPreProcess). With its
 // event mask cleared (the camera) it only displays.
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 #include "framework/view.h"
+#include "window/board_squares.h"
 #include "game/game_record.h"
 
 class TBoardView : public TView {
@@ -35,11 +37,19 @@ class TBoardView : public TView {
   std::uint8_t Cursor = 0;      // under the keyboard cursor
   std::uint8_t FromSquare = 0;  // first picked square
   std::uint8_t ToSquare = 0;    // second picked square
+  // Marks the squares of the move that led to the displayed position (a Chess Window's board).
+  bool MarkLastMove = false;
 
  private:
   bool Inverted() const;
-  // A pick at square s (0: outside the squares, which drops the cursor and the pick).
+  // A pick at square s: 0 (outside the squares) drops the cursor and the pick, the picked square
+  // drops the pick, another piece of the side to move is picked instead; with a piece picked any
+  // other square is the to-square.
   void PickSquare(std::uint8_t s);
+  // A press on the board: a pick, and when the mouse is let go on another square after a piece
+  // was picked, that square as the to-square (a drag).
+  void PressSquare(TEvent& event);
+  TSquareMarks Marks() const;
   // Enter, arrows and Esc; false for every other key.
   bool HandleKey(std::uint16_t keyCode);
   void StepCursor(int step);

@@ -75,6 +75,7 @@ TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game)
   ChessWindows[static_cast<std::size_t>(number)] = this;
 
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
+  board_->MarkLastMove = true;
   panel_ = AddView(std::make_unique<TMovePanel>(TRect(49, 1, 77, 11), *game_));
   AddButtons();
   // The focus rests on the board, not on a button, so that no key presses one by accident; Tab

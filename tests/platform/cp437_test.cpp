@@ -49,11 +49,11 @@ TEST(Cp437, AsciiLookAlikesArePrintable) {
   EXPECT_EQ(frame, "+=+|+-+|#e");
 }
 
-TEST(Cp437, CellGlyphTakesOverridesForBrightPictureCellsOnly) {
+TEST(Cp437, CellGlyphTakesOverridesForPictureCellsOnly) {
   TGlyphOverrides overrides;
   overrides.bright[0xB0] = U'⣿';
-  const TCell dim{0xB0, 0x07, true}, bright{0xB0, 0x0F, true}, other{0xB1, 0x0F, true}, text{0xB0, 0x0F, false};
-  EXPECT_EQ(CellGlyph(dim, true, &overrides), U'░');
+  const TCell dim{0xB0, 0x60, true}, bright{0xB0, 0x0F, true}, other{0xB1, 0x0F, true}, text{0xB0, 0x0F, false};
+  EXPECT_EQ(CellGlyph(dim, true, &overrides), U'⣿');  // a Black piece in black on a marked square
   EXPECT_EQ(CellGlyph(bright, true, &overrides), U'⣿');
   EXPECT_EQ(CellGlyph(text, true, &overrides), U'░');  // bright text in the same colours, no picture
   EXPECT_EQ(CellGlyph(other, true, &overrides), U'▒');

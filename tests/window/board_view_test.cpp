@@ -160,23 +160,33 @@ TEST(PieceText, EveryCodeDrawsItsKind) {
   EXPECT_EQ(PieceText(9, 1, 7), " \xD4\xCD\xBE ");  // an unknown mode draws line pictures
 }
 
-TEST(SquareColor, PieceColourSquareColourCursorAndPick) {
+TEST(SquareColor, PieceColourSquareColourCursorPickAndLastMove) {
   const TPosition pos = StartPosition();
   struct Case {
     const char* square;
     const char* cursor;
-    const char* from;
+    const char* picked;
+    const char* last;  // the last move's from- and to-square
     std::uint8_t attr;
   };
   const Case cases[] = {
-      {"b1", "", "", 0x7F},  {"b1", "b1", "", 0x3F}, {"a1", "", "", 0x2F},   {"a1", "a1", "", 0x3F},
-      {"a8", "", "", 0x78},  {"a8", "a8", "", 0x38}, {"b8", "", "", 0x28},   {"b8", "b8", "", 0x38},
-      {"a3", "", "", 0x28},  {"b3", "", "", 0x78},   {"e2", "", "e2", 0xFF}, {"e2", "e2", "e2", 0xBF},
-      {"e2", "e3", "e4", 0x7F},
+      {"b1", "", "", "", 0x7F},       {"b1", "b1", "", "", 0x3F},     {"a1", "", "", "", 0x2F},
+      {"a1", "a1", "", "", 0x3F},     {"a8", "", "", "", 0x78},       {"a8", "a8", "", "", 0x38},
+      {"b8", "", "", "", 0x28},       {"b8", "b8", "", "", 0x38},     {"a3", "", "", "", 0x28},
+      {"b3", "", "", "", 0x78},       {"e2", "e3", "e4", "", 0x7F},
+      // the picked square blinks in the cursor's colour
+      {"e2", "", "e2", "", 0xBF},     {"e2", "e2", "e2", "", 0xBF},   {"e7", "", "e7", "", 0xB8},
+      // the last move's squares on brown, a Black piece in black; the cursor and the pick come first
+      {"e2", "", "", "e2e4", 0x6F},   {"e4", "", "", "e2e4", 0x60},   {"e7", "", "", "e7e5", 0x60},
+      {"e2", "e2", "", "e2e4", 0x3F}, {"e7", "", "e7", "e7e5", 0xB8}, {"d2", "", "", "e2e4", 0x2F},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(SquareColor(pos, SquareOf(c.square), SquareOf(c.cursor), SquareOf(c.from)), c.attr)
-        << c.square << " cursor " << c.cursor << " from " << c.from;
+  for (const Case& c : cases) {
+    const std::string last = c.last;
+    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked), last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
+                             last.empty() ? std::uint8_t{0} : SquareOf(last.substr(2, 2))};
+    EXPECT_EQ(SquareColor(pos, SquareOf(c.square), marks), c.attr)
+        << c.square << " cursor " << c.cursor << " picked " << c.picked << " last " << c.last;
+  }
 }
 
 TEST(MoveCursor, StepsWrapAroundTheBoard) {
@@ -264,8 +274,8 @@ TEST_F(BoardView, ClickingPicksFromAndToSquares) {
   EXPECT_EQ(Board().FromSquare, 0);
   ClickSquare("e2");
   EXPECT_EQ(SquareName(Board().FromSquare), "e2");
-  EXPECT_EQ(SquareAttr("e2"), 0xFF);  // the picked piece blinks
-  EXPECT_EQ(Attrs(window_test::kBoardOrigin, 15, 24, 5), Repeat(0xFF, 5));
+  EXPECT_EQ(SquareAttr("e2"), 0xBF);  // the picked piece blinks, in the cursor's colour
+  EXPECT_EQ(Attrs(window_test::kBoardOrigin, 15, 24, 5), Repeat(0xBF, 5));
   ClickSquare("e4");
   ASSERT_EQ(window->entered, std::vector<std::string>{"e2e4"});
   EXPECT_TRUE(window->played[0]);
@@ -274,11 +284,44 @@ TEST_F(BoardView, ClickingPicksFromAndToSquares) {
   EXPECT_EQ(Shown(window_test::kBoardOrigin, 20, 11, 25), "      BLACK to move      ");
 }
 
-TEST_F(BoardView, ClickingThePickedSquareAgainReportsItAsTheToSquare) {
+TEST_F(BoardView, ClickingThePickedPieceDropsItAndAnotherOwnPieceIsPickedInstead) {
   ClickSquare("g1");
   ClickSquare("g1");
-  EXPECT_EQ(window->entered, std::vector<std::string>{"g1g1"});
-  EXPECT_FALSE(window->played[0]);
+  EXPECT_EQ(Board().FromSquare, 0);
+  ClickSquare("b1");
+  ClickSquare("g1");  // another piece of the side to move
+  EXPECT_EQ(SquareName(Board().FromSquare), "g1");
+  EXPECT_TRUE(window->entered.empty());
+  ClickSquare("f3");
+  EXPECT_EQ(window->entered, std::vector<std::string>{"g1f3"});
+  // With a piece picked, a piece of the other side is the to-square.
+  ClickSquare("b8");
+  ClickSquare("b1");
+  EXPECT_EQ(window->entered, (std::vector<std::string>{"g1f3", "b8b1"}));
+}
+
+TEST_F(BoardView, APieceIsDraggedToItsSquare) {
+  // Press on e2 (column 24 of rank 2's upper row), move over e3, let go on e4.
+  const auto row = [](int rank) { return 2 * (8 - rank) + 2; };
+  const auto drag = [&](int fromRank, std::initializer_list<int> overRanks) {
+    terminal.ManualClock().Advance(1000);
+    const TPoint start = window->board->MakeGlobal({26, row(fromRank)});
+    terminal.InjectMouse(platform::TInputKind::MouseDown, start.x, start.y, mbLeftButton);
+    TPoint at = start;
+    for (const int rank : overRanks) {
+      at = window->board->MakeGlobal({26, row(rank)});
+      terminal.InjectMouse(platform::TInputKind::MouseMove, at.x, at.y, mbLeftButton);
+    }
+    terminal.InjectMouse(platform::TInputKind::MouseUp, at.x, at.y, 0);
+    Pump();
+  };
+  drag(2, {3, 4});
+  EXPECT_EQ(window->entered, std::vector<std::string>{"e2e4"});
+  EXPECT_EQ(Board().FromSquare, 0);
+  // Let go where it was pressed: a click, which leaves the piece picked.
+  drag(7, {});
+  EXPECT_EQ(SquareName(Board().FromSquare), "e7");
+  EXPECT_EQ(window->entered.size(), 1u);
 }
 
 TEST_F(BoardView, ClickOutsideTheSquaresDropsThePickAndTheCursor) {

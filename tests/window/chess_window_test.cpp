@@ -263,8 +263,8 @@ TEST_F(ChessWindow, AnIllegalMoveIsReportedAndChangesNothing) {
       {[this] { Inject({"E2E5"}); }, "E2E5 is not a legal move in this position."},
       {[this] { InjectClickSquare(*window, "e2"); InjectClickSquare(*window, "e5"); },
        "e2e5 is not a legal move in this position."},
-      {[this] { InjectClickSquare(*window, "b1"); InjectClickSquare(*window, "b1"); },
-       "b1b1 is not a legal move in this position."},
+      {[this] { InjectClickSquare(*window, "b1"); InjectClickSquare(*window, "b3"); },
+       "b1b3 is not a legal move in this position."},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.message);

@@ -32,7 +32,7 @@ class TShowcase {
 
   // One square of the board at cell (x, y): its two rows of piece parts in its colours.
   void Square(int x, int y, const TPosition& pos, std::uint8_t square) {
-    const std::uint8_t attr = SquareColor(pos, square, 0, 0);
+    const std::uint8_t attr = SquareColor(pos, square, {});
     for (int half = 0; half < 2; ++half) Text(x, y + half, PieceText(pos.cell[square], half, BoardDisplayMode), attr, true);
   }
 

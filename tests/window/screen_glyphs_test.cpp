@@ -23,7 +23,7 @@ using platform::TCell;
 using platform::THeadlessTerminal;
 
 constexpr std::uint8_t kBright = 0x7F;  // bright white on grey, as the board draws a White piece
-constexpr std::uint8_t kNormal = 0x70;  // black on grey: the intensity bit clear
+constexpr std::uint8_t kNormal = 0x70;  // black on grey: the intensity bit clear, still a picture
 
 // A font whose every glyph is full, so that every override it gives shows.
 TGlyphFont FullFont() {
@@ -63,7 +63,7 @@ TEST(ScreenGlyphs, OverridesOnlyThePiecePartsWithTheirBraille) {
   EXPECT_EQ(overrides.bright[0x9D], U'⡇');
 }
 
-// One row of the screen: picture cells of code 01 bright and not, a bright 'A' and a bright 07
+// One row of the screen: picture cells of code 01 bright and in black (both pictures), a bright 'A' and a bright 07
 // (no piece parts), code 9D bright, then a bright "ü" (81, a piece part) as a dialog draws it,
 // yellow on blue, a picture cell of code 01 under a window's shadow, and a bright "ü" as text in
 // the colours of a White piece on a dark square (a list's highlighted row).
@@ -90,7 +90,7 @@ TEST(ScreenGlyphs, LoadedFileShowsBrightPiecePartsAsBraille) {
   THeadlessTerminal terminal;
   EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺ü");
   EXPECT_TRUE(LoadGlyphFile(terminal, dir / "TEXTGRX.VMG"));
-  EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
+  EXPECT_EQ(ShownRow(terminal), "⣿⣿A•⡇ü⣿ü");
 }
 
 TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
@@ -109,7 +109,7 @@ TEST(ScreenGlyphs, AFileThatDoesNotLoadLeavesWhatWasShown) {
   THeadlessTerminal loaded;
   ASSERT_TRUE(LoadGlyphFile(loaded, dir / "GOOD.VMG"));
   EXPECT_FALSE(LoadGlyphFile(loaded, dir / "SHORT.VMG"));
-  EXPECT_EQ(ShownRow(loaded), "⣿☺A•⣿ü⣿ü");
+  EXPECT_EQ(ShownRow(loaded), "⣿⣿A•⣿ü⣿ü");
 }
 
 TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
@@ -141,13 +141,13 @@ TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirec
     THeadlessTerminal terminal;
     EXPECT_TRUE(HasVGA(terminal));
     EXPECT_TRUE(InitScreenGlyphs(terminal, programDir.Path()));
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
+    EXPECT_EQ(ShownRow(terminal), "⣿⣿A•⡇ü⣿ü");
   }
   {
     const TCurrentDir current(withoutFile.Path());
     THeadlessTerminal terminal;
     EXPECT_TRUE(InitScreenGlyphs(terminal, withFile.Path()));  // the program's own file
-    EXPECT_EQ(ShownRow(terminal), "⣿☺A•⡇ü⣿ü");
+    EXPECT_EQ(ShownRow(terminal), "⣿⣿A•⡇ü⣿ü");
   }
 }
 
