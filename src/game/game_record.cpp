@@ -85,6 +85,12 @@ void TGameRecord::StepForward() {
   current_ = PositionAt(currentPly_);
 }
 
+void TGameRecord::GoToPly(int ply) {
+  if (ply < 0 || ply > Count()) return;
+  currentPly_ = static_cast<std::int16_t>(ply);
+  current_ = PositionAt(ply);
+}
+
 void TGameRecord::StepBack() {
   if (currentPly_ == 0) return;
   --currentPly_;

@@ -47,6 +47,8 @@ class TGameRecord {
   void GoToEnd();
   void StepForward();
   void StepBack();
+  // Shows the position after `ply` moves (0 to Count; other values change nothing).
+  void GoToPly(int ply);
   // Records a result (37 to 42) at the current ply, deleting the moves after it, or clears it
   // (30). Other values are no result and change nothing.
   void SetEndState(std::uint8_t state);

@@ -112,16 +112,24 @@ void TChessWindow::HandleEvent(TEvent& event) {
   if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
-  if (event.what == evKeyDown && (event.keyDown.keyCode == kbEnd || event.keyDown.keyCode == kbHome)) {
-    if (event.keyDown.keyCode == kbEnd)
-      game_->GoToEnd();
-    else
-      game_->GoToStart();
+  if (event.what == evKeyDown && StepThroughGame(event.keyDown.keyCode)) {
     ClearEvent(event);
     ShowGame();
   } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
     ClearEvent(event);
     ShowGame();
+  }
+}
+
+bool TChessWindow::StepThroughGame(std::uint16_t key) {
+  switch (key) {
+    case kbHome:
+    case kbCtrlHome: game_->GoToStart(); return true;
+    case kbEnd:
+    case kbCtrlEnd: game_->GoToEnd(); return true;
+    case kbPgUp: game_->StepBack(); return true;
+    case kbPgDn: game_->StepForward(); return true;
+    default: return false;
   }
 }
 
@@ -156,6 +164,7 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
     case cmCycleDisplay: board_->CycleDisplayMode(); break;
+    case cmGoToPly: game.GoToPly(panel_->ChosenPly); break;
     case cmBoardMove:
     case cmTypedMove: TryMove(command); break;
     default: return false;

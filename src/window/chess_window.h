@@ -70,6 +70,9 @@ class TChessWindow : public TFormWindow {
   TFileResult SaveToFile(bool ask);
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
+  // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any
+  // other key.
+  bool StepThroughGame(std::uint16_t key);
   // Plain characters go to move entry alone and Alt-1 to Alt-4 to the choice of window, so that
   // neither presses a button; false for a key the window handles as usual.
   bool RouteEntryKey(TEvent& event);

@@ -21,6 +21,9 @@ constexpr int kDividerRow = 7;
 constexpr int kInputRow = 8;
 constexpr int kBottomRow = 9;
 constexpr int kScoreColumn = 2;
+// A score row: the move number, then the White and the Black move.
+constexpr int kNumberWidth = 5;
+constexpr int kMoveWidth = 10;
 constexpr int kPromptColumn = 3;
 constexpr int kTypedColumn = 5;
 constexpr std::uint8_t kBlink = 0x80;
@@ -29,7 +32,7 @@ constexpr std::uint8_t kBlink = 0x80;
 
 TMovePanel::TMovePanel(const TRect& bounds, const TGameRecord& game) : TView(bounds), game_(&game) {
   options |= ofPreProcess;
-  eventMask = evKeyDown;
+  eventMask = evKeyDown | evMouseDown;
 }
 
 TPalette TMovePanel::GetPalette() const {
@@ -85,6 +88,20 @@ void TMovePanel::Draw() {
 void TMovePanel::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evKeyDown && TypeKey(event.keyDown)) ClearEvent(event);
+  if (event.what == evMouseDown && MouseInView(event.mouse.where)) {
+    ChooseMoveAt(MakeLocal(event.mouse.where));
+    ClearEvent(event);
+  }
+}
+
+void TMovePanel::ChooseMoveAt(TPoint at) {
+  const int row = at.y - kFirstScoreRow;
+  const int column = at.x - kScoreColumn - kNumberWidth;
+  if (row < 0 || row >= kPanelScoreRows || column < 0 || column >= 2 * kMoveWidth) return;
+  const int ply = PanelSlotPly(*game_, 2 * row + column / kMoveWidth + 1);
+  if (ply == 0) return;
+  ChosenPly = ply;
+  Message(Owner(), evBroadcast, cmGoToPly, nullptr);
 }
 
 bool TMovePanel::TypeKey(const TKeyDownEvent& key) {

@@ -3,7 +3,8 @@
 // to the displayed position with their numbers, notes and marks. It tells the owner with the
 // broadcast cmTypedMove when four coordinate characters have been typed, when a SAN text names one
 // legal move and no longer text could name another, when a whole SAN text fits no move, and on
-// Enter; the owner reads Typed and resets it.
+// Enter; the owner reads Typed and resets it. A click on a move of the score asks the owner with
+// cmGoToPly to show the position after it.
 //
 // The panel is never focused: it sees every key before the focused view (ofPreProcess) and takes
 // the characters of move texts, Del, Backspace and (with something typed) Enter.
@@ -31,8 +32,12 @@ class TMovePanel : public TView {
 
   // The typed move, left-aligned in at least four characters; four blanks when nothing is typed.
   std::string Typed = "    ";
+  // The ply of the move last clicked in the score, read by the owner on cmGoToPly.
+  int ChosenPly = 0;
 
  private:
+  // A click on a move of the score tells the owner with cmGoToPly to show the position after it.
+  void ChooseMoveAt(TPoint at);
   // Takes `text` as the typed move and redraws.
   void SetTyped(const std::string& text);
   // The key's effect on the typed move; false for a key that is not the panel's.

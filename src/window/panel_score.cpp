@@ -20,6 +20,16 @@ std::string NumberText(int number) { return FitText(Justify(">" + IntText(number
 
 }  // namespace
 
+int PanelSlotPly(const TGameRecord& game, int slot) {
+  const int ply = std::min<int>(game.CurrentPly(), game.Count());
+  if (ply < 1 || slot < 1 || slot > kSlots) return 0;
+  // The displayed move stands in the bottom row, in the column of the side that made it: a
+  // position after a White move has Black to move (or Black mated or stalemated).
+  const int last = IsBlackSideState(game.Move(ply - 1).Position.State()) ? kSlots - 1 : kSlots;
+  const int shown = ply - (last - slot);
+  return slot <= last && shown >= 1 ? shown : 0;
+}
+
 std::array<std::string, kPanelScoreRows> PanelScoreRows(const TGameRecord& game) {
   std::array<std::string, kSlots> slots;
   slots.fill(std::string(kMoveWidth, ' '));
@@ -28,10 +38,8 @@ std::array<std::string, kPanelScoreRows> PanelScoreRows(const TGameRecord& game)
 
   const int ply = std::min<int>(game.CurrentPly(), game.Count());
   if (ply >= 1) {
-    // A position after a White move has Black to move (or Black mated or stalemated).
-    const bool whiteMoved = IsBlackSideState(game.Move(ply - 1).Position.State());
-    for (int slot = whiteMoved ? kSlots - 1 : kSlots, p = ply; slot >= 1 && p >= 1; --slot, --p)
-      slots[static_cast<std::size_t>(slot - 1)] = SlotText(game, p - 1);
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (const int shown = PanelSlotPly(game, slot); shown > 0) slots[static_cast<std::size_t>(slot - 1)] = SlotText(game, shown - 1);
 
     const bool startsWithWhite = IsBlackSideState(game.Move(0).Position.State());
     int number = startsWithWhite ? (ply - 1) / 2 + 1 : ply / 2 + 1;

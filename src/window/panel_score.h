@@ -13,3 +13,6 @@ inline constexpr int kPanelScoreRows = 5;
 // symbol behind it when the game shows notes. The move that led to the displayed position stands
 // in the bottom row, in the column of the side that made it; the score is empty at the start.
 std::array<std::string, kPanelScoreRows> PanelScoreRows(const TGameRecord& game);
+// The ply whose move the panel shows in slot `slot` (1 to 10: the White and the Black column of
+// each row, top to bottom), or 0 for an empty slot.
+int PanelSlotPly(const TGameRecord& game, int slot);

@@ -21,6 +21,7 @@ inline constexpr std::uint16_t cmMarkMove = 20116;
 inline constexpr std::uint16_t cmTakePhoto = 20117;
 
 inline constexpr std::uint16_t cmBoardMove = 30100;
+inline constexpr std::uint16_t cmGoToPly = 30101;  // a move clicked in the panel's score
 inline constexpr std::uint16_t cmCycleDisplay = 30103;
 inline constexpr std::uint16_t cmTypedMove = 30200;
 

@@ -370,7 +370,29 @@ TEST_F(ChessWindow, HomeEndAndTheStepButtonsWalkThroughTheGame) {
   EXPECT_EQ(game.CurrentPly(), 4);
   Press({kbAltW});
   EXPECT_EQ(game.CurrentPly(), 4);
+  // PgUp and PgDn step as REV and FWD do; Ctrl-Home and Ctrl-End are Home and End.
+  const std::pair<std::uint16_t, int> steps[] = {{kbPgUp, 3}, {kbPgUp, 2}, {kbPgDn, 3}, {kbCtrlHome, 0},
+                                                 {kbPgUp, 0}, {kbCtrlEnd, 4}, {kbPgDn, 4}};
+  for (const auto& [key, ply] : steps) {
+    Press({key});
+    EXPECT_EQ(game.CurrentPly(), ply) << key;
+  }
+  EXPECT_EQ(FrameBottom(), "╚═══[ 4:4 ]═══");
   EXPECT_FALSE(game.Changed);  // walking changes nothing
+}
+
+TEST_F(ChessWindow, AClickOnAMoveInThePanelGoesToThePositionAfterIt) {
+  PlayMoves(*window, {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"});
+  // Rows 2 to 6 of the panel; the White column starts at panel column 7, the Black one at 17.
+  Click(*window->Panel(), 8, 5);  // row 4: 2. Nf3 Nc6, White's move
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 3:5 ]═══");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3                │");
+  Click(*window->Panel(), 18, 5);  // 1... e5
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
+  Click(*window->Panel(), 3, 6);  // the move number: nothing
+  Click(*window->Panel(), 18, 2);  // an empty slot: nothing
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
 }
 
 TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion) {
