@@ -16,3 +16,10 @@ expect_bottom() {
   for _ in $(seq 50); do bottom_frame | grep -qF -- "$1" && return 0; sleep 0.1; done
   fail "the bottom frame row is not '$1': $(bottom_frame)"
 }
+# F8 on a changed game, closed without saving.
+close_unsaved() {
+  keys F8
+  wait_for "Changes made since last Save..."
+  keys c
+  wait_gone "Changes made since last Save..."
+}

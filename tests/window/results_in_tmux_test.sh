@@ -10,13 +10,6 @@ session=results
 source "$(dirname "$0")/chess_window_tmux.sh"
 
 type_moves() { for move in "$@"; do type_move "$move"; done; }
-# F8 on a changed game, closed without saving.
-close_unsaved() {
-  keys F8
-  wait_for "Changes made since last Save..."
-  keys c
-  wait_gone "Changes made since last Save..."
-}
 status_row() { row 23; }
 
 keys F4
