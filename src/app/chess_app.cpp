@@ -95,6 +95,11 @@ void TChessApp::BuildMenus() {
 
   AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, 20038);
   AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, 20039);
+  AddMenuLine();
+  AddMenuItem("~A~dd a Printer", "", kbNoKey, cmAddPrinter, 20042);
+  AddMenuItem("~E~dit a Printer", "", kbNoKey, cmEditPrinters, 20043);
+  AddMenuItem("~D~elete Printers", "", kbNoKey, cmDeletePrinters, 20044);
+  AddMenuItem("~U~ndelete Printers", "", kbNoKey, cmUndeletePrinters, 20045);
   CloseSubMenu("~P~rinter", 20040);
 
   AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, 20055);

@@ -106,6 +106,41 @@ TEST_F(ChessAppScreen, MenuItemHintShowsWhileTheMenuIsOpen) {
   EXPECT_EQ(Row(24).substr(0, 48), "  Alt-X Quit  F1 Help  F3 Open  F4 New  F10 Menu");
 }
 
+// The printer database maintenance is reached from the Printer menu, each item with its hint.
+TEST_F(ChessAppScreen, PrinterMenuOffersTheDatabaseMaintenance) {
+  std::string box, onAdd, onUndelete;
+  app.steps.push_back([&] {
+    app.Present();
+    for (int y = 1; y <= 9; ++y) box += terminal.RowText(y).substr(24, 21) + "\n";
+    for (int i = 0; i < 2; ++i) terminal.InjectKey(kbDown);  // the line is skipped
+  });
+  app.steps.push_back([&] {
+    app.Present();
+    onAdd = terminal.RowText(24);
+    terminal.InjectKey(kbEnd);
+  });
+  app.steps.push_back([&] {
+    app.Present();
+    onUndelete = terminal.RowText(24);
+    terminal.InjectKey(kbEsc);
+    terminal.InjectKey(kbEsc);
+  });
+  terminal.InjectKey(kbAltP);
+  Pump();
+  EXPECT_EQ(box,
+            "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF\n"
+            "\xB3 Show Printer Info \xB3\n"
+            "\xB3 Select a Printer  \xB3\n"
+            "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4\n"
+            "\xB3 Add a Printer     \xB3\n"
+            "\xB3 Edit a Printer    \xB3\n"
+            "\xB3 Delete Printers   \xB3\n"
+            "\xB3 Undelete Printers \xB3\n"
+            "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9\n");
+  EXPECT_EQ(onAdd.substr(0, 53), "  F1 Help \xB3 Add a new printer to the list of printers");
+  EXPECT_EQ(onUndelete.substr(0, 53), "  F1 Help \xB3 Bring back printers removed from the list");
+}
+
 TEST(FreeMemText, FitsNineColumns) {
   const std::pair<std::uint64_t, const char*> cases[] = {
       {0, "0"}, {123456789, "123456789"}, {1'000'000'000, "976562K"}, {25'000'000'000'000ULL, "23841857M"},

@@ -78,8 +78,9 @@ TEditPrinterForm::TEditPrinterForm(TPrinterEditBuffer& buffer)
   AddLabeledLogicalField(53, 3, "Is Raster Style : ", &buffer.raster, "Y");
   AddLabeledNumberField(53, 5, "dpi (H)   : ", &buffer.dpiH, 5, 0, "99999");
   AddLabeledNumberField(53, 6, "dpi (V)   : ", &buffer.dpiV, 5, 0, "99999");
-  AddButton(51, 20, " ~C~ancel ", cmCancel);
+  // Okay comes before Cancel in the focus order, so that Enter through the form ends on Okay.
   AddButton(65, 20, "  ~O~kay  ", cmOK);
+  AddButton(51, 20, " ~C~ancel ", cmCancel);
 }
 
 void EditPrinter(TPrinterDatabase& database) {
