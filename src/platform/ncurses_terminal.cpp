@@ -21,9 +21,14 @@
 namespace platform {
 namespace {
 
-// Button-event tracking (presses, releases, motion with a button held) in SGR form.
-constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// The input modes the program needs while it has the screen: button-event mouse tracking
+// (presses, releases, motion with a button held) in SGR form; bracketed paste, so that a paste
+// comes as one text and not as keys; and xterm's "meta sends escape", so that Alt keys arrive as
+// ESC and the key in a default xterm. The user's setting of the last is saved first; turning the
+// modes off sets it off and then back to the saved one where the terminal can restore it.
+// Terminals that lack a mode ignore its sequences.
+constexpr char kInputModesOn[] = "\x1b[?1036s\x1b[?1036h\x1b[?2004h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kInputModesOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[?1036r";
 
 void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -98,7 +103,7 @@ TNcursesTerminal::TNcursesTerminal() {
     }
   }
 
-  resetBytes_ = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   reported_ = ReportedSize(RealSize());
   grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
   AdoptSize(RealSize());
@@ -114,24 +119,24 @@ TNcursesTerminal::~TNcursesTerminal() {
 void TNcursesTerminal::TakeScreen() {
   curs_set(0);
   RedrawAll();
-  SetMouseReporting(true);
+  SetInputModes(true);
   guard_.Arm(STDIN_FILENO, userModes_, resetBytes_);
   suspended_ = false;
 }
 
 void TNcursesTerminal::ReleaseScreen() {
-  SetMouseReporting(false);
+  SetInputModes(false);
   endwin();
   guard_.Disarm();
   suspended_ = true;
 }
 
-void TNcursesTerminal::SetMouseReporting(bool on) {
+void TNcursesTerminal::SetInputModes(bool on) {
   std::fflush(stdout);
   if (on) {
-    WriteAll(kMouseOn, sizeof kMouseOn - 1);
+    WriteAll(kInputModesOn, sizeof kInputModesOn - 1);
   } else {
-    WriteAll(kMouseOff, sizeof kMouseOff - 1);
+    WriteAll(kInputModesOff, sizeof kInputModesOff - 1);
   }
 }
 

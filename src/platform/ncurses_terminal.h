@@ -1,5 +1,6 @@
 // The real terminal, through ncursesw for output. Input bytes are read from stdin directly and
-// decoded by TKeyDecoder; mouse reporting is switched on with xterm's own sequences.
+// decoded by TKeyDecoder; mouse reporting, bracketed paste and xterm's "meta sends escape" are
+// switched on with xterm's own sequences while the program has the screen.
 #pragma once
 
 #include <termios.h>
@@ -44,7 +45,7 @@ class TNcursesTerminal final : public TTerminal {
  private:
   void TakeScreen();
   void ReleaseScreen();
-  void SetMouseReporting(bool on);
+  void SetInputModes(bool on);
   // Takes the terminal's real size; true when the program's grid changed size (a Resize input
   // is then queued).
   bool AdoptSize(TScreenSize real);

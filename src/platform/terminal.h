@@ -30,7 +30,7 @@ enum : std::uint8_t {
 // Mouse button bits.
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
 
-enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize };
+enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize, Paste };
 
 struct TInput {
   TInputKind kind = TInputKind::None;
@@ -40,6 +40,7 @@ struct TInput {
   bool doubleClick = false;   // MouseDown that completes a double click
   int x = 0, y = 0;           // mouse cell, 0-based from the top left; Resize: the new size
   int wheel = 0;              // MouseWheel: -1 up, +1 down
+  std::string text;           // Paste: the pasted characters in CP437, on one line
   friend bool operator==(const TInput&, const TInput&) = default;
 };
 
