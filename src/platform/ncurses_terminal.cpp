@@ -208,7 +208,19 @@ void TNcursesTerminal::PlaceCursor() {
     return;
   }
   move(cursorY_, cursorX_);
-  curs_set(cursorShape_ == TCursorShape::Block ? 2 : 1);
+  if (cursorShape_ != TCursorShape::Block) {
+    curs_set(1);
+    return;
+  }
+  // The block cursor where the terminal has one, else the normal one. Where "very visible" only
+  // changes the look of a shown cursor (tmux and screen), a hidden cursor is shown first.
+  const int before = curs_set(2);
+  if (before == ERR) {
+    curs_set(1);
+  } else if (before == 0) {
+    curs_set(1);
+    curs_set(2);
+  }
 }
 
 void TNcursesTerminal::SetCursor(int x, int y, TCursorShape shape) {
