@@ -9,6 +9,7 @@
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
+#include "app/quit_state.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
 #include "framework/desktop.h"
@@ -187,6 +188,7 @@ void TChessApp::GetEvent(TEvent& event) {
 
 void TChessApp::Idle() {
   TBaseApp::Idle();
+  Terminal().SetQuitState(QuitState(camera_));
   if (clock_ != nullptr) clock_->Update();
   if (freeMem_ != nullptr) freeMem_->Update();
 }

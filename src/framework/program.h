@@ -61,7 +61,8 @@ class TProgram : public TGroup {
   // of the clock, and not at all under TPollEvents), else evNothing after the idle step. Keys and clicks on the status line become
   // its commands here, and Ctrl-F5 becomes cmResize. A paste from the terminal becomes the
   // command cmPaste, whose infoPtr is the pasted text (a const std::string, kept until the next
-  // paste): only a field that takes it acts on it, so pasted text never works as keys.
+  // paste): only a field that takes it acts on it, so pasted text never works as keys. A quit
+  // from the terminal's small-screen notice becomes cmQuit.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
   // Alt-1 ... Alt-9 select the window of that number; cmQuit ends the run.

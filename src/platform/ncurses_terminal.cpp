@@ -157,7 +157,7 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
 
 void TNcursesTerminal::DrawNotice() {
   erase();
-  const auto lines = SmallScreenNotice(real_);
+  const auto lines = SmallScreenNotice(real_, quitState_);
   const int top = std::max((real_.rows - static_cast<int>(lines.size())) / 2, 0);
   for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < real_.rows; ++i) {
     const int left = std::max((real_.columns - static_cast<int>(lines[i].size())) / 2, 0);
@@ -295,8 +295,15 @@ std::optional<TInput> TNcursesTerminal::NextReady() {
     return mouse_.Poll(now);
   };
   auto input = next();
-  // While the notice hides the grid, keys and the mouse would act on nothing the user can see.
-  while (input && TooSmall(real_)) input = next();
+  // While the notice hides the grid, keys and the mouse would act on nothing the user can see;
+  // only the quit keys act, and only when quitting asks nothing.
+  for (; input && TooSmall(real_); input = next()) {
+    if (quitState_ == TQuitState::MayQuit && IsNoticeQuitKey(*input)) {
+      TInput quit;
+      quit.kind = TInputKind::Quit;
+      return quit;
+    }
+  }
   return input;
 }
 
@@ -316,6 +323,14 @@ TInput TNcursesTerminal::WaitInput(int timeoutMs) {
     }
     ReadInput(wait);
   }
+}
+
+void TNcursesTerminal::SetQuitState(TQuitState state) {
+  if (state == quitState_) return;
+  quitState_ = state;
+  if (suspended_ || !TooSmall(real_)) return;
+  DrawNotice();
+  refresh();
 }
 
 void TNcursesTerminal::Suspend() {

@@ -40,6 +40,7 @@ class TNcursesTerminal final : public TTerminal {
   TInput WaitInput(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
+  void SetQuitState(TQuitState state) override;
   const TClock& Clock() const override { return clock_; }
 
  private:
@@ -76,6 +77,7 @@ class TNcursesTerminal final : public TTerminal {
   TMouseTracker mouse_;
   std::deque<TInput> resizes_;
   bool suspended_ = false;
+  TQuitState quitState_ = TQuitState::MayQuit;
 };
 
 }  // namespace platform

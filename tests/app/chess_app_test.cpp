@@ -13,6 +13,7 @@
 #include "framework/desktop.h"
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"
+#include "window/chess_windows.h"
 #include "support/pump_events.h"
 #include "test_chess_app.h"
 
@@ -139,6 +140,39 @@ TEST_F(ChessAppScreen, PrinterMenuOffersTheDatabaseMaintenance) {
             "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9\n");
   EXPECT_EQ(onAdd.substr(0, 53), "  F1 Help \xB3 Add a new printer to the list of printers");
   EXPECT_EQ(onUndelete.substr(0, 53), "  F1 Help \xB3 Bring back printers removed from the list");
+}
+
+// What the small-screen notice offers follows the program's state.
+TEST_F(ChessAppScreen, TellsTheTerminalWhenItMayQuitWithoutAQuestion) {
+  using platform::TQuitState;
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit);
+  TQuitState inDialog = TQuitState::MayQuit;
+  app.steps.push_back([&] {
+    inDialog = terminal.QuitState();
+    terminal.InjectKey(kbEsc);
+  });
+  app.PutEvent(TEvent::Command(cmAbout));
+  Pump();
+  EXPECT_EQ(inDialog, TQuitState::DialogOpen);
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit);
+  terminal.InjectKey(kbF4);
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit) << "a new game has nothing to save";
+  terminal.InjectText("e2e4");
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::UnsavedWork);
+}
+
+TEST(ChessAppQuit, AQuitFromTheSmallScreenNoticeEndsTheRunWithUnchangedGamesClosed) {
+  platform::THeadlessTerminal terminal(80, 25);
+  TTestChessApp app(terminal);
+  terminal.InjectKey(kbF4);
+  platform::TInput quit;
+  quit.kind = platform::TInputKind::Quit;
+  terminal.Inject(quit);
+  app.Run();
+  EXPECT_EQ(ChessWindows[1], nullptr);
 }
 
 TEST(FreeMemText, FitsNineColumns) {
