@@ -16,21 +16,9 @@ for tool in Xvfb xterm xdotool import xwininfo; do
 done
 build=$(cd "$1" && pwd)
 shot=${2:+$(realpath -m "$2")}
-display=:$((50 + RANDOM % 40))
+source "$(dirname "$0")/xvfb_harness.sh"
 
-work=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-
-mkdir -p "$work/program" "$work/games"
-cp "$build/velmarch" "$build"/*.VMG "$build"/*.PRF "$build"/*.PGF "$build"/*.HLP "$work/program/"
+mkdir -p "$work/games"
 cd "$work/games"
 LC_ALL=C.UTF-8 xterm -fa 'DejaVu Sans Mono' -fs 12 -geometry 80x25+0+0 -title velmarch \
   -e sh -c "'$work/program/velmarch'; echo \$? > '$work/status'" &
@@ -54,11 +42,7 @@ type_text() {
 
 sleep 1  # the program's start-up
 press alt+g
-if [ -n "$shot" ]; then
-  geometry=$(xwininfo -name velmarch | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+0+0"}')
-  import -window root -crop "$geometry" +repage "$shot"
-  echo "$shot"
-fi
+if [ -n "$shot" ]; then shoot_window velmarch "$shot"; fi
 press n
 type_text e2e4
 press alt+x
