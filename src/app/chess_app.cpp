@@ -9,6 +9,7 @@
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
+#include "app/quit_state.h"
 #include "app/startup_banner.h"
 #include "camera/camera_commands.h"
 #include "framework/desktop.h"
@@ -95,6 +96,11 @@ void TChessApp::BuildMenus() {
 
   AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, 20038);
   AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, 20039);
+  AddMenuLine();
+  AddMenuItem("~A~dd a Printer", "", kbNoKey, cmAddPrinter, 20042);
+  AddMenuItem("~E~dit a Printer", "", kbNoKey, cmEditPrinters, 20043);
+  AddMenuItem("~D~elete Printers", "", kbNoKey, cmDeletePrinters, 20044);
+  AddMenuItem("~U~ndelete Printers", "", kbNoKey, cmUndeletePrinters, 20045);
   CloseSubMenu("~P~rinter", 20040);
 
   AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, 20055);
@@ -182,6 +188,7 @@ void TChessApp::GetEvent(TEvent& event) {
 
 void TChessApp::Idle() {
   TBaseApp::Idle();
+  Terminal().SetQuitState(QuitState(camera_));
   if (clock_ != nullptr) clock_->Update();
   if (freeMem_ != nullptr) freeMem_->Update();
 }

@@ -21,6 +21,7 @@ class TChessApp : public TBaseApp {
   // F1 (cmHelp) opens help on what the user is looking at.
   void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
+  // Also tells the terminal whether the program may quit without a question.
   void Idle() override;
 
   TClockGadget* Clock() const { return clock_; }

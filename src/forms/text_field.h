@@ -9,7 +9,9 @@
 // the cursor keys. Characters 32 to 255 are typed. Tab, Enter, Esc, Up, Down and function keys
 // pass on to the window. With ffClearOnFirstKey a character typed first after the field got the
 // focus replaces the whole value. The mouse places the cursor and, with the clipboard flag,
-// selects by dragging; a press on a scroll arrow scrolls while the button is held.
+// selects by dragging; a press on a scroll arrow scrolls while the button is held. A paste from
+// the terminal (the command cmPaste with its text) replaces the clipboards and is pasted as
+// Shift-Ins pastes.
 //
 // Colours: 1 normal, 2 selected (focused), 3 selection, 4 scroll arrows.
 #pragma once

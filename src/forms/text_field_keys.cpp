@@ -1,6 +1,7 @@
 // The text field's keys and typing.
 #include <algorithm>
 
+#include "forms/clipboard.h"
 #include "forms/edit_text.h"
 #include "forms/text_field.h"
 
@@ -31,6 +32,12 @@ void TTextField::HandleEvent(TEvent& event) {
   if (event.what == evMouseDown) {
     HandleMouse(event);
   } else if (event.what == evKeyDown && HandleKey(event.keyDown.keyCode)) {
+    FinishEdit();
+    ClearEvent(event);
+  } else if (event.what == evCommand && event.message.command == cmPaste && event.message.infoPtr != nullptr) {
+    // A paste from the terminal becomes the clipboard and goes in as Shift-Ins puts it in.
+    SetClipboards(*static_cast<const std::string*>(event.message.infoPtr));
+    Paste();
     FinishEdit();
     ClearEvent(event);
   }

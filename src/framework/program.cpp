@@ -99,6 +99,13 @@ void TProgram::HandleInput(const platform::TInput& input, TEvent& event) {
     case TInputKind::Resize:
       ScreenResized();
       break;
+    case TInputKind::Quit:
+      event = TEvent::Command(cmQuit);
+      break;
+    case TInputKind::Paste:
+      pasted_ = input.text;
+      event = TEvent::Command(cmPaste, &pasted_);
+      break;
     case TInputKind::None:
       break;
   }

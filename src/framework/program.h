@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/group.h"
@@ -58,7 +59,10 @@ class TProgram : public TGroup {
   virtual void Run();
   // The next event: a queued one, else terminal input (waiting no longer than the next second
   // of the clock, and not at all under TPollEvents), else evNothing after the idle step. Keys and clicks on the status line become
-  // its commands here, and Ctrl-F5 becomes cmResize.
+  // its commands here, and Ctrl-F5 becomes cmResize. A paste from the terminal becomes the
+  // command cmPaste, whose infoPtr is the pasted text (a const std::string, kept until the next
+  // paste): only a field that takes it acts on it, so pasted text never works as keys. A quit
+  // from the terminal's small-screen notice becomes cmQuit.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
   // Alt-1 ... Alt-9 select the window of that number; cmQuit ends the run.
@@ -117,6 +121,7 @@ class TProgram : public TGroup {
   platform::TTerminal& terminal_;
   platform::TColorMode screenMode_;
   std::deque<TEvent> pending_;
+  std::string pasted_;  // the text of the last paste, which cmPaste points to
   TCommandSet commands_;
   bool commandSetChanged_ = false;
   TView* modalView_ = nullptr;

@@ -46,6 +46,7 @@ class THeadlessTerminal final : public TTerminal {
   TInput WaitInput(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
+  void SetQuitState(TQuitState state) override { quitState_ = state; }
   const TClock& Clock() const override { return clock_; }
 
   // Settings
@@ -65,6 +66,7 @@ class THeadlessTerminal final : public TTerminal {
   int LastChangedCells() const { return lastChanged_; }
   bool Suspended() const { return suspended_; }
   int SuspendCount() const { return suspendCount_; }
+  TQuitState QuitState() const { return quitState_; }
 
   // Input injection
   void Inject(const TInput& input);
@@ -92,6 +94,7 @@ class THeadlessTerminal final : public TTerminal {
   bool repaintAll_ = true;
   bool suspended_ = false;
   int suspendCount_ = 0;
+  TQuitState quitState_ = TQuitState::MayQuit;
   std::deque<TInput> inputs_;
   TManualClock clock_;
   TKeyDecoder decoder_;

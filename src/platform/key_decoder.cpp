@@ -13,6 +13,9 @@ namespace {
 constexpr std::uint8_t kEsc = 0x1B;
 // Longer sequences are garbage; they are dropped instead of held without end.
 constexpr std::size_t kMaxSequence = 64;
+// The parameter of ESC [ n ~ that starts a bracketed paste, and the sequence that ends it.
+constexpr int kPasteStart = 200;
+constexpr std::string_view kPasteEnd = "\x1b[201~";
 
 TInput KeyInput(std::uint16_t keyCode, std::uint8_t shift = 0) {
   TInput input;
@@ -180,6 +183,33 @@ std::optional<std::uint16_t> AltControlKey(std::uint8_t byte) {
   }
 }
 
+// The pasted bytes as the characters a field takes: each one as typed (UTF-8 or Latin-1 to
+// CP437, characters without a code dropped), each line break (CR, LF or CR LF) and tab a blank,
+// a final line break left out; at most `limit` characters.
+std::string PastedText(std::string_view bytes, bool utf8, std::size_t limit) {
+  while (!bytes.empty() && (bytes.back() == '\r' || bytes.back() == '\n')) bytes.remove_suffix(1);
+  std::string text;
+  for (std::size_t pos = 0; pos < bytes.size() && text.size() < limit;) {
+    const auto byte = static_cast<std::uint8_t>(bytes[pos]);
+    if (byte == '\r' || byte == '\n' || byte == '\t') {
+      const bool crlf = byte == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n';
+      text.push_back(' ');
+      pos += crlf ? 2 : 1;
+      continue;
+    }
+    std::size_t length = 1;
+    std::optional<char32_t> cp = byte;
+    if (utf8 && byte >= 0x80) {
+      length = std::max<std::size_t>(Utf8SequenceLength(byte), 1);
+      cp = DecodeUtf8(bytes.substr(pos, length));
+      if (!cp) length = 1;
+    }
+    if (const auto code = cp ? UnicodeToCp437(*cp) : std::nullopt) text.push_back(static_cast<char>(*code));
+    pos += length;
+  }
+  return text;
+}
+
 }  // namespace
 
 struct TKeyDecoder::TParsed {
@@ -199,9 +229,9 @@ void TKeyDecoder::Feed(std::string_view bytes) {
 }
 
 void TKeyDecoder::Elapse(int elapsedMs) {
-  if (held_.empty()) return;
+  if (held_.empty() && !pasting_) return;
   quietMs_ += std::max(elapsedMs, 0);
-  if (quietMs_ >= kSequenceTimeoutMs) Flush();
+  if (quietMs_ >= TimeoutMs()) Flush();
 }
 
 void TKeyDecoder::Flush() {
@@ -211,8 +241,8 @@ void TKeyDecoder::Flush() {
 }
 
 int TKeyDecoder::MsUntilTimeout() const {
-  if (held_.empty()) return -1;
-  return std::max(kSequenceTimeoutMs - quietMs_, 0);
+  if (held_.empty() && !pasting_) return -1;
+  return std::max(TimeoutMs() - quietMs_, 0);
 }
 
 std::optional<TInput> TKeyDecoder::Next() {
@@ -223,12 +253,45 @@ std::optional<TInput> TKeyDecoder::Next() {
 }
 
 void TKeyDecoder::Decode(bool timedOut) {
-  while (!held_.empty()) {
+  while (!held_.empty() || (pasting_ && timedOut)) {
+    if (pasting_) {
+      if (!TakePaste(timedOut)) return;
+      continue;
+    }
     TParsed parsed = ParseOne(timedOut);
     if (parsed.needMore) return;
     if (parsed.input) ready_.push_back(*parsed.input);
     held_.erase(0, parsed.consumed);
   }
+}
+
+bool TKeyDecoder::TakePaste(bool timedOut) {
+  const std::size_t end = held_.find(kPasteEnd);
+  // Without the end in sight, a tail that may be its beginning waits for the next bytes.
+  std::size_t take = end != std::string::npos ? end : held_.size();
+  if (end == std::string::npos && !timedOut) {
+    for (std::size_t tail = std::min(held_.size(), kPasteEnd.size() - 1); tail > 0; --tail) {
+      if (kPasteEnd.starts_with(std::string_view(held_).substr(held_.size() - tail))) {
+        take -= tail;
+        break;
+      }
+    }
+  }
+  // Raw bytes beyond what a paste keeps are not worth holding (a character has 4 bytes at most).
+  pasted_.append(held_, 0, std::min(take, 4 * kMaxPaste - std::min(pasted_.size(), 4 * kMaxPaste)));
+  held_.erase(0, end != std::string::npos ? end + kPasteEnd.size() : take);
+  if (end == std::string::npos && !timedOut) return false;
+  EndPaste();
+  return true;
+}
+
+void TKeyDecoder::EndPaste() {
+  pasting_ = false;
+  TInput paste;
+  paste.kind = TInputKind::Paste;
+  paste.text = PastedText(pasted_, utf8_, kMaxPaste);
+  pasted_.clear();
+  if (!paste.text.empty()) ready_.push_back(std::move(paste));
 }
 
 TKeyDecoder::TParsed TKeyDecoder::ParseOne(bool timedOut) {
@@ -337,6 +400,10 @@ std::optional<TInput> TKeyDecoder::DecodeCsi(std::string_view params, char final
   }
   const auto numbers = ParseNumbers(params);
   if (!numbers) return std::nullopt;
+  if (final == '~' && numbers->size() == 1 && (*numbers)[0] == kPasteStart) {
+    pasting_ = true;
+    return std::nullopt;
+  }
   switch (final) {
     case '~': case '^': case '$': case '@': {
       const auto key = TildeKey((*numbers)[0]);

@@ -1,5 +1,6 @@
-// Turns the bytes a terminal sends into DOS key codes and mouse events. Pure: it does no I/O and
-// keeps no clock; the caller feeds it bytes and tells it how long the input stayed quiet.
+// Turns the bytes a terminal sends into DOS key codes, mouse events and pastes. Pure: it does no
+// I/O and keeps no clock; the caller feeds it bytes and tells it how long the input stayed quiet.
+// A bracketed paste (ESC [ 200 ~ text ESC [ 201 ~) becomes one Paste input, never keys.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,10 @@ class TKeyDecoder {
  public:
   // How long an incomplete sequence (a lone Esc above all) waits for its next byte.
   static constexpr int kSequenceTimeoutMs = 50;
+  // How long a paste waits for more of its text before it ends with what came.
+  static constexpr int kPasteTimeoutMs = 1000;
+  // Characters a paste keeps at most; the rest is dropped.
+  static constexpr std::size_t kMaxPaste = 1024;
 
   // utf8: the terminal sends UTF-8; otherwise bytes 0x80-0xFF are Latin-1 characters.
   explicit TKeyDecoder(bool utf8 = true) : utf8_(utf8) {}
@@ -27,7 +32,8 @@ class TKeyDecoder {
   // Ends any incomplete sequence now, as if its time had run out.
   void Flush();
 
-  // Milliseconds until held bytes are resolved by time-out, or -1 when nothing is held.
+  // Milliseconds until held bytes (or an unfinished paste) are resolved by time-out, or -1 when
+  // nothing is held.
   int MsUntilTimeout() const;
 
   std::optional<TInput> Next();
@@ -35,6 +41,10 @@ class TKeyDecoder {
  private:
   struct TParsed;
   void Decode(bool timedOut);
+  // Takes held bytes into the paste; true when the paste ended.
+  bool TakePaste(bool timedOut);
+  void EndPaste();
+  int TimeoutMs() const { return pasting_ ? kPasteTimeoutMs : kSequenceTimeoutMs; }
   TParsed ParseOne(bool timedOut);
   TParsed ParseEscape(bool timedOut);
   TParsed ParseCsi(bool timedOut);
@@ -49,6 +59,8 @@ class TKeyDecoder {
   int quietMs_ = 0;
   bool skippingRest_ = false;  // dropping the rest of an overlong sequence
   std::uint8_t mouseButtons_ = 0;
+  bool pasting_ = false;  // between the start and the end of a bracketed paste
+  std::string pasted_;    // the paste's bytes so far, as the terminal sent them
   std::deque<TInput> ready_;
 };
 

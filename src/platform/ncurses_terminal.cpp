@@ -21,9 +21,14 @@
 namespace platform {
 namespace {
 
-// Button-event tracking (presses, releases, motion with a button held) in SGR form.
-constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// The input modes the program needs while it has the screen: button-event mouse tracking
+// (presses, releases, motion with a button held) in SGR form; bracketed paste, so that a paste
+// comes as one text and not as keys; and xterm's "meta sends escape", so that Alt keys arrive as
+// ESC and the key in a default xterm. The user's setting of the last is saved first; turning the
+// modes off sets it off and then back to the saved one where the terminal can restore it.
+// Terminals that lack a mode ignore its sequences.
+constexpr char kInputModesOn[] = "\x1b[?1036s\x1b[?1036h\x1b[?2004h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kInputModesOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[?1036r";
 
 void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
@@ -98,7 +103,7 @@ TNcursesTerminal::TNcursesTerminal() {
     }
   }
 
-  resetBytes_ = std::string(kMouseOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   reported_ = ReportedSize(RealSize());
   grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
   AdoptSize(RealSize());
@@ -114,24 +119,24 @@ TNcursesTerminal::~TNcursesTerminal() {
 void TNcursesTerminal::TakeScreen() {
   curs_set(0);
   RedrawAll();
-  SetMouseReporting(true);
+  SetInputModes(true);
   guard_.Arm(STDIN_FILENO, userModes_, resetBytes_);
   suspended_ = false;
 }
 
 void TNcursesTerminal::ReleaseScreen() {
-  SetMouseReporting(false);
+  SetInputModes(false);
   endwin();
   guard_.Disarm();
   suspended_ = true;
 }
 
-void TNcursesTerminal::SetMouseReporting(bool on) {
+void TNcursesTerminal::SetInputModes(bool on) {
   std::fflush(stdout);
   if (on) {
-    WriteAll(kMouseOn, sizeof kMouseOn - 1);
+    WriteAll(kInputModesOn, sizeof kInputModesOn - 1);
   } else {
-    WriteAll(kMouseOff, sizeof kMouseOff - 1);
+    WriteAll(kInputModesOff, sizeof kInputModesOff - 1);
   }
 }
 
@@ -152,7 +157,7 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
 
 void TNcursesTerminal::DrawNotice() {
   erase();
-  const auto lines = SmallScreenNotice(real_);
+  const auto lines = SmallScreenNotice(real_, quitState_);
   const int top = std::max((real_.rows - static_cast<int>(lines.size())) / 2, 0);
   for (std::size_t i = 0; i < lines.size() && top + static_cast<int>(i) < real_.rows; ++i) {
     const int left = std::max((real_.columns - static_cast<int>(lines[i].size())) / 2, 0);
@@ -203,7 +208,19 @@ void TNcursesTerminal::PlaceCursor() {
     return;
   }
   move(cursorY_, cursorX_);
-  curs_set(cursorShape_ == TCursorShape::Block ? 2 : 1);
+  if (cursorShape_ != TCursorShape::Block) {
+    curs_set(1);
+    return;
+  }
+  // The block cursor where the terminal has one, else the normal one. Where "very visible" only
+  // changes the look of a shown cursor (tmux and screen), a hidden cursor is shown first.
+  const int before = curs_set(2);
+  if (before == ERR) {
+    curs_set(1);
+  } else if (before == 0) {
+    curs_set(1);
+    curs_set(2);
+  }
 }
 
 void TNcursesTerminal::SetCursor(int x, int y, TCursorShape shape) {
@@ -282,8 +299,15 @@ std::optional<TInput> TNcursesTerminal::NextReady() {
     return mouse_.Poll(now);
   };
   auto input = next();
-  // While the notice hides the grid, keys and the mouse would act on nothing the user can see.
-  while (input && TooSmall(real_)) input = next();
+  // While the notice hides the grid, keys and the mouse would act on nothing the user can see;
+  // only the quit keys act, and only when quitting asks nothing.
+  for (; input && TooSmall(real_); input = next()) {
+    if (quitState_ == TQuitState::MayQuit && IsNoticeQuitKey(*input)) {
+      TInput quit;
+      quit.kind = TInputKind::Quit;
+      return quit;
+    }
+  }
   return input;
 }
 
@@ -303,6 +327,14 @@ TInput TNcursesTerminal::WaitInput(int timeoutMs) {
     }
     ReadInput(wait);
   }
+}
+
+void TNcursesTerminal::SetQuitState(TQuitState state) {
+  if (state == quitState_) return;
+  quitState_ = state;
+  if (suspended_ || !TooSmall(real_)) return;
+  DrawNotice();
+  refresh();
 }
 
 void TNcursesTerminal::Suspend() {

@@ -1,5 +1,6 @@
 // The real terminal, through ncursesw for output. Input bytes are read from stdin directly and
-// decoded by TKeyDecoder; mouse reporting is switched on with xterm's own sequences.
+// decoded by TKeyDecoder; mouse reporting, bracketed paste and xterm's "meta sends escape" are
+// switched on with xterm's own sequences while the program has the screen.
 #pragma once
 
 #include <termios.h>
@@ -39,12 +40,13 @@ class TNcursesTerminal final : public TTerminal {
   TInput WaitInput(int timeoutMs) override;
   void Suspend() override;
   void Resume() override;
+  void SetQuitState(TQuitState state) override;
   const TClock& Clock() const override { return clock_; }
 
  private:
   void TakeScreen();
   void ReleaseScreen();
-  void SetMouseReporting(bool on);
+  void SetInputModes(bool on);
   // Takes the terminal's real size; true when the program's grid changed size (a Resize input
   // is then queued).
   bool AdoptSize(TScreenSize real);
@@ -77,6 +79,7 @@ class TNcursesTerminal final : public TTerminal {
   TMouseTracker mouse_;
   std::deque<TInput> resizes_;
   bool suspended_ = false;
+  TQuitState quitState_ = TQuitState::MayQuit;
 };
 
 }  // namespace platform

@@ -32,7 +32,13 @@ enum : std::uint8_t {
 // Mouse button bits.
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
 
-enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize };
+// Quit: Alt-X or Ctrl-C on a terminal too small for the grid, while the program may quit at once.
+enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize, Paste,
+                                       Quit };
+
+// Whether the program could end now without asking anything: it may, or not because a game or
+// the film has unsaved changes, or because a dialog is open.
+enum class TQuitState : std::uint8_t { MayQuit, UnsavedWork, DialogOpen };
 
 struct TInput {
   TInputKind kind = TInputKind::None;
@@ -42,6 +48,7 @@ struct TInput {
   bool doubleClick = false;   // MouseDown that completes a double click
   int x = 0, y = 0;           // mouse cell, 0-based from the top left; Resize: the new size
   int wheel = 0;              // MouseWheel: -1 up, +1 down
+  std::string text;           // Paste: the pasted characters in CP437, on one line
   friend bool operator==(const TInput&, const TInput&) = default;
 };
 
@@ -63,7 +70,7 @@ class TTerminal {
 
   // Size of the cell grid in columns and rows. A real terminal gives at least 80 x 25: when it is
   // smaller it shows a notice instead of the grid and passes on no keys or mouse input until it
-  // is large enough again.
+  // is large enough again, except a Quit input while the program may quit (see SetQuitState).
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual TColorMode ColorMode() const = 0;
@@ -82,6 +89,10 @@ class TTerminal {
   // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()
   // and Rows() give the new size.
   virtual TInput WaitInput(int timeoutMs) = 0;
+
+  // Tells whether the program may quit now; a notice on a terminal too small for the grid says
+  // how to quit, or why not yet.
+  virtual void SetQuitState(TQuitState state) = 0;
 
   // Gives the real terminal back to the user (for the DOS shell) and takes it again.
   virtual void Suspend() = 0;

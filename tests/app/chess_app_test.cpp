@@ -13,6 +13,7 @@
 #include "framework/desktop.h"
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"
+#include "window/chess_windows.h"
 #include "support/pump_events.h"
 #include "test_chess_app.h"
 
@@ -104,6 +105,74 @@ TEST_F(ChessAppScreen, MenuItemHintShowsWhileTheMenuIsOpen) {
   EXPECT_EQ(onRename.substr(0, 44), "  F1 Help \xB3 Assign a new name to a disk file");
   EXPECT_EQ(onExit.substr(0, 31), " \xB3 Exit the Velmarch Program...");
   EXPECT_EQ(Row(24).substr(0, 48), "  Alt-X Quit  F1 Help  F3 Open  F4 New  F10 Menu");
+}
+
+// The printer database maintenance is reached from the Printer menu, each item with its hint.
+TEST_F(ChessAppScreen, PrinterMenuOffersTheDatabaseMaintenance) {
+  std::string box, onAdd, onUndelete;
+  app.steps.push_back([&] {
+    app.Present();
+    for (int y = 1; y <= 9; ++y) box += terminal.RowText(y).substr(24, 21) + "\n";
+    for (int i = 0; i < 2; ++i) terminal.InjectKey(kbDown);  // the line is skipped
+  });
+  app.steps.push_back([&] {
+    app.Present();
+    onAdd = terminal.RowText(24);
+    terminal.InjectKey(kbEnd);
+  });
+  app.steps.push_back([&] {
+    app.Present();
+    onUndelete = terminal.RowText(24);
+    terminal.InjectKey(kbEsc);
+    terminal.InjectKey(kbEsc);
+  });
+  terminal.InjectKey(kbAltP);
+  Pump();
+  EXPECT_EQ(box,
+            "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF\n"
+            "\xB3 Show Printer Info \xB3\n"
+            "\xB3 Select a Printer  \xB3\n"
+            "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xB4\n"
+            "\xB3 Add a Printer     \xB3\n"
+            "\xB3 Edit a Printer    \xB3\n"
+            "\xB3 Delete Printers   \xB3\n"
+            "\xB3 Undelete Printers \xB3\n"
+            "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9\n");
+  EXPECT_EQ(onAdd.substr(0, 53), "  F1 Help \xB3 Add a new printer to the list of printers");
+  EXPECT_EQ(onUndelete.substr(0, 53), "  F1 Help \xB3 Bring back printers removed from the list");
+}
+
+// What the small-screen notice offers follows the program's state.
+TEST_F(ChessAppScreen, TellsTheTerminalWhenItMayQuitWithoutAQuestion) {
+  using platform::TQuitState;
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit);
+  TQuitState inDialog = TQuitState::MayQuit;
+  app.steps.push_back([&] {
+    inDialog = terminal.QuitState();
+    terminal.InjectKey(kbEsc);
+  });
+  app.PutEvent(TEvent::Command(cmAbout));
+  Pump();
+  EXPECT_EQ(inDialog, TQuitState::DialogOpen);
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit);
+  terminal.InjectKey(kbF4);
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::MayQuit) << "a new game has nothing to save";
+  terminal.InjectText("e2e4");
+  Pump();
+  EXPECT_EQ(terminal.QuitState(), TQuitState::UnsavedWork);
+}
+
+TEST(ChessAppQuit, AQuitFromTheSmallScreenNoticeEndsTheRunWithUnchangedGamesClosed) {
+  platform::THeadlessTerminal terminal(80, 25);
+  TTestChessApp app(terminal);
+  terminal.InjectKey(kbF4);
+  platform::TInput quit;
+  quit.kind = platform::TInputKind::Quit;
+  terminal.Inject(quit);
+  app.Run();
+  EXPECT_EQ(ChessWindows[1], nullptr);
 }
 
 TEST(FreeMemText, FitsNineColumns) {

@@ -3,7 +3,9 @@
 # directory (so that the PRINTER.NFO written there leaves the build alone): no printer at first;
 # Select a Printer lists the shipped printers sorted by name; typing "HP" jumps to the first HP
 # printer; Tab explains that this list cannot be marked; OK selects; Show Printer Info names the
-# selected printer, and still does after the program was started again.
+# selected printer, and still does after the program was started again. Add a Printer opens the
+# printer form; a printer filled in there with Enter from field to field, Enter on Okay at the
+# end, is listed in Select a Printer and by vmtool.
 set -euo pipefail
 
 velmarch=$(realpath "$1")
@@ -71,6 +73,30 @@ show_printer_info
 wait_for "$chosen"
 keys Enter
 wait_gone "Active Print Device :"
+
+keys M-p
+wait_for "Undelete Printers"
+keys a
+wait_for "Edit Printer Information"
+tm send-keys -t "$session" -l "Club Laser 300 x 300 dpi"
+# From the name over the 17 codes to the area, then the area, the raster flag, the resolution.
+for _ in $(seq 18); do keys Enter; done
+for value in 8 11 y 300 300; do
+  tm send-keys -t "$session" -l "$value"
+  keys Enter
+done
+wait_for "Okay"
+keys Enter
+wait_gone "Edit Printer Information"
+keys M-p
+wait_for "Select a Printer"
+keys s
+wait_for ":10 "  # ten printers now; the selected one is focused
+names | grep -qx "Club Laser 300 x 300 dpi" || fail "the new printer is not listed: $(names)"
+keys Escape
+wait_gone "F9 to Search"
 keys M-x
 wait_for "EXIT=0"
+"$(dirname "$velmarch")/vmtool" printers --dir "$program" list | grep -qP '^10\tClub Laser 300 x 300 dpi\t-\traster\t300x300$' ||
+  fail "vmtool does not list the new printer: $("$(dirname "$velmarch")/vmtool" printers --dir "$program" list)"
 echo "printers in tmux: all checks passed"

@@ -37,7 +37,8 @@ check_menu M-s "ReName File" "Delete File" "Copy File" "Change Dir" "Shell to DO
 check_menu M-g "Save Game" "Save As..." "Open Game..." "New Game" "Edit Game Info" "Edit Format Info" \
   "Print Game" "Print 4 Games" "Close Game Window"
 check_menu M-c "Save Film" "Load Film" "New Film" "Edit Format Info" "Print Film" "Hide Camera" "Show Camera"
-check_menu M-p "Show Printer Info" "Select a Printer"
+check_menu M-p "Show Printer Info" "Select a Printer" "Add a Printer" "Edit a Printer" "Delete Printers" \
+  "Undelete Printers"
 check_menu M-h "Help Index" "Using Help" "About Velmarch" "Orvane Support"
 
 # F10 opens the bar on the menu used last (Help); Left goes to Printer and Home to System, which

@@ -31,6 +31,7 @@ class TRecordingTerminal : public platform::TTerminal {
   }
   void Suspend() override { screen.Suspend(); }
   void Resume() override { screen.Resume(); }
+  void SetQuitState(platform::TQuitState state) override { screen.SetQuitState(state); }
   const platform::TClock& Clock() const override { return screen.Clock(); }
 
   platform::THeadlessTerminal screen;

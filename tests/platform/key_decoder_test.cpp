@@ -112,7 +112,7 @@ const TCase kCases[] = {
     {"stray continuation", "\x80" "b", {Key(0x3062)}},
     {"unknown csi swallowed", "\x1b[99;99;99q", {}},
     {"device reply swallowed", "\x1b[?1;2c", {}},
-    {"unknown tilde swallowed", "\x1b[200~x", {Key(0x2D78)}},
+    {"unknown tilde swallowed", "\x1b[99~x", {Key(0x2D78)}},
     {"csi broken by control", "\x1b[1;\rz", {Key(kbEnter), Key(0x2C7A)}},
     {"esc bracket times out", "\x1b[", {Key(kbEsc), Key(0x1A5B)}},
     {"esc O times out", "\x1bO", {Key(kbAltO, kAlt | kShiftBit)}},
@@ -138,6 +138,14 @@ const TCase kCases[] = {
     {"x10 press and release", "\x1b[M !!\x1b[M#\"#",
      {Mouse(TInputKind::MouseDown, 0, 0, mbLeftButton), Mouse(TInputKind::MouseUp, 1, 2, 0)}},
     {"x10 cut short", "\x1b[M !", {}},
+    {"paste", "\x1b[200~Nf3 e4\x1b[201~", {Paste("Nf3 e4")}},
+    {"paste then keys", "\x1b[200~a\x1b[201~b\r", {Paste("a"), Key(0x3062), Key(kbEnter)}},
+    {"paste holds no keys", "\x1b[200~\x1bx\t\x1b[A\x03\x1b[201~", {Paste("x [A")}},
+    {"paste lines joined", "\x1b[200~one\r\ntwo\nthree\rfour\r\n\x1b[201~", {Paste("one two three four")}},
+    {"paste utf8", "\x1b[200~caf\xc3\xa9 \xe2\x82\xac!\x1b[201~", {Paste("caf\x82 !")}},
+    {"paste with an end cut short", "\x1b[200~a\x1b[20x\x1b[201~", {Paste("a[20x")}},
+    {"empty paste", "\x1b[200~\x1b[201~", {}},
+    {"paste end alone swallowed", "\x1b[201~z", {Key(0x2C7A)}},
 };
 
 class KeyDecoderTable : public testing::TestWithParam<TCase> {};
@@ -196,6 +204,25 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedNotHeld) {
   TKeyDecoder decoder;
   decoder.Feed("\x1b[" + std::string(200, '1') + "~a");
   EXPECT_EQ(Drain(decoder), TInputs{Key(0x1E61)});
+}
+
+TEST(KeyDecoder, APasteWithoutItsEndEndsAfterThePasteTimeOut) {
+  TKeyDecoder decoder;
+  decoder.Feed("\x1b[200~abc\x1b[");
+  decoder.Elapse(TKeyDecoder::kSequenceTimeoutMs);
+  EXPECT_EQ(Drain(decoder), TInputs{}) << "a paste waits longer than a key sequence";
+  EXPECT_EQ(decoder.MsUntilTimeout(), TKeyDecoder::kPasteTimeoutMs - TKeyDecoder::kSequenceTimeoutMs);
+  decoder.Elapse(TKeyDecoder::kPasteTimeoutMs);
+  EXPECT_EQ(Drain(decoder), TInputs{Paste("abc[")});
+  EXPECT_EQ(decoder.MsUntilTimeout(), -1);
+  decoder.Feed("x");
+  EXPECT_EQ(Drain(decoder), TInputs{Key(0x2D78)}) << "keys again after the paste";
+}
+
+TEST(KeyDecoder, ALongPasteIsCutAndLatin1PastesWithoutUtf8) {
+  EXPECT_EQ(Decode("\x1b[200~" + std::string(5000, 'q') + "\x1b[201~a"),
+            (TInputs{Paste(std::string(TKeyDecoder::kMaxPaste, 'q')), Key(0x1E61)}));
+  EXPECT_EQ(Decode("\x1b[200~\xe9\x1b[201~", false), TInputs{Paste("\x82")});
 }
 
 TEST(KeyDecoder, Latin1WithoutUtf8) {

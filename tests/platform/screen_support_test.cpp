@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/curses_style.h"
+#include "platform/key_codes.h"
 #include "platform/screen_size.h"
 
 namespace platform {
@@ -18,18 +19,49 @@ TEST(ScreenSize, NeverReportsLessThan80By25) {
   EXPECT_FALSE(TooSmall({80, 25}));
 }
 
-TEST(ScreenSize, NoticeNamesBothSizesAndFitsTheWidth) {
-  const auto wide = SmallScreenNotice({79, 25});
-  ASSERT_EQ(wide.size(), 1u);
-  EXPECT_EQ(wide[0], "Velmarch needs a terminal of at least 80 x 25; this one is 79 x 25.");
+TEST(ScreenSize, NoticeNamesBothSizesSaysHowToGoOnOrQuitAndFitsTheWidth) {
+  const std::string sizes = "Velmarch needs a terminal of at least 80 x 25; this one is 79 x 25.";
+  const std::pair<TQuitState, std::string> cases[] = {
+      {TQuitState::MayQuit, " Enlarge it to go on, or press Alt-X or Ctrl-C to quit."},
+      {TQuitState::UnsavedWork,
+       " A game or the film has unsaved changes: enlarge the terminal to save them. Nothing is lost."},
+      {TQuitState::DialogOpen, " Enlarge it to go on with the open dialog."},
+  };
+  for (const auto& [quit, then] : cases) {
+    const auto wide = SmallScreenNotice({79, 25}, quit);
+    ASSERT_GE(wide.size(), 2u);
+    EXPECT_EQ(wide[0], sizes);
+    std::string rest;
+    for (std::size_t i = 1; i < wide.size(); ++i) rest += " " + wide[i];
+    EXPECT_EQ(rest, then);
+  }
 
-  const auto narrow = SmallScreenNotice({20, 10});
+  const auto narrow = SmallScreenNotice({20, 10}, TQuitState::MayQuit);
   std::string joined;
   for (const auto& line : narrow) {
     EXPECT_LE(line.size(), 20u);
     joined += (joined.empty() ? "" : " ") + line;
   }
-  EXPECT_EQ(joined, "Velmarch needs a terminal of at least 80 x 25; this one is 20 x 10.");
+  EXPECT_EQ(joined, "Velmarch needs a terminal of at least 80 x 25; this one is 20 x 10. Enlarge it to go on, or "
+                    "press Alt-X or Ctrl-C to quit.");
+  EXPECT_EQ(narrow[4], "Enlarge it to go on,") << "the second sentence starts a line";
+}
+
+TEST(ScreenSize, AltXAndCtrlCQuitFromTheNotice) {
+  TInput key;
+  key.kind = TInputKind::Key;
+  for (const std::uint16_t code : {kbAltX, kbCtrlC}) {
+    key.keyCode = code;
+    EXPECT_TRUE(IsNoticeQuitKey(key)) << code;
+  }
+  for (const std::uint16_t code : {kbEsc, kbAltF4, kbCtrlX, kbAltZ}) {
+    key.keyCode = code;
+    EXPECT_FALSE(IsNoticeQuitKey(key)) << code;
+  }
+  TInput mouse;
+  mouse.kind = TInputKind::MouseDown;
+  mouse.keyCode = kbAltX;
+  EXPECT_FALSE(IsNoticeQuitKey(mouse));
 }
 
 TEST(ScreenSize, WrapCutsWordsLongerThanTheWidth) {

@@ -27,6 +27,8 @@ std::string Describe(const TInput& input) {
     case TInputKind::Resize:
       std::snprintf(text, sizeof text, "Resize %d x %d", input.x, input.y);
       return text;
+    case TInputKind::Paste: return "Paste \"" + input.text + "\"";
+    case TInputKind::Quit: return "Quit";
     default: {
       static constexpr const char* kKinds[] = {"None", "Key", "MouseDown", "MouseUp", "MouseMove",
                                                "MouseAuto", "MouseWheel", "Resize"};
@@ -90,7 +92,7 @@ int RunProbe() {
     terminal.SetCursor(static_cast<int>(status.size()), terminal.Rows() - 1, platform::TCursorShape::Normal);
     const TInput input = terminal.WaitInput(-1);
     if (input.kind == TInputKind::None) continue;
-    if (input.kind == TInputKind::Key && input.keyCode == platform::kbAltX) return 0;
+    if (input.kind == TInputKind::Quit || (input.kind == TInputKind::Key && input.keyCode == platform::kbAltX)) return 0;
     if (input.kind == TInputKind::Key && input.keyCode == platform::kbAltA) std::abort();
     if (input.kind == TInputKind::Key && input.keyCode == platform::kbAltD) {
       const platform::TShellResult shell = platform::RunShell(terminal);

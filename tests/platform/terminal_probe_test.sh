@@ -2,7 +2,8 @@
 # Runs the terminal probe in tmux at 80 x 25 as a person would: keys, a typed accented letter,
 # mouse clicks, resizes below and above the minimum, the DOS shell, then quits and checks that
 # the terminal came back: same stty modes, no alternate screen, mouse reporting off, cursor
-# shown. A crash (SIGABRT) and a SIGTERM must give the terminal back the same way.
+# shown, bracketed paste off. A crash (SIGABRT) and a SIGTERM must give the terminal back the
+# same way.
 # Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 
@@ -69,6 +70,11 @@ n=$((n + 1)); status_is "Input $n: MouseUp x=6 y=2 buttons=0"
 tm send-keys -t probe -l $'\e[<65;10;12M'
 n=$((n + 1)); status_is "Input $n: MouseWheel x=9 y=11 buttons=0 wheel=1"
 
+# A paste is one input, its text on one line.
+tm set-buffer -- $'pasted\ntext'
+tm paste-buffer -p -t probe
+n=$((n + 1)); status_is "Input $n: Paste \"pasted text\""
+
 # Too small: a notice instead of the grid, the program still sees 80 x 25; back: the grid again.
 tm resize-window -t probe -x 60 -y 20
 wait_for "60 x 20."
@@ -101,6 +107,14 @@ expect_terminal_back 0
 start_probe
 tm send-keys -t probe M-a
 expect_terminal_back 134
+# Bracketed paste is off again: a paste reaches the shell without its brackets.
+run "clear; cat -v"
+tm set-buffer -- "after the crash"
+tm paste-buffer -p -t probe
+keys Enter
+wait_for "after the crash"
+screen | grep -qF "[200~" && fail "bracketed paste stayed on after the crash"
+keys C-c
 
 start_probe
 pid=$(pgrep -P "$(flag pane_pid)" -f terminal_probe)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/key_codes.h"
@@ -12,10 +13,11 @@ namespace platform {
 
 inline void PrintTo(const TInput& input, std::ostream* out) {
   static constexpr const char* kKinds[] = {"None", "Key", "MouseDown", "MouseUp", "MouseMove",
-                                           "MouseAuto", "MouseWheel", "Resize"};
+                                           "MouseAuto", "MouseWheel", "Resize", "Paste", "Quit"};
   *out << kKinds[static_cast<int>(input.kind)];
   if (input.kind == TInputKind::Key) *out << " " << KeyName(input.keyCode);
-  if (input.kind != TInputKind::Key && input.kind != TInputKind::None) {
+  if (input.kind == TInputKind::Paste) *out << " \"" << input.text << "\"";
+  if (input.kind != TInputKind::Key && input.kind != TInputKind::None && input.kind != TInputKind::Paste) {
     *out << " (" << input.x << "," << input.y << ") buttons=" << int{input.buttons};
   }
   if (input.wheel != 0) *out << " wheel=" << input.wheel;
@@ -50,6 +52,13 @@ inline TInput Wheel(int x, int y, int direction) {
 inline TInput DoubleClick(int x, int y, std::uint8_t buttons) {
   TInput input = Mouse(TInputKind::MouseDown, x, y, buttons);
   input.doubleClick = true;
+  return input;
+}
+
+inline TInput Paste(std::string text) {
+  TInput input;
+  input.kind = TInputKind::Paste;
+  input.text = std::move(text);
   return input;
 }
 

@@ -263,6 +263,13 @@ TEST_F(EditPrinterScreen, ANewPrinterIsWrittenOnlyWhenChangedIntoAReusableSlotOr
   }
 }
 
+TEST_F(EditPrinterScreen, EnterThroughEveryFieldEndsOnOkayAndKeepsTheEdits) {
+  Open({EpsonPrinter()});
+  // 23 fields: Enter on the last one moves to the first button, where Enter presses it.
+  Edit(1, Then({"Renamed"}, Keys(24, K(kbEnter))), false);
+  EXPECT_EQ(Record(1).Name.Str(), "Renamed");
+}
+
 TEST_F(EditPrinterScreen, EditingSeveralGoesThroughTheMarkedInListOrder) {
   Open({PagePrinter("Zeta"), PagePrinter("Alpha"), PagePrinter("Mid")});
   std::vector<std::string> names;

@@ -12,28 +12,19 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(realpath -m "$2")
 points=${3:-14}
-display=:$((50 + RANDOM % 40))
 mkdir -p "$out"
 
-work=$(mktemp -d)
-socket="vm-shot-$$"
-tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-Xvfb "$display" -screen 0 1400x900x24 >/dev/null 2>&1 &
-xvfb=$!
 xterm=
-cleanup() {
+before_cleanup() {
   tm kill-server 2>/dev/null || true
   if [ -n "$xterm" ]; then kill "$xterm" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
 }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb_harness.sh"
+socket="vm-shot-$$"
+tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
 
-# A copy of the program directory; the games folder it starts in holds the piece glyphs.
-mkdir -p "$work/program" "$work/games"
-cp "$build/velmarch" "$build"/*.VMG "$build"/*.PRF "$build"/*.PGF "$build"/*.HLP "$work/program/"
+# The games folder the program starts in holds the piece glyphs.
+mkdir -p "$work/games"
 cp "$build/TEXTGRX.VMG" "$work/games/"
 printf 'set -g status off\nset -g default-terminal xterm-256color\n' >"$work/tmux.conf"
 
@@ -55,10 +46,7 @@ wait_for() {
 }
 shoot() {
   sleep 0.5  # let the xterm draw what tmux sent
-  local geometry
-  geometry=$(xwininfo -name velmarch | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+0+0"}')
-  import -window root -crop "$geometry" +repage "$out/$1"
-  echo "$out/$1"
+  shoot_window velmarch "$out/$1"
 }
 
 wait_for "Velmarch Version 5.0"

@@ -82,8 +82,9 @@ TEditPrinterForm::TEditPrinterForm(TPrinterEditBuffer& buffer)
   AddLabeledLogicalField(53, 3, "Is Raster Style : ", &buffer.raster, "Y");
   AddRangedField(53, 5, "dpi (H)   : ", &buffer.dpiH, 5, 0, "99999", kDpiRange);
   AddRangedField(53, 6, "dpi (V)   : ", &buffer.dpiV, 5, 0, "99999", kDpiRange);
-  AddButton(51, 20, " ~C~ancel ", cmCancel);
+  // Okay comes before Cancel in the focus order, so that Enter through the form ends on Okay.
   AddButton(65, 20, "  ~O~kay  ", cmOK);
+  AddButton(51, 20, " ~C~ancel ", cmCancel);
 }
 
 void TEditPrinterForm::AddRangedField(int x, int y, std::string_view label, TReal48* data, int width, int decimals,

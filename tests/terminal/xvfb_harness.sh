@@ -1,0 +1,28 @@
+# Helpers for checks that run the real program in an X terminal. Source it after setting `build`
+# (the program directory); it starts a private X display (Xvfb) and makes a work folder, both
+# removed on exit, after the script's own `before_cleanup` when it defines one.
+display=:$((50 + RANDOM % 40))
+work=$(mktemp -d)
+Xvfb "$display" -screen 0 1400x900x24 >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  if declare -F before_cleanup >/dev/null; then before_cleanup; fi
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A copy of the program directory in $work/program, so that what the program writes there leaves
+# the build alone.
+mkdir -p "$work/program"
+cp "$build/velmarch" "$build"/*.VMG "$build"/*.PRF "$build"/*.PGF "$build"/*.HLP "$work/program/"
+
+# Saves the window titled $1 as the image $2.
+shoot_window() {
+  local geometry
+  geometry=$(xwininfo -name "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+0+0"}')
+  import -window root -crop "$geometry" +repage "$2"
+  echo "$2"
+}
