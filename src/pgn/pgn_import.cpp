@@ -33,7 +33,7 @@ bool StartFromTags(const TPgnGame& pgn, TPosition& start, int& firstNumber, TPgn
     result.error = "bad FEN tag: " + read.error;
     return false;
   }
-  if (!FitsCompactForm(read.position) || DecodePosition(EncodePosition(read.position)) != read.position) {
+  if (!GameFileHolds(read.position)) {
     result.error = "the FEN position has more pieces of a kind than a game file holds";
     return false;
   }

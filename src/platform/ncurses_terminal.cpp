@@ -16,6 +16,7 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "platform/clipboard_sequence.h"
 #include "platform/cp437.h"
 
 namespace platform {
@@ -303,6 +304,12 @@ TInput TNcursesTerminal::WaitInput(int timeoutMs) {
     }
     ReadInput(wait);
   }
+}
+
+void TNcursesTerminal::CopyToClipboard(std::string_view utf8) {
+  // Straight to the terminal: curses has sent what it had at the last refresh.
+  const std::string sequence = ClipboardSequence(utf8);
+  WriteAll(sequence.data(), sequence.size());
 }
 
 void TNcursesTerminal::Suspend() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -82,6 +83,10 @@ class TTerminal {
   // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()
   // and Rows() give the new size.
   virtual TInput WaitInput(int timeoutMs) = 0;
+
+  // Asks the terminal to put the UTF-8 text on the system clipboard; a terminal that does not
+  // take the request ignores it without telling.
+  virtual void CopyToClipboard(std::string_view utf8) = 0;
 
   // Gives the real terminal back to the user (for the DOS shell) and takes it again.
   virtual void Suspend() = 0;
