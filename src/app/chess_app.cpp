@@ -6,6 +6,7 @@
 #include "app/gadgets.h"
 #include "app/game_commands.h"
 #include "app/help_commands.h"
+#include "app/interchange_commands.h"
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
@@ -81,6 +82,11 @@ void TChessApp::BuildMenus() {
   AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, 20025);
   AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, 20026);
   AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, 20027);
+  AddMenuLine();
+  AddMenuItem("E~x~port as PGN...", "", kbNoKey, cmExportPgn, hcExportPgn);
+  AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
+  AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
+  AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
   CloseSubMenu("~G~ame", 20028);
 
   AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, 20029);
@@ -174,6 +180,7 @@ void TChessApp::HandleEvent(TEvent& event) {
     case cmCopyFile: CopyFileCommand(); break;
     default:
       if (!HandleHelpCommand(event.message.command) && !HandlePrinterCommand(event.message.command) &&
+          !HandleInterchangeCommand(event.message.command) &&
           !HandlePrintCommand(event.message.command, camera_)) {
         return;
       }

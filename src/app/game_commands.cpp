@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/pgn_open.h"
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "framework/file_dialog.h"
@@ -12,16 +13,11 @@
 #include "window/chess_windows.h"
 #include "window/game_file_errors.h"
 
-namespace {
-
-// False, after telling the user, when the desktop has no room for another Chess Window.
 bool RoomForAWindow() {
   if (FirstFreeWindowNumber() != 0) return true;
   MessageBox("The DeskTop already has four Chess Windows, and is full.", mfInformation | mfOKButton);
   return false;
 }
-
-}  // namespace
 
 bool CloseChessWindows() {
   for (int n = 1; n <= kMaxChessWindows; ++n) {
@@ -43,6 +39,10 @@ void OpenGame() {
   if (name.empty()) return;
   if (!FileExists(name)) {
     ChoiceBox("ERROR", "File " + name + " not found...", cmOK, cmCancel, 0, " ~O~kay ", "~C~ancel");
+    return;
+  }
+  if (IsPgnFileName(name)) {
+    OpenPgnFile(name);
     return;
   }
   auto window = std::make_unique<TChessWindow>(std::make_unique<TGameRecord>(name, EmptyBoard()));

@@ -9,7 +9,10 @@ inline constexpr std::uint16_t hcSelectGameFile = 20007;
 // Asks each Chess Window in number order to close (which may ask to save it); false as soon as
 // one stays open, leaving it and the later ones as they are.
 bool CloseChessWindows();
+// False, after telling the user, when the desktop has no room for another Chess Window.
+bool RoomForAWindow();
 // A Chess Window with a new game, or the full-desktop message when four exist.
 void NewGame();
-// Asks for a game file and opens it in a new Chess Window.
+// Asks for a game file and opens it in a new Chess Window; a PGN file opens one of its games
+// (app/pgn_open.h).
 void OpenGame();

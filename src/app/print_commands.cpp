@@ -91,11 +91,6 @@ void RunReport(std::string_view title, const TReportSubject& subject) {
       title, hcNoContext);
 }
 
-TChessWindow* FocusedChessWindow() {
-  if (TProgram::deskTop == nullptr) return nullptr;
-  return dynamic_cast<TChessWindow*>(TProgram::deskTop->Current());
-}
-
 TDesktopGames DesktopGames() {
   TDesktopGames games{};
   for (int n = 1; n <= kMaxChessWindows; ++n) {
@@ -122,7 +117,7 @@ bool HandlePrintCommand(std::uint16_t command, TCameraWindow* camera) {
   switch (command) {
     case cmPrintGame:
       if (ProgramPrinting == nullptr) return true;
-      if (TChessWindow* window = FocusedChessWindow()) RunReport("Printing Game", &window->Game());
+      if (TChessWindow* window = FrontChessWindow()) RunReport("Printing Game", &window->Game());
       return true;
     case cmPrintDesktop:
       if (ProgramPrinting != nullptr) RunReport("Printing Games On DeskTop", DesktopGames());

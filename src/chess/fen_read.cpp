@@ -53,8 +53,9 @@ std::string ReadBoard(std::string_view board, TPosition& pos) {
   return {};
 }
 
-// Marks the king and rook of each castling right as unmoved; returns an error message or "".
-std::string ReadCastling(std::string_view field, TPosition& pos) {
+// Marks the king and rook of each castling right as unmoved; returns an error message or "". A
+// right whose king or rook is not at home is dropped and said in `repairs`.
+std::string ReadCastling(std::string_view field, TPosition& pos, std::vector<std::string>& repairs) {
   if (field == "-") return {};
   struct TRight {
     char letter;
@@ -80,38 +81,46 @@ std::string ReadCastling(std::string_view field, TPosition& pos) {
     seen.push_back(c);
     const bool kingHome = pos.cell[right->king] == right->kingCode || pos.cell[right->king] == right->kingCode + 1;
     const bool rookHome = pos.cell[right->rook] == right->rookCode || pos.cell[right->rook] == right->rookCode + 1;
-    if (!kingHome || !rookHome) return std::string("castling right ") + c + " needs " + right->needs;
+    if (!kingHome || !rookHome) {
+      repairs.push_back(std::string("castling right ") + c + " dropped: it needs " + right->needs);
+      continue;
+    }
     pos.cell[right->king] = static_cast<std::uint8_t>(right->kingCode + 1);
     pos.cell[right->rook] = static_cast<std::uint8_t>(right->rookCode + 1);
   }
   return {};
 }
 
-// Marks the pawn that has just made a double step; returns an error message or "".
-std::string ReadEnPassant(std::string_view field, bool whiteToMove, TPosition& pos) {
+// Marks the pawn that has just made a double step; returns an error message or "". A square that
+// no pawn can have just passed is dropped and said in `repairs`.
+std::string ReadEnPassant(std::string_view field, bool whiteToMove, TPosition& pos,
+                          std::vector<std::string>& repairs) {
   if (field == "-") return {};
   const std::uint8_t target = field.size() == 2 && field[0] >= 'a' && field[0] <= 'h' ? SquareOf(field) : 0;
   if (target == 0) return "en-passant field " + Quoted(field) + " is not - or a square";
   const int rank = target / 10;
+  const std::string dropped = "en-passant square " + std::string(field) + " dropped: ";
   if (rank != (whiteToMove ? 6 : 3)) {
-    return "en-passant square " + std::string(field) + " must be on rank " + (whiteToMove ? "6" : "3") +
-           " when " + (whiteToMove ? "White" : "Black") + " is to move";
+    repairs.push_back(dropped + "it must be on rank " + (whiteToMove ? "6" : "3") + " when " +
+                      (whiteToMove ? "White" : "Black") + " is to move");
+    return {};
   }
   const int toward = whiteToMove ? -10 : 10;  // from the target towards the pawn
   const auto pawn = static_cast<std::uint8_t>(target + toward);
   const auto start = static_cast<std::uint8_t>(target - toward);
   const std::uint8_t pawnCode = whiteToMove ? pcBlackPawn : pcWhitePawn;
   if (pos.cell[pawn] != pawnCode || pos.cell[target] != pcEmpty || pos.cell[start] != pcEmpty) {
-    return "en-passant square " + std::string(field) + " has no " + (whiteToMove ? "Black" : "White") +
-           " pawn that has just moved two squares";
+    repairs.push_back(dropped + "there is no " + std::string(whiteToMove ? "Black" : "White") +
+                      " pawn that has just moved two squares");
+    return {};
   }
   pos.cell[pawn] = static_cast<std::uint8_t>(pawnCode + 1);
   return {};
 }
 
-bool ReadCounter(std::string_view field, int minimum, int& value) {
+bool ReadCounter(std::string_view field, int& value) {
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  return error == std::errc() && end == field.data() + field.size() && value >= minimum;
+  return error == std::errc() && end == field.data() + field.size() && value >= 0;
 }
 
 // Refuses positions the rules cannot play; returns an error message or "".
@@ -151,13 +160,20 @@ TFenResult ParseFen(std::string_view text) {
   if (fields[1] != "w" && fields[1] != "b") return fail("side to move " + Quoted(fields[1]) + " is not w or b");
   const bool whiteToMove = fields[1] == "w";
   pos.SetState(whiteToMove ? stWhiteToMove : stBlackToMove);
-  if (std::string error = ReadCastling(fields[2], pos); !error.empty()) return fail(error);
-  if (std::string error = ReadEnPassant(fields[3], whiteToMove, pos); !error.empty()) return fail(error);
-  if (fields.size() > 4 && !ReadCounter(fields[4], 0, result.halfmoveClock)) {
+  if (std::string error = ReadCastling(fields[2], pos, result.repairs); !error.empty()) return fail(error);
+  if (std::string error = ReadEnPassant(fields[3], whiteToMove, pos, result.repairs); !error.empty()) {
+    return fail(error);
+  }
+  if (fields.size() > 4 && !ReadCounter(fields[4], result.halfmoveClock)) {
     return fail("halfmove clock " + Quoted(fields[4]) + " is not a number");
   }
-  if (fields.size() > 5 && !ReadCounter(fields[5], 1, result.fullmoveNumber)) {
-    return fail("fullmove number " + Quoted(fields[5]) + " is not a number from 1 up");
+  if (fields.size() > 5 && !ReadCounter(fields[5], result.fullmoveNumber)) {
+    return fail("fullmove number " + Quoted(fields[5]) + " is not a number");
+  }
+  if (result.fullmoveNumber == 0) {
+    // Puzzle collections often count from 0.
+    result.fullmoveNumber = 1;
+    result.repairs.push_back("fullmove number 0 taken as 1");
   }
   if (std::string error = CheckPlayable(pos); !error.empty()) return fail(error);
   // A side to move without a legal move is shown as mated or stalemated, as after a move.

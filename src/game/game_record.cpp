@@ -10,6 +10,10 @@ bool IsResultState(std::uint8_t state) { return state >= stDrawAgreed && state <
 
 }  // namespace
 
+bool GameFileHolds(const TPosition& start) {
+  return FitsCompactForm(start) && DecodePosition(EncodePosition(start)) == start;
+}
+
 TGameRecord::TGameRecord() : TGameRecord("", StartPosition()) {}
 
 TGameRecord::TGameRecord(std::string_view fileName, const TPosition& position) { Init(fileName, position); }

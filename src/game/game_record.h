@@ -12,6 +12,10 @@
 #include "game/game_info.h"
 #include "game/move_record.h"
 
+// True when a game file can hold the position as its start: its pieces fit the compact form and
+// come back from it as they are.
+bool GameFileHolds(const TPosition& start);
+
 class TGameRecord {
  public:
   // The longest game a record holds (the ply counter is a 16-bit number).

@@ -41,3 +41,9 @@ std::string Cp437ToPgnText(std::string_view text) {
   }
   return out;
 }
+
+std::string PgnTextToUtf8(std::string_view text) {
+  std::string out;
+  for (const char byte : text) platform::AppendUtf8(out, static_cast<std::uint8_t>(byte));
+  return out;
+}

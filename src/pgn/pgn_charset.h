@@ -11,3 +11,5 @@ std::string PgnTextToCp437(std::string_view text);
 // A record string as ISO 8859-1 for a PGN file: ASCII as it is, '?' for CP437 characters that
 // ISO 8859-1 lacks (box drawing, Greek letters, ...) and for controls.
 std::string Cp437ToPgnText(std::string_view text);
+// A PGN text in ISO 8859-1 (as the exporter writes it) as UTF-8, for the clipboard.
+std::string PgnTextToUtf8(std::string_view text);

@@ -25,20 +25,21 @@ std::string MatchError(TSanMatch match) {
   }
 }
 
-bool StartFromTags(const TPgnGame& pgn, TPosition& start, int& firstNumber, std::string& error) {
+bool StartFromTags(const TPgnGame& pgn, TPosition& start, int& firstNumber, TPgnImport& result) {
   const auto fen = pgn.Tag("FEN");
   if (!fen) return true;
-  const TFenResult read = ParseFen(*fen);
+  TFenResult read = ParseFen(*fen);
   if (!read.Ok()) {
-    error = "bad FEN tag: " + read.error;
+    result.error = "bad FEN tag: " + read.error;
     return false;
   }
-  if (!FitsCompactForm(read.position) || DecodePosition(EncodePosition(read.position)) != read.position) {
-    error = "the FEN position has more pieces of a kind than a game file holds";
+  if (!GameFileHolds(read.position)) {
+    result.error = "the FEN position has more pieces of a kind than a game file holds";
     return false;
   }
   start = read.position;
   firstNumber = read.fullmoveNumber;
+  for (std::string& repair : read.repairs) result.repairs.push_back("FEN tag " + std::move(repair));
   return true;
 }
 
@@ -49,7 +50,7 @@ TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   TPosition start = StartPosition();
   int firstNumber = 1;
   const std::string fileName = game.FileName;
-  if (!StartFromTags(pgn, start, firstNumber, result.error)) return result;
+  if (!StartFromTags(pgn, start, firstNumber, result)) return result;
   game.Init(fileName, start);
   result.droppedTags = TagsToGameInfo(pgn, game.Info);
   const bool blackFirst = start.State() == stBlackToMove;

@@ -12,6 +12,7 @@ struct TPgnImport {
   std::string error;    // why the game could not be taken ("illegal move 12... Nf6"); "" when taken
   int droppedNags = 0;  // NAGs other than $1 to $6 and $220, and second notes of a move
   std::vector<std::string> droppedTags;  // tag values known but not kept, each said in words
+  std::vector<std::string> repairs;      // what the FEN tag needed repaired, each said in words
 
   bool Ok() const { return error.empty(); }
 };

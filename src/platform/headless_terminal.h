@@ -44,6 +44,7 @@ class THeadlessTerminal final : public TTerminal {
   // The next injected input (mouse inputs pass the tracker at the clock's time), else a due
   // MouseAuto, else None at once: the test moves time, never the wait.
   TInput WaitInput(int timeoutMs) override;
+  void CopyToClipboard(std::string_view utf8) override { clipboard_ = std::string(utf8); }
   void Suspend() override;
   void Resume() override;
   void SetQuitState(TQuitState state) override { quitState_ = state; }
@@ -65,6 +66,8 @@ class THeadlessTerminal final : public TTerminal {
   int PresentCount() const { return presentCount_; }
   int LastChangedCells() const { return lastChanged_; }
   bool Suspended() const { return suspended_; }
+  // The text last copied to the clipboard ("" before any).
+  const std::string& Clipboard() const { return clipboard_; }
   int SuspendCount() const { return suspendCount_; }
   TQuitState QuitState() const { return quitState_; }
 
@@ -87,6 +90,7 @@ class THeadlessTerminal final : public TTerminal {
   bool unicode_ = true;
   const TGlyphOverrides* overrides_ = nullptr;
   std::vector<TCell> grid_;
+  std::string clipboard_;
   int cursorX_ = 0, cursorY_ = 0;
   TCursorShape cursorShape_ = TCursorShape::Hidden;
   int presentCount_ = 0;

@@ -16,6 +16,7 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "platform/clipboard_sequence.h"
 #include "platform/cp437.h"
 
 namespace platform {
@@ -335,6 +336,12 @@ void TNcursesTerminal::SetQuitState(TQuitState state) {
   if (suspended_ || !TooSmall(real_)) return;
   DrawNotice();
   refresh();
+}
+
+void TNcursesTerminal::CopyToClipboard(std::string_view utf8) {
+  // Straight to the terminal: curses has sent what it had at the last refresh.
+  const std::string sequence = ClipboardSequence(utf8);
+  WriteAll(sequence.data(), sequence.size());
 }
 
 void TNcursesTerminal::Suspend() {

@@ -38,6 +38,7 @@ class TNcursesTerminal final : public TTerminal {
   void SetCursor(int x, int y, TCursorShape shape) override;
   void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
   TInput WaitInput(int timeoutMs) override;
+  void CopyToClipboard(std::string_view utf8) override;
   void Suspend() override;
   void Resume() override;
   void SetQuitState(TQuitState state) override;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -93,6 +94,9 @@ class TTerminal {
   // Tells whether the program may quit now; a notice on a terminal too small for the grid says
   // how to quit, or why not yet.
   virtual void SetQuitState(TQuitState state) = 0;
+  // Asks the terminal to put the UTF-8 text on the system clipboard; a terminal that does not
+  // take the request ignores it without telling.
+  virtual void CopyToClipboard(std::string_view utf8) = 0;
 
   // Gives the real terminal back to the user (for the DOS shell) and takes it again.
   virtual void Suspend() = 0;

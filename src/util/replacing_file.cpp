@@ -166,3 +166,11 @@ std::int16_t TReplacingFile::Commit() {
   if (const int failed = SyncDirectory(DirOfPath(name_)); failed != 0) return Fail(failed, TIoAction::Write);
   return ioOk;
 }
+
+std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes) {
+  TReplacingFile file(name, TBackup::None);
+  if (!file.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
+    return file.Error() != 0 ? file.Error() : ioDiskWriteError;
+  }
+  return file.Commit();
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "util/io_error.h"
 
@@ -62,3 +63,7 @@ class TReplacingFile {
   std::int16_t error_ = 0;
   bool committed_ = false;
 };
+
+// Makes `bytes` the whole content of the file through a TReplacingFile without a backup; 0, or the
+// error number of the step that failed, and the file is then as it was.
+std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes);

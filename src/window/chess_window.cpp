@@ -58,6 +58,21 @@ short ClaimNumber() {
 
 TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game)
     : TFormWindow(kWidth, kHeight, -1, -1, TitleOf(game.get()), ClaimNumber()) {
+  if (game) {
+    game_ = std::move(game);
+    LoadGameFile();
+  } else {
+    game_ = std::make_unique<TGameRecord>("", StartPosition());
+  }
+  Assemble();
+}
+
+TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game, std::string_view windowTitle)
+    : TFormWindow(kWidth, kHeight, -1, -1, windowTitle, ClaimNumber()), game_(std::move(game)) {
+  Assemble();
+}
+
+void TChessWindow::Assemble() {
   helpCtx = hcChessWindow;
   // Up and Down belong to the board's cursor; Tab and Shift-Tab still go from button to button.
   NextKeys.Remove(kbDown);
@@ -65,13 +80,6 @@ TChessWindow::TChessWindow(std::unique_ptr<TGameRecord> game)
   for (int color = 1; color <= kFrameColors; ++color)
     SetPaletteEntry(color, static_cast<std::uint8_t>(kBlueWindowEntry + color - 1));
   SetPaletteEntry(kButtonShadowColor, kButtonShadowEntry);
-
-  if (game) {
-    game_ = std::move(game);
-    LoadGameFile();
-  } else {
-    game_ = std::make_unique<TGameRecord>("", StartPosition());
-  }
   ChessWindows[static_cast<std::size_t>(number)] = this;
 
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));

@@ -32,6 +32,9 @@ class TChessWindow : public TFormWindow {
   // Without a game the window holds a new game from the start position; a given game is loaded
   // from its FileName under a progress box, and the window shows whatever the load left in it.
   explicit TChessWindow(std::unique_ptr<TGameRecord> game = nullptr);
+  // A game read from elsewhere (a PGN game, a FEN position), shown as it is: nothing is loaded,
+  // the frame shows `windowTitle`, and saving asks for a game file name unless the game has one.
+  TChessWindow(std::unique_ptr<TGameRecord> game, std::string_view windowTitle);
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
@@ -64,6 +67,8 @@ class TChessWindow : public TFormWindow {
   void HandleEvent(TEvent& event) override;
 
  private:
+  // The colours, the views and the buttons around the game, and the window's table entry.
+  void Assemble();
   void AddButtons();
   void LoadGameFile();
   // Save once the game has a file name.

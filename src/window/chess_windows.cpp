@@ -2,7 +2,9 @@
 
 #include <bitset>
 
-#include "framework/view.h"
+#include "framework/desktop.h"
+#include "framework/program.h"
+#include "window/chess_window.h"
 
 std::array<TChessWindow*, kMaxChessWindows + 1> ChessWindows{};
 
@@ -14,6 +16,11 @@ std::bitset<kMaxChessWindows> UsedWindowNumbers;
 std::size_t Bit(int n) { return static_cast<std::size_t>(n - 1); }
 
 }  // namespace
+
+TChessWindow* FrontChessWindow() {
+  if (TProgram::deskTop == nullptr) return nullptr;
+  return dynamic_cast<TChessWindow*>(TProgram::deskTop->Current());
+}
 
 int FirstFreeWindowNumber() {
   for (int n = 1; n <= kMaxChessWindows; ++n)

@@ -11,6 +11,9 @@ inline constexpr int kMaxChessWindows = 4;
 // ChessWindows[n] is the window with number n (1 to 4), or nullptr; entry 0 is never used.
 extern std::array<TChessWindow*, kMaxChessWindows + 1> ChessWindows;
 
+// The Chess Window in front on the desktop, or nullptr when the desktop's current view is none.
+TChessWindow* FrontChessWindow();
+
 // The lowest number 1 to 4 not in use, or 0 when all four are.
 int FirstFreeWindowNumber();
 // Takes the lowest free number (0 when none is free) and marks it used; New Game and Open Game

@@ -62,6 +62,42 @@ TEST(FenTest, WritesWhatItReads) {
             "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
+// Real files carry counters and rights that the position cannot have: each is repaired, said in
+// words, and the rest of the record read as written.
+struct TRepairedFen {
+  const char* fen;
+  const char* read;    // the record as written back
+  const char* repair;  // a part of the one repair message
+};
+
+class RepairedFenTest : public testing::TestWithParam<TRepairedFen> {};
+
+TEST_P(RepairedFenTest, IsReadWithTheRepairSaid) {
+  const TFenResult result = ParseFen(GetParam().fen);
+  ASSERT_TRUE(result.Ok()) << result.error;
+  EXPECT_EQ(PositionToFen(result.position, result.halfmoveClock, result.fullmoveNumber), GetParam().read);
+  ASSERT_EQ(result.repairs.size(), 1u);
+  EXPECT_NE(result.repairs[0].find(GetParam().repair), std::string::npos) << result.repairs[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepairedFenTest,
+    testing::Values(
+        TRepairedFen{"8/8/8/4k3/8/8/4P3/4K3 w - - 0 0", "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", "fullmove number 0 taken as 1"},
+        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                     "castling right K dropped: it needs the White king on e1 and a White rook on h1"},
+        TRepairedFen{"r2k4/8/8/8/8/8/8/R3K3 b Qq - 3 9", "r2k4/8/8/8/8/8/8/R3K3 b Q - 3 9", "castling right q dropped"},
+        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                     "en-passant square e3 dropped: it must be on rank 6"},
+        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                     "en-passant square e6 dropped: there is no Black pawn"}));
+
+TEST(FenTest, RecordsAsWrittenNeedNoRepair) {
+  for (const char* fen : {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "4k3/8/8/8/8/8/8/4K3 w - -"}) {
+    EXPECT_TRUE(ParseFen(fen).repairs.empty()) << fen;
+  }
+}
+
 struct TBadFen {
   const char* fen;
   const char* message;  // a part of the error text
@@ -89,13 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadFen{"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move 'x'"},
                     TBadFen{"4k3/8/8/8/8/8/8/4K2R w KK - 0 1", "castling field 'KK'"},
                     TBadFen{"4k3/8/8/8/8/8/8/4K3 w A - 0 1", "castling field 'A'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K needs"},
-                    TBadFen{"r2k4/8/8/8/8/8/8/3K4 b q - 0 1", "castling right q needs"},
                     TBadFen{"4k3/8/8/8/8/8/8/4K3 w - e9 0 1", "en-passant field 'e9'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", "must be on rank 6"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "has no Black pawn"},
                     TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - x 1", "halfmove clock 'x'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "fullmove number '0'"},
+                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 -1", "fullmove number '-1'"},
                     TBadFen{"8/8/8/8/8/8/8/4K3 w - - 0 1", "exactly one Black king"},
                     TBadFen{"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "exactly one White king"},
                     TBadFen{"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "first or last rank"},

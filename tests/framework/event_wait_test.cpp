@@ -29,6 +29,7 @@ class TRecordingTerminal : public platform::TTerminal {
     if (onWait) onWait(timeoutMs);
     return screen.WaitInput(timeoutMs);
   }
+  void CopyToClipboard(std::string_view utf8) override { screen.CopyToClipboard(utf8); }
   void Suspend() override { screen.Suspend(); }
   void Resume() override { screen.Resume(); }
   void SetQuitState(platform::TQuitState state) override { screen.SetQuitState(state); }

@@ -72,6 +72,17 @@ TEST(PgnImport, StartsFromTheFenTag) {
   EXPECT_EQ(game.Move(1).Coordinate.View(), "e2e4 ");
 }
 
+TEST(PgnImport, RepairsTheFenTagAndSaysSo) {
+  TGameRecord game;
+  const TPgnImport imported = ImportPgnGame(FirstGame("[FEN \"4k3/8/8/8/8/8/4P3/4K3 w K - 0 0\"]\n1. e4 *"), game);
+  ASSERT_TRUE(imported.Ok()) << imported.error;
+  EXPECT_EQ(imported.repairs, (std::vector<std::string>{
+                                  "FEN tag castling right K dropped: it needs the White king on e1 and a White rook on h1",
+                                  "FEN tag fullmove number 0 taken as 1"}));
+  EXPECT_EQ(game.Count(), 1);
+  EXPECT_EQ(game.StartPos().cell[SquareOf("e1")], pcWhiteKing);
+}
+
 TEST(PgnImport, RecordsTheResultTheBoardDoesNotShow) {
   const std::pair<const char*, std::uint8_t> cases[] = {
       {"1. e4 e5 1-0", stBlackResigns},

@@ -105,6 +105,23 @@ for date in '????.??.??' 1999.05.11 2024.01.31; do
   grep -qxF "[Date \"$date\"]" "$scratch/dates-export.out" || fail "dates: no [Date \"$date\"] in the export"
 done
 
+# FEN tags as puzzle collections write them: fullmove 0 and castling rights the position cannot
+# have are repaired and said, and every game is imported; the summary counts the repaired games.
+mkdir -p "$scratch/puzzles"
+{
+  printf '[Event "P1"]\n[SetUp "1"]\n[FEN "8/8/8/4k3/8/8/4P3/4K3 w - - 0 0"]\n\n1. e4 *\n\n'
+  printf '[Event "P2"]\n[SetUp "1"]\n[FEN "4k3/8/8/8/8/8/8/R3K2R b KQkq - 0 1"]\n\n1... Kd7 *\n\n'
+  printf '[Event "P3"]\n\n1. d4 *\n\n'
+} >"$scratch/puzzles.pgn"
+run puzzles 0 pgn-import "$scratch/puzzles.pgn" -o "$scratch/puzzles"
+grep -q 'game 1 .*FEN tag fullmove number 0 taken as 1' "$scratch/puzzles.err" || fail "puzzles: fullmove 0 not said"
+for right in k q; do
+  grep -q "game 2 .*FEN tag castling right $right dropped" "$scratch/puzzles.err" || fail "puzzles: right $right not said"
+done
+grep -q '^3 games imported (2 repaired), 0 skipped;' "$scratch/puzzles.out" ||
+  fail "puzzles: summary: $(tail -n 1 "$scratch/puzzles.out")"
+[ "$(ls "$scratch/puzzles" | wc -l)" = 3 ] || fail "puzzles: wrong number of game files"
+
 # Any bytes at all: the vmtool program itself as a PGN file.
 mkdir -p "$scratch/binary"
 "$vmtool" pgn-import "$vmtool" -o "$scratch/binary" >/dev/null 2>&1

@@ -28,6 +28,10 @@ expect() {
 expect "perft" 0 "8902" 0 -- perft startpos 3
 expect "perft depth 0" 0 "1" 0 -- perft startpos 0
 expect "perft of a FEN" 0 "2039" 0 -- perft "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" 2
+# A FEN as puzzle files write it is repaired, each repair said on a line of stderr.
+expect "perft of a repaired FEN" 0 "6" 2 -- perft "8/8/8/4k3/8/8/4P3/4K3 w K - 0 0" 1
+"$vmtool" perft "8/8/8/4k3/8/8/4P3/4K3 w K - 0 0" 1 2>&1 >/dev/null | grep -qx "vmtool perft: FEN fullmove number 0 taken as 1" ||
+  { echo "FAIL the fullmove repair is not said"; failures=$((failures + 1)); }
 expect "divide" 0 "e1d1: 1
 e1f1: 1
 2" 0 -- divide "4k3/8/8/8/8/8/r7/4K3 w - - 0 1" 1

@@ -94,4 +94,18 @@ TEST_F(ReplacingFile, TheBackupIsTheOldFileItselfAndThePermissionsStay) {
   EXPECT_EQ(backup.st_mode & 0777, 0600u);
 }
 
+TEST_F(ReplacingFile, WriteWholeFileReplacesTheContentOrLeavesTheFileAsItWas) {
+  Make("GAMES.PGN", "old");
+  EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "new text"), ioOk);
+  EXPECT_EQ(Contents(Path("GAMES.PGN")), "new text");
+  EXPECT_EQ(Names(), std::vector<std::string>{"GAMES.PGN"});  // no backup, no new file left
+
+  EXPECT_EQ(WriteWholeFile(Path("none/GAMES.PGN"), "x"), ioPathNotFound);
+  if (::geteuid() != 0) {
+    ::chmod(Path("GAMES.PGN").c_str(), 0444);
+    EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "lost"), ioAccessDenied);
+    EXPECT_EQ(Contents(Path("GAMES.PGN")), "new text");
+  }
+}
+
 }  // namespace

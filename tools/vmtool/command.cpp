@@ -29,6 +29,7 @@ bool TCommandCall::ReadPosition(std::string_view text, TPosition& pos) const {
     Fail("bad FEN: " + fen.error);
     return false;
   }
+  for (const std::string& repair : fen.repairs) err << "vmtool " << name << ": FEN " << repair << '\n';
   pos = fen.position;
   return true;
 }

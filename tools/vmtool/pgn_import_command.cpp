@@ -24,6 +24,7 @@ namespace {
 
 struct TImportTotals {
   int imported = 0;
+  int repaired = 0;
   int skipped = 0;
   int comments = 0;
   int variations = 0;
@@ -114,11 +115,13 @@ int RunPgnImport(const TCommandCall& call) {
       continue;
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
+    for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
     game.FileName = FreeName(dir, GameFileStem(pgn, number));
     if (const TFileResult saved = SaveGame(game); !saved.Ok()) {
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
     ++totals.imported;
+    if (!imported.repairs.empty()) ++totals.repaired;
     totals.comments += pgn.comments;
     totals.variations += pgn.variations;
     totals.nags += imported.droppedNags;
@@ -128,7 +131,9 @@ int RunPgnImport(const TCommandCall& call) {
     }
     call.out << '\n';
   }
-  call.out << Plural(totals.imported, "game") << " imported, " << totals.skipped << " skipped; dropped "
+  call.out << Plural(totals.imported, "game") << " imported";
+  if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
+  call.out << ", " << totals.skipped << " skipped; dropped "
            << Plural(totals.comments, "comment") << ", " << Plural(totals.variations, "variation") << " and "
            << Plural(totals.nags, "other NAG") << '\n';
   return totals.skipped > 0 ? 1 : 0;

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# PGN and FEN in the real velmarch in tmux at 80 x 25: a game of a three-game PGN file chosen in
+# the pick list, opened, saved as a game file and exported as PGN again (pgn-extract reads the
+# export without a complaint when it is installed, vmtool pgn-import makes the same game file of
+# it); a second export asks Append or Replace; New Game from FEN, and a FEN without a king; Copy
+# PGN and Copy FEN into tmux's paste buffer.
+# Arguments: the velmarch and vmtool executables and the test data folder.
+set -euo pipefail
+
+velmarch=$(realpath "$1")
+vmtool=$(realpath "$2")
+data=$(realpath "$3")
+session=pgnapp
+source "$(dirname "$0")/../window/chess_window_tmux.sh"
+tm set -g set-clipboard on
+cp "$data/three_games.pgn" "$games/THREE.PGN"
+
+# The paste buffer, once tmux has it (a copy is taken as the program writes it).
+buffer_is() {
+  for _ in $(seq 50); do
+    [ "$(tm show-buffer 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the paste buffer is not '$1' but '$(tm show-buffer 2>/dev/null || true)'"
+}
+
+# F3, the PGN files listed by their wildcard, the file picked from the list.
+keys F3
+wait_for "Select a Game File"
+keys -l '*.PGN'
+keys Enter
+wait_for "THREE.PGN"
+keys Tab Enter
+wait_for "Select a Game : THREE.PGN"
+for line in "3 Capablanca, J - Lasker, E" "2 Morphy, P - Duke Karl" "1 Zukertort, J - Anderssen, A"; do
+  screen | grep -qF "$line" || fail "the list has no line '$line'"
+done
+wait_for "1:3"
+keys -l MOR
+wait_for "2:3"  # the typed name jumped to Morphy's game
+keys Enter
+wait_for "THREE.PGN game 2"
+wait_for "WHITE resigns"
+for moves in "1  d4!       d5" "2  c4?      •e6" "3  Nc3       Nf6"; do
+  screen | grep -qF "$moves" || fail "the panel has no '$moves'"
+done
+keys F5
+wait_for "Morphy, P"
+wait_for "Duke Karl"
+keys Escape
+wait_gone "Duke Karl"
+
+# F2 asks for a game file name: the PGN file is never written.
+keys F2
+wait_for "Choose File Name"
+keys -l MORPHY
+keys Enter
+wait_for "Okay to Save?"
+keys Enter
+wait_for "MORPHY.VM5"
+cmp -s "$data/three_games.pgn" "$games/THREE.PGN" || fail "the PGN file was changed"
+"$vmtool" game "$games/MORPHY.VM5" >"$work/morphy.txt"
+grep -qF "  1. d4!       d5" "$work/morphy.txt" && grep -qF "  3. Nc3       Nf6" "$work/morphy.txt" ||
+  fail "vmtool game reads other moves: $(cat "$work/morphy.txt")"
+
+# Export as PGN into a new file; pgn-extract finds nothing to report, and the import of the export
+# is the game file F2 wrote, byte for byte.
+keys M-g x
+wait_for "Export as PGN"
+keys -l EXPORT
+keys Enter
+wait_gone "Export as PGN"
+wait_for "Game exported to"
+[ -s "$games/EXPORT.PGN" ] || fail "no EXPORT.PGN"
+pgn_extract=$(command -v pgn-extract || { [ -x /usr/games/pgn-extract ] && echo /usr/games/pgn-extract; } || true)
+if [ -n "$pgn_extract" ]; then
+  "$pgn_extract" -r -s -l "$work/extract.log" "$games/EXPORT.PGN" >/dev/null 2>&1 || fail "pgn-extract -r failed"
+  [ ! -s "$work/extract.log" ] || fail "pgn-extract reports: $(cat "$work/extract.log")"
+else
+  echo "pgn-extract is not installed: its check was left out"
+fi
+mkdir "$work/imported"
+"$vmtool" pgn-import "$games/EXPORT.PGN" -o "$work/imported" >/dev/null
+cmp "$work/imported/"*.VM5 "$games/MORPHY.VM5" || fail "the imported export differs from the saved game file"
+
+# A second export into the same file asks; Append adds the game after the first.
+keys M-g x
+wait_for "Export as PGN"
+keys -l EXPORT.PGN
+keys Enter
+wait_for "The file exists already..."
+screen | grep -qF "Append" && screen | grep -qF "Replace" || fail "no Append and Replace buttons"
+keys a
+wait_for "Game exported to"
+[ "$(grep -c '^\[Event ' "$games/EXPORT.PGN")" = 2 ] || fail "Append did not add the game"
+
+# Copy PGN and Copy FEN: the game and the displayed position in tmux's paste buffer.
+keys M-g y
+wait_for "PGN sent to the terminal's clipboard"
+buffer_is "$("$vmtool" pgn-export "$games/MORPHY.VM5")"
+keys Home
+keys M-g e
+wait_for "FEN sent to the terminal's clipboard"
+buffer_is "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+
+# New Game from FEN: fullmove 0 is repaired and said, and the position opens with White to move.
+keys M-g r
+wait_for "New Game from FEN"
+keys -l '8/8/8/4k3/8/8/4P3/4K3 w - - 0 0'
+keys Enter
+wait_for "fullmove number 0 taken as 1"
+keys Enter
+wait_for "WHITE to move"
+row 2 | grep -q "New Game.*2═╗$" || fail "the FEN game is not window 2: $(row 2)"
+keys M-g e
+wait_for "FEN sent to the terminal's clipboard"
+buffer_is "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1"
+
+# A FEN without a Black king opens nothing and says why.
+keys M-g r
+wait_for "New Game from FEN"
+keys -l '8/8/8/8/8/8/4P3/4K3 w - - 0 1'
+keys Enter
+wait_for "The FEN cannot be read:"
+wait_for "there must be exactly one Black"
+keys Enter
+wait_gone "The FEN cannot be read:"
+screen | grep -q "3═╗$" && fail "a window opened for the bad FEN"
+
+keys M-x
+expect_terminal_back 0
+echo "all PGN and FEN checks in tmux passed"
