@@ -1,5 +1,5 @@
 // The piece image files of the program directory against the shipped printers: every printer finds
-// its file, four diagrams fill most of its width, and cells are square on paper. With
+// its file, four diagrams fill most of its width, and cells are square on paper within 3%. With
 // VM_PRINT_PREVIEW set to a directory, each printer's row of diagrams is written there as a PGM
 // and as its print job, for vmtool render.
 #include <gtest/gtest.h>
@@ -59,6 +59,8 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
     EXPECT_GE(4 * layout.diagramWidth, 0.9 * layout.bandWidth);
     const double cellWidth = static_cast<double>(images.Width()) / device.DpiH();
     EXPECT_LE(std::abs(cellWidth * device.DpiV() - images.Height()), 0.5);
+    const double cellHeight = static_cast<double>(images.Height()) / device.DpiV();
+    EXPECT_NEAR(cellHeight / cellWidth, 1, 0.03) << images.Width() << " x " << images.Height();
 
     device.StartJob();
     const TFourPositions four = {
