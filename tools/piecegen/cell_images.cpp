@@ -164,8 +164,9 @@ TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV) {
            std::abs(static_cast<double>(heightFor(width)) * dpiH / (static_cast<double>(width) * dpiV) - 1) <=
                kSquareTolerance;
   };
+  // Narrower cells, down to nine tenths of the widest, so that four diagrams still fill the width.
   int width = widest;
-  while (width > 1 && !squareEnough(width)) --width;
+  while (width > widest * 9 / 10 && !squareEnough(width)) --width;
   if (!squareEnough(width)) width = widest;
   return TCellSize{width, heightFor(width)};
 }

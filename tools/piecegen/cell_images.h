@@ -14,7 +14,8 @@ struct TCellSize {
 
 // The cell of a printer: four diagrams of ten cells, and a pixel to spare, as wide as fits the
 // printable width at the rounded horizontal resolution, and as high as makes it square on paper.
-// Where whole pixels cannot make that cell square within 3%, the widest narrower one that is.
+// Where whole pixels cannot make that cell square within 3%, the widest narrower one that is, if
+// one is within nine tenths of its width.
 TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV);
 
 // One image, row by row from the top; true is a dot.
