@@ -15,11 +15,18 @@ constexpr std::uint32_t kPcShade[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+// The board's shades: the PC's, but for a darker grey, green and cyan, so that bright white dots
+// stand out 3:1 from every square as black ones do (white on the grey 3.5:1, green 4.7:1, cyan
+// 4.4:1; black 6:1, 4.5:1, 4.8:1), the light squares still lighter than the dark ones.
+constexpr std::uint32_t kBoardShade[16] = {
+    0x000000, 0x0000AA, 0x008700, 0x008787, 0xAA0000, 0xAA00AA, 0xAA5500, 0x8A8A8A,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
 constexpr int Channel(std::uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); }
 
 // The fixed entries 16-255 of the xterm palette: a 6 x 6 x 6 cube, then 24 greys. Entries 0-15
 // are left out, since terminals give them shades of their own.
-constexpr std::uint32_t Xterm256Shade(int index) {
+constexpr std::uint32_t ShadeOfXterm256(int index) {
   constexpr int kCubeLevel[6] = {0, 95, 135, 175, 215, 255};
   if (index >= 232) {
     const auto grey = static_cast<std::uint32_t>(8 + 10 * (index - 232));
@@ -43,20 +50,25 @@ constexpr int Distance(std::uint32_t a, std::uint32_t b) {
 constexpr short NearestXterm256(std::uint32_t rgb) {
   int best = 16;
   for (int index = 17; index < 256; ++index) {
-    if (Distance(Xterm256Shade(index), rgb) < Distance(Xterm256Shade(best), rgb)) best = index;
+    if (Distance(ShadeOfXterm256(index), rgb) < Distance(ShadeOfXterm256(best), rgb)) best = index;
   }
   return static_cast<short>(best);
 }
 
-constexpr auto kXterm256Of = [] {
+constexpr std::array<short, 16> Xterm256Of(const std::uint32_t (&shades)[16]) {
   std::array<short, 16> indices{};
-  for (std::size_t color = 0; color < indices.size(); ++color) {
-    indices[color] = NearestXterm256(kPcShade[color]);
-  }
+  for (std::size_t color = 0; color < indices.size(); ++color) indices[color] = NearestXterm256(shades[color]);
   return indices;
-}();
+}
+
+constexpr auto kXterm256Of = Xterm256Of(kPcShade);
+constexpr auto kBoardXterm256Of = Xterm256Of(kBoardShade);
 
 }  // namespace
+
+std::uint32_t PcShade(int dosColor) { return kPcShade[dosColor & 15]; }
+
+std::uint32_t Xterm256Shade(int index) { return ShadeOfXterm256(index); }
 
 TColorDepth DepthFor(bool hasColors, int colors, int colorPairs) {
   if (!hasColors || colors < 8) return TColorDepth::None;
@@ -84,7 +96,17 @@ int ForegroundCount(TColorDepth depth) { return depth == TColorDepth::Eight ? 8 
 
 int PairCount(TColorDepth depth) { return depth == TColorDepth::None ? 1 : 8 * ForegroundCount(depth); }
 
-TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth) {
+bool BoardPairsFit(TColorDepth depth, int colorPairs) {
+  return depth == TColorDepth::Xterm256 && colorPairs >= 2 * PairCount(depth);
+}
+
+short BoardCursesColor(int dosColor) { return kBoardXterm256Of[static_cast<std::size_t>(dosColor & 15)]; }
+
+short BoardPairFor(int foreground, int background) {
+  return static_cast<short>(PairCount(TColorDepth::Xterm256) + PairFor(foreground, background, TColorDepth::Xterm256));
+}
+
+TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShades) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4 & 0x07;
   TCursesStyle style;
@@ -92,7 +114,8 @@ TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth) {
   switch (depth) {
     case TColorDepth::Sixteen:
     case TColorDepth::Xterm256:
-      style.pair = PairFor(foreground, background, depth);
+      style.pair = boardShades && depth == TColorDepth::Xterm256 ? BoardPairFor(foreground, background)
+                                                                   : PairFor(foreground, background, depth);
       break;
     case TColorDepth::Eight:
       style.pair = PairFor(foreground & 7, background, depth);

@@ -34,6 +34,18 @@ int PairCount(TColorDepth depth);
 // How many foregrounds have pairs of their own (8 when bright ones are shown bold).
 int ForegroundCount(TColorDepth depth);
 
-TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth);
+// The board's squares (picture cells) at Xterm256 may take shades of their own, with pairs
+// numbered after PairCount(): the thin dots of Braille pictures need 3:1 against their square,
+// which the PC's grey, green and cyan do not give bright white. BoardPairsFit tells whether the
+// terminal has the pairs; BoardCursesColor is the palette entry of a DOS colour on the board.
+bool BoardPairsFit(TColorDepth depth, int colorPairs);
+short BoardCursesColor(int dosColor);
+short BoardPairFor(int foreground, int background);
+
+TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShades = false);
+
+// Shades as 0xRRGGBB: a DOS colour in the PC's palette, and an xterm palette entry from 16 on.
+std::uint32_t PcShade(int dosColor);
+std::uint32_t Xterm256Shade(int index);
 
 }  // namespace platform

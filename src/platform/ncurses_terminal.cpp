@@ -102,6 +102,11 @@ TNcursesTerminal::TNcursesTerminal() {
         }
       }
     }
+    boardShades_ = BoardPairsFit(depth_, COLOR_PAIRS);
+    for (int background = 0; boardShades_ && background < 8; ++background) {
+      for (int foreground = 0; foreground < ForegroundCount(depth_); ++foreground)
+        init_pair(BoardPairFor(foreground, background), BoardCursesColor(foreground), BoardCursesColor(background));
+    }
   }
 
   resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
@@ -150,7 +155,7 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   wchar_t glyph = static_cast<wchar_t>(CellGlyph(cell, unicode_, overrides_));
   if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
   const wchar_t text[2] = {glyph, L'\0'};
-  const TCursesStyle style = StyleFor(cell.attr, depth_);
+  const TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
   mvadd_wch(y, x, &shown);

@@ -67,6 +67,7 @@ class TNcursesTerminal final : public TTerminal {
   std::string resetBytes_;
   bool unicode_ = false;
   TColorDepth depth_ = TColorDepth::None;
+  bool boardShades_ = false;  // the board's squares in shades of their own (see BoardPairsFit)
   TScreenSize real_, reported_;
   std::vector<TCell> grid_;  // the last presented cells, reported_ in size
   bool redrawAll_ = true;

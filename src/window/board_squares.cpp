@@ -31,12 +31,15 @@ std::uint8_t SquareAt(int x, int y, bool inverted) {
 namespace {
 
 // Square attributes, indexed by: dark square (2) + under the cursor (1), for White pieces and for
-// the rest.
+// the rest. Black pieces are black: the thin dots of a terminal's Braille cells need the contrast
+// that dark grey, made for solid glyphs, lacks (black on grey 9:1, on green 6.8:1, on cyan 7.3:1
+// against 3.2:1, 2.4:1 and 2.6:1 in dark grey). Picture cells show their pictures whatever the
+// intensity bit.
 constexpr std::array<std::uint8_t, 4> kWhitePiece = {0x7F, 0x3F, 0x2F, 0x3F};
-constexpr std::array<std::uint8_t, 4> kOther = {0x78, 0x38, 0x28, 0x38};
+constexpr std::array<std::uint8_t, 4> kOther = {0x70, 0x30, 0x20, 0x30};
 constexpr std::uint8_t kBlink = 0x80;
 // The squares of the last move, on brown: a White piece bright white (5:1), a Black piece black
-// (4:1), where the dark grey of the other squares would nearly vanish (1.4:1).
+// (4:1).
 constexpr std::uint8_t kLastMoveWhitePiece = 0x6F;
 constexpr std::uint8_t kLastMoveOther = 0x60;
 

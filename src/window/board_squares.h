@@ -29,9 +29,9 @@ struct TSquareMarks {
   std::uint8_t lastTo = 0;
 };
 
-// The attribute of a square: bright white for a White piece and dark grey otherwise, on grey
+// The attribute of a square: bright white for a White piece and black otherwise, on grey
 // (light squares) or green (dark squares); cyan under the cursor and on the picked square, which
-// also blinks; brown on the last move's squares, with a Black piece in black there.
+// also blinks; brown on the last move's squares.
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks);
 // The lowest square holding the king of the side to move (Black when the state is
 // stBlackToMove, White for every other state), a moved king before an unmoved one; 0 when none.

@@ -135,5 +135,26 @@ TEST(CursesStyle, AttributesMapToPairsAndVideoFlags) {
   EXPECT_EQ(StyleFor(0x07, TColorDepth::None), TCursesStyle{});
 }
 
+// The board's squares take pairs of their own at 256 colours, after the others, and only there;
+// its grey, green and cyan are darker than the PC's, its other colours the same.
+TEST(CursesStyle, BoardSquaresHaveShadesOfTheirOwnAt256Colours) {
+  EXPECT_TRUE(BoardPairsFit(TColorDepth::Xterm256, 256));
+  EXPECT_FALSE(BoardPairsFit(TColorDepth::Xterm256, 255));
+  EXPECT_FALSE(BoardPairsFit(TColorDepth::Sixteen, 65536));
+  std::set<short> pairs;
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      const short pair = BoardPairFor(foreground, background);
+      EXPECT_GE(pair, PairCount(TColorDepth::Xterm256));
+      pairs.insert(pair);
+    }
+  }
+  EXPECT_EQ(pairs.size(), 128u);
+  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Xterm256, true).pair, BoardPairFor(15, 7));
+  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Sixteen, true).pair, PairFor(15, 7, TColorDepth::Sixteen));
+  for (const int color : {2, 3, 7}) EXPECT_NE(BoardCursesColor(color), CursesColor(color, TColorDepth::Xterm256));
+  for (const int color : {0, 1, 4, 5, 6, 8, 15}) EXPECT_EQ(BoardCursesColor(color), CursesColor(color, TColorDepth::Xterm256));
+}
+
 }  // namespace
 }  // namespace platform

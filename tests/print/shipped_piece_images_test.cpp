@@ -1,11 +1,18 @@
 // The piece image files of the program directory against the shipped printers: every printer finds
-// its file, four diagrams fill most of its width, and cells are square on paper. With
-// VM_PRINT_PREVIEW set to a directory, each printer's row of diagrams is written there as a PGM.
+// its file, four diagrams fill most of its width, and cells are square on paper within 3%. With
+// VM_PRINT_PREVIEW set to a directory, each printer's row of diagrams is written there as a PGM
+// and as its print job, for vmtool render.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "band_decoder.h"
 #include "chess/fen.h"
@@ -52,6 +59,8 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
     EXPECT_GE(4 * layout.diagramWidth, 0.9 * layout.bandWidth);
     const double cellWidth = static_cast<double>(images.Width()) / device.DpiH();
     EXPECT_LE(std::abs(cellWidth * device.DpiV() - images.Height()), 0.5);
+    const double cellHeight = static_cast<double>(images.Height()) / device.DpiV();
+    EXPECT_NEAR(cellHeight / cellWidth, 1, 0.03) << images.Width() << " x " << images.Height();
 
     device.StartJob();
     const TFourPositions four = {
@@ -59,10 +68,85 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
         RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
     ASSERT_EQ(PrintDiagramRow(device, images, four, nullptr), TRowResult::Printed);
     if (preview != nullptr) {
-      DecodeGraphics(stream.bytes, printer)
-          .WritePgm(std::string(preview) + "/" + std::to_string(device.DpiH()) + "x" + std::to_string(device.DpiV()) +
-                    ".pgm");
+      const std::string stem =
+          std::string(preview) + "/" + std::to_string(device.DpiH()) + "x" + std::to_string(device.DpiV());
+      DecodeGraphics(stream.bytes, printer).WritePgm(stem + ".pgm");
+      std::ofstream(stem + ".job", std::ios::binary) << stream.bytes;
     }
+  }
+}
+
+// A piece's own pixels: its image where it differs from the empty square of the same colour.
+using TPixels = std::vector<bool>;
+
+TPixels OwnPixels(TPieceImageSet& images, int index, int emptyIndex) {
+  TPixels pixels;
+  for (int band = 1; band <= images.BandCount(); ++band) {
+    const std::vector<std::uint8_t> piece(images.GetBand(band, index).begin(), images.GetBand(band, index).end());
+    const std::span<const std::uint8_t> empty = images.GetBand(band, emptyIndex);
+    for (int x = 0; x < images.Width(); ++x) {
+      for (int row = 0; row < 8; ++row) {
+        const unsigned bit = 0x80u >> row;
+        pixels.push_back(((piece[static_cast<std::size_t>(x)] ^ empty[static_cast<std::size_t>(x)]) & bit) != 0);
+      }
+    }
+  }
+  return pixels;
+}
+
+// 1 - |A and B| / |A or B|: 0 for the same silhouette, 1 for two that share no pixel.
+double JaccardDistance(const TPixels& a, const TPixels& b) {
+  int both = 0;
+  int either = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    both += a[i] && b[i] ? 1 : 0;
+    either += a[i] || b[i] ? 1 : 0;
+  }
+  return either == 0 ? 0 : 1 - static_cast<double>(both) / either;
+}
+
+// Every two kinds of piece are told apart by their silhouettes alone, on each square colour and
+// for each side, as far apart as a book's figurines are (their pawn and bishop are 0.37 apart).
+// Prints the closest pair of each file, side and square.
+TEST(ShippedPieceImages, KindsDifferInSilhouette) {
+  constexpr double kLeastDistance = 0.33;
+  const char* kinds[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+  std::set<std::string> measured;
+  for (const TPrinterInfo& printer : ShippedPrinters()) {
+    TRecordingStream stream;
+    TPrintDevice device(stream);
+    device.SetPrinter(printer);
+    const std::string file = PieceImageFileName(VM_PROGRAM_DIR, device.DpiH(), device.DpiV());
+    if (!measured.insert(file).second) continue;
+    TPieceImageSet images;
+    ASSERT_EQ(images.LoadImages(file, true), kImagesLoaded) << file;
+    char line[200];
+    std::snprintf(line, sizeof line, "%s %2d x %2d", file.substr(file.rfind('/') + 1).c_str(), images.Width(),
+                  images.Height());
+    std::string table = line;
+    for (const bool black : {false, true}) {
+      for (const bool dark : {false, true}) {
+        double closest = 1;
+        std::string pair;
+        for (int a = 0; a < 6; ++a) {
+          for (int b = a + 1; b < 6; ++b) {
+            const auto imageOf = [&](int kind) { return kImageFirstPiece + 4 * kind + (black ? 2 : 0) + (dark ? 1 : 0); };
+            const int empty = dark ? kImageEmptyDark : kImageEmptyLight;
+            const double distance = JaccardDistance(OwnPixels(images, imageOf(a), empty), OwnPixels(images, imageOf(b), empty));
+            EXPECT_GE(distance, kLeastDistance) << file << " " << kinds[a] << "/" << kinds[b] << (black ? " black" : " white")
+                                                << (dark ? " on dark" : " on light");
+            if (distance < closest) {
+              closest = distance;
+              pair = std::string(kinds[a]) + "/" + kinds[b];
+            }
+          }
+        }
+        std::snprintf(line, sizeof line, " | %s on %s %.2f %-13s", black ? "black" : "white", dark ? "dark " : "light",
+                      closest, pair.c_str());
+        table += line;
+      }
+    }
+    std::cout << table << std::endl;
   }
 }
 

@@ -78,9 +78,9 @@ TEST_F(BoardView, StartPositionLayout) {
 TEST_F(BoardView, AttributesOfSquaresCoordinatesAndFrame) {
   const auto o = window_test::kBoardOrigin;
   // Black pieces and empty squares dark grey, White pieces bright white; a8 is light (grey), b8 dark (green).
-  const std::string blackRank = SquareAttrs({0x78, 0x28, 0x78, 0x28, 0x78, 0x28, 0x78, 0x28});
+  const std::string blackRank = SquareAttrs({0x70, 0x20, 0x70, 0x20, 0x70, 0x20, 0x70, 0x20});
   const std::string whiteRank = SquareAttrs({0x2F, 0x7F, 0x2F, 0x7F, 0x2F, 0x7F, 0x2F, 0x7F});
-  const std::string emptyRank = SquareAttrs({0x28, 0x78, 0x28, 0x78, 0x28, 0x78, 0x28, 0x78});
+  const std::string emptyRank = SquareAttrs({0x20, 0x70, 0x20, 0x70, 0x20, 0x70, 0x20, 0x70});
   EXPECT_EQ(Attrs(o, 2, 0, 48), RankAttrs(blackRank));
   EXPECT_EQ(Attrs(o, 3, 0, 48), RankAttrs(blackRank));
   EXPECT_EQ(Attrs(o, 13, 0, 48), RankAttrs(emptyRank));  // rank 3
@@ -171,14 +171,14 @@ TEST(SquareColor, PieceColourSquareColourCursorPickAndLastMove) {
   };
   const Case cases[] = {
       {"b1", "", "", "", 0x7F},       {"b1", "b1", "", "", 0x3F},     {"a1", "", "", "", 0x2F},
-      {"a1", "a1", "", "", 0x3F},     {"a8", "", "", "", 0x78},       {"a8", "a8", "", "", 0x38},
-      {"b8", "", "", "", 0x28},       {"b8", "b8", "", "", 0x38},     {"a3", "", "", "", 0x28},
-      {"b3", "", "", "", 0x78},       {"e2", "e3", "e4", "", 0x7F},
+      {"a1", "a1", "", "", 0x3F},     {"a8", "", "", "", 0x70},       {"a8", "a8", "", "", 0x30},
+      {"b8", "", "", "", 0x20},       {"b8", "b8", "", "", 0x30},     {"a3", "", "", "", 0x20},
+      {"b3", "", "", "", 0x70},       {"e2", "e3", "e4", "", 0x7F},
       // the picked square blinks in the cursor's colour
-      {"e2", "", "e2", "", 0xBF},     {"e2", "e2", "e2", "", 0xBF},   {"e7", "", "e7", "", 0xB8},
-      // the last move's squares on brown, a Black piece in black; the cursor and the pick come first
+      {"e2", "", "e2", "", 0xBF},     {"e2", "e2", "e2", "", 0xBF},   {"e7", "", "e7", "", 0xB0},
+      // the last move's squares on brown; the cursor and the pick come first
       {"e2", "", "", "e2e4", 0x6F},   {"e4", "", "", "e2e4", 0x60},   {"e7", "", "", "e7e5", 0x60},
-      {"e2", "e2", "", "e2e4", 0x3F}, {"e7", "", "e7", "e7e5", 0xB8}, {"d2", "", "", "e2e4", 0x2F},
+      {"e2", "e2", "", "e2e4", 0x3F}, {"e7", "", "e7", "e7e5", 0xB0}, {"d2", "", "", "e2e4", 0x2F},
   };
   for (const Case& c : cases) {
     const std::string last = c.last;
@@ -250,10 +250,10 @@ TEST_F(BoardView, FirstArrowPutsTheCursorOnTheKingWithoutMovingIt) {
   EXPECT_EQ(SquareAttr("e1"), 0x2F);
   Keys({kbLeft, kbLeft, kbLeft, kbDown, kbDown});  // off the a-file to h2, off the first rank to h8
   EXPECT_EQ(SquareName(Board().Cursor), "h8");
-  EXPECT_EQ(SquareAttr("h8"), 0x38);
+  EXPECT_EQ(SquareAttr("h8"), 0x30);
   Keys({kbEsc});
   EXPECT_EQ(Board().Cursor, 0);
-  EXPECT_EQ(SquareAttr("h8"), 0x28);
+  EXPECT_EQ(SquareAttr("h8"), 0x20);
   EXPECT_TRUE(window->unhandledKeys.empty());
 }
 
@@ -280,7 +280,7 @@ TEST_F(BoardView, ClickingPicksFromAndToSquares) {
   ASSERT_EQ(window->entered, std::vector<std::string>{"e2e4"});
   EXPECT_TRUE(window->played[0]);
   EXPECT_EQ(Shown(window_test::kBoardOrigin, 10, 24, 5), kPawnTop);
-  EXPECT_EQ(SquareAttr("e2"), 0x78);  // empty now, and no longer blinking
+  EXPECT_EQ(SquareAttr("e2"), 0x70);  // empty now, and no longer blinking
   EXPECT_EQ(Shown(window_test::kBoardOrigin, 20, 11, 25), "      BLACK to move      ");
 }
 

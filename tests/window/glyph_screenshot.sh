@@ -6,7 +6,7 @@
 #
 # Needs Xvfb, xterm, ImageMagick's import, xwininfo and the DejaVu Sans Mono font (Debian: xvfb
 # xterm imagemagick x11-utils fonts-dejavu-core). The terminal gets the 16 colours of the PC text
-# screen, the palette the board's colours were chosen for.
+# screen: the board as a 16-colour terminal with the PC's shades shows it.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(realpath -m "$2")

@@ -8,26 +8,28 @@ namespace {
 
 constexpr int kCellsInRow = 40;  // four diagrams of ten cells
 constexpr int kSmallestCellWithLines = 18;
+constexpr double kSquareTolerance = 0.03;  // height against width on paper
 
-// How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1.
+// How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1; art of the cell's
+// own size covers its pixels wholly or not at all.
 double Coverage(const TPicture& art, TCellSize size, int x, int y, TArt kind) {
-  const double x0 = static_cast<double>(x) * kArtSize / size.width;
-  const double x1 = static_cast<double>(x + 1) * kArtSize / size.width;
-  const double y0 = static_cast<double>(y) * kArtSize / size.height;
-  const double y1 = static_cast<double>(y + 1) * kArtSize / size.height;
+  const double x0 = static_cast<double>(x) * art.width / size.width;
+  const double x1 = static_cast<double>(x + 1) * art.width / size.width;
+  const double y0 = static_cast<double>(y) * art.height / size.height;
+  const double y1 = static_cast<double>(y + 1) * art.height / size.height;
   double covered = 0;
-  for (int sy = static_cast<int>(y0); sy < kArtSize && sy < y1; ++sy) {
+  for (int sy = static_cast<int>(y0); sy < art.height && sy < y1; ++sy) {
     const double h = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
-    for (int sx = static_cast<int>(x0); sx < kArtSize && sx < x1; ++sx) {
+    for (int sx = static_cast<int>(x0); sx < art.width && sx < x1; ++sx) {
       const double w = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
-      if (art[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)] == kind ||
-          (kind == TArt::Body && art[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)] == TArt::Line)) {
-        covered += w * h;
-      }
+      const TArt pixel = art.rows[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)];
+      if (pixel == kind || (kind == TArt::Body && pixel == TArt::Line)) covered += w * h;
     }
   }
   return covered / ((x1 - x0) * (y1 - y0));
 }
+
+bool DrawnFor(const TPicture& art, TCellSize size) { return art.width == size.width && art.height == size.height; }
 
 TBitmap Blank(TCellSize size) {
   return TBitmap(static_cast<std::size_t>(size.height), std::vector<bool>(static_cast<std::size_t>(size.width)));
@@ -78,8 +80,9 @@ TBitmap Square(TCellSize size, bool dark) {
 }
 
 TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
-  // Small cells keep the outline alone: inner lines would fill a white piece or hollow a black one.
-  const bool withLines = size.width >= kSmallestCellWithLines;
+  // Scaled to a small cell, a picture keeps its outline alone: inner lines would fill a white piece
+  // or hollow a black one. A picture drawn for the cell places its lines itself.
+  const bool withLines = DrawnFor(art, size) || size.width >= kSmallestCellWithLines;
   TBitmap body = Blank(size);
   TBitmap lines = Blank(size);
   for (int y = 0; y < size.height; ++y) {
@@ -134,28 +137,49 @@ TBitmap Frame(TCellSize size, unsigned boardSides) {
   return b;
 }
 
+// The kind's picture drawn for the cell, or else its 32 x 32 one.
+const TPicture& PictureFor(const std::map<std::string, std::vector<TPicture>>& pictures, const std::string& name,
+                           TCellSize size) {
+  const auto found = pictures.find(name);
+  if (found != pictures.end()) {
+    for (const TPicture& art : found->second)
+      if (DrawnFor(art, size)) return art;
+    for (const TPicture& art : found->second)
+      if (art.width == kArtSize && art.height == kArtSize) return art;
+  }
+  throw std::runtime_error("no picture of the " + name);
+}
+
 }  // namespace
 
 TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV) {
   const long across = std::lround(areaWidth * dpiH);
-  TCellSize size;
-  size.width = static_cast<int>(std::clamp((across - 1) / kCellsInRow, 1L, 255L));
-  size.height =
-      dpiH <= 0 ? size.width
-                : static_cast<int>(std::clamp(std::lround(static_cast<double>(size.width) * dpiV / dpiH), 1L, 255L));
-  return size;
+  const int widest = static_cast<int>(std::clamp((across - 1) / kCellsInRow, 1L, 255L));
+  const auto heightFor = [&](int width) {
+    if (dpiH <= 0) return width;
+    return static_cast<int>(std::clamp(std::lround(static_cast<double>(width) * dpiV / dpiH), 1L, 255L));
+  };
+  const auto squareEnough = [&](int width) {
+    return dpiH <= 0 || dpiV <= 0 ||
+           std::abs(static_cast<double>(heightFor(width)) * dpiH / (static_cast<double>(width) * dpiV) - 1) <=
+               kSquareTolerance;
+  };
+  // Narrower cells, down to nine tenths of the widest, so that four diagrams still fill the width.
+  int width = widest;
+  while (width > widest * 9 / 10 && !squareEnough(width)) --width;
+  if (!squareEnough(width)) width = widest;
+  return TCellSize{width, heightFor(width)};
 }
 
-std::vector<TBitmap> DrawCellImages(const std::map<std::string, TPicture>& pictures, TCellSize size) {
+std::vector<TBitmap> DrawCellImages(const std::map<std::string, std::vector<TPicture>>& pictures, TCellSize size) {
   std::vector<TBitmap> images;
   images.push_back(Square(size, false));
   images.push_back(Square(size, true));
   for (const char* name : {"pawn", "knight", "bishop", "rook", "queen", "king"}) {
-    const auto found = pictures.find(name);
-    if (found == pictures.end()) throw std::runtime_error(std::string("no picture of the ") + name);
+    const TPicture& art = PictureFor(pictures, name, size);
     for (const bool white : {true, false}) {
-      images.push_back(Piece(found->second, size, white, false));
-      images.push_back(Piece(found->second, size, white, true));
+      images.push_back(Piece(art, size, white, false));
+      images.push_back(Piece(art, size, white, true));
     }
   }
   // Corners top-left, top-right, bottom-left, bottom-right; then the top, bottom, left and right

@@ -13,15 +13,18 @@ struct TCellSize {
 };
 
 // The cell of a printer: four diagrams of ten cells, and a pixel to spare, as wide as fits the
-// printable width at the rounded horizontal resolution; as high as makes it square on paper.
+// printable width at the rounded horizontal resolution, and as high as makes it square on paper.
+// Where whole pixels cannot make that cell square within 3%, the widest narrower one that is, if
+// one is within nine tenths of its width.
 TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV);
 
 // One image, row by row from the top; true is a dot.
 using TBitmap = std::vector<std::vector<bool>>;
 
 // The images in file order: empty squares, the pieces white and black on light and dark, the frame.
-// The pictures must hold pawn, knight, bishop, rook, queen and king.
-std::vector<TBitmap> DrawCellImages(const std::map<std::string, TPicture>& pictures, TCellSize size);
+// The pictures must hold pawn, knight, bishop, rook, queen and king, each drawn for this cell
+// size or at 32 x 32 to be scaled.
+std::vector<TBitmap> DrawCellImages(const std::map<std::string, std::vector<TPicture>>& pictures, TCellSize size);
 
 // The piece image file of the images: W, H, then each image in bands of eight rows.
 std::string EncodeImageFile(const std::vector<TBitmap>& images, TCellSize size);
