@@ -3,8 +3,11 @@
 // and their captions, printed through the print device and the diagram functions.
 #pragma once
 
+#include <unistd.h>
+
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -115,10 +118,18 @@ inline TPng DrawnPage(const TRenderedPage& page, const std::string& file, double
 }
 
 // Where test pictures go: VM_RENDER_PREVIEW when set (and then they are kept), else a temporary
-// directory.
+// directory of this test process, so that test runs side by side do not share picture files.
 inline std::string PreviewDir() {
-  const char* preview = std::getenv("VM_RENDER_PREVIEW");
-  return preview != nullptr ? preview : std::filesystem::temp_directory_path().string();
+  if (const char* preview = std::getenv("VM_RENDER_PREVIEW")) return preview;
+  static const struct TProcessDir {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("vm-render-" + std::to_string(::getpid()));
+    TProcessDir() { std::filesystem::create_directories(path); }
+    ~TProcessDir() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } dir;
+  return dir.path.string();
 }
 inline bool KeepPreviews() { return std::getenv("VM_RENDER_PREVIEW") != nullptr; }
 
