@@ -1,9 +1,33 @@
 #include "chess/perft.h"
 
+#include "chess/board_moves.h"
 #include "chess/moves.h"
+
+namespace {
+
+using chess_detail::TBoard;
+
+// Perft on the square sets; the last ply is counted without playing its moves.
+std::uint64_t CountPaths(const chess_detail::TAttackTables& tables, const TBoard& board, int depth) {
+  const chess_detail::TLegalMoves moves(tables, board);
+  if (depth == 1) {
+    chess_detail::TMoveCounter counter;
+    moves.Generate(counter);
+    return counter.count;
+  }
+  std::uint64_t total = 0;
+  const auto visit = [&](const TBoard& child) { total += CountPaths(tables, child, depth - 1); };
+  chess_detail::TChildBoards<decltype(visit)> children{board, visit};
+  moves.Generate(children);
+  return total;
+}
+
+}  // namespace
 
 std::uint64_t Perft(const TPosition& pos, int depth) {
   if (depth <= 0) return 1;
+  if (TBoard board; chess_detail::ReadBoard(pos, board)) return CountPaths(chess_detail::AttackTables(), board, depth);
+  // Positions no play reaches keep the mailbox rules move for move.
   TMoveList list;
   const int count = GenerateMoveList(pos, 0, list);
   // The last ply only needs the number of moves, not the positions they lead to.
