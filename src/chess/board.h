@@ -43,9 +43,9 @@ inline bool AttackedBy(const TAttackTables& t, const TBoard& b, int square, int 
 
 // Reads `pos` into `board` when the position is one the square sets describe move for move:
 // state 31 or 32, only piece codes on the squares, one king a side with the side not to move out
-// of check, no pawn on the first or last rank, unmoved kings and rooks only on their home squares,
-// and at most one en-passant mark, on a pawn of the side that has just moved standing where its
-// double step ended, with the square it passed over empty. False for any other position.
+// of check, unmoved kings and rooks only on their home squares, and at most one en-passant mark,
+// on a pawn of the side that has just moved standing where its double step ended, with the square
+// it passed over empty. False for any other position.
 bool ReadBoard(const TPosition& pos, TBoard& board);
 
 }  // namespace chess_detail

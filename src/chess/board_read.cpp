@@ -45,7 +45,6 @@ bool ReadBoard(const TPosition& pos, TBoard& board) {
     if (code == pcEmpty) continue;
     if (!IsPiece(code) || !AtHome(code, index)) return false;
     const TKind kind = kKindOfCode[code];
-    if (kind == kPawn && (index < 8 || index >= 56)) return false;
     if (code == pcWhitePawnEP || code == pcBlackPawnEP) {
       if (marked >= 0) return false;
       marked = index;
