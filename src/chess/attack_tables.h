@@ -20,7 +20,18 @@ inline int PopFirst(TBitboard& set) {
   return index;
 }
 
-inline int CountSquares(TBitboard set) { return std::popcount(set); }
+inline int CountSquares(TBitboard set) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+  // The baseline x86-64 instruction set has no population count, and std::popcount becomes a
+  // library call there: adding bit pairs, nibbles and bytes in place is faster.
+  set -= (set >> 1) & 0x5555555555555555ull;
+  set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+  set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((set * 0x0101010101010101ull) >> 56);
+#else
+  return std::popcount(set);
+#endif
+}
 
 // A slider's attacks from one square: the blockers that matter, multiplied by a constant chosen
 // so that every set of them lands on a slot of its own or on one with the same attacks.

@@ -229,6 +229,12 @@ struct TMoveCounter {
   void Castle(int) { ++count; }
 };
 
+inline std::uint64_t CountLegalMoves(const TAttackTables& tables, const TBoard& board) {
+  TMoveCounter counter;
+  TLegalMoves(tables, board).Generate(counter);
+  return counter.count;
+}
+
 // An output of TLegalMoves that hands the board after each move to `visit`.
 template <class Visit>
 struct TChildBoards {

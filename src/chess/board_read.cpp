@@ -3,19 +3,39 @@
 namespace chess_detail {
 namespace {
 
-// The kind of each piece code 1..18.
-constexpr std::array<TKind, 19> kKindOfCode = {kPawn,   kPawn,   kPawn,   kPawn, kPawn, kKnight, kKnight,
-                                               kBishop, kBishop, kRook,   kRook, kRook, kRook,   kQueen,
-                                               kQueen,  kKing,   kKing,   kKing, kKing};
+// What a byte on a square is to the square sets, and what must be looked at before taking it.
+struct TCodeInfo {
+  enum class TCheck : std::uint8_t { kNone, kNoPiece, kMarkedPawn, kUnmoved };
+  TKind kind = kPawn;
+  std::uint8_t colour = kWhite;
+  TCheck check = TCheck::kNoPiece;
+};
 
-// Where each marked rook or king code may stand: its side's home squares (square indexes).
+constexpr std::array<TCodeInfo, 256> kCodeInfo = [] {
+  using TCheck = TCodeInfo::TCheck;
+  constexpr std::array<TKind, 19> kKindOfCode = {kPawn,   kPawn,   kPawn, kPawn, kPawn, kKnight, kKnight,
+                                                 kBishop, kBishop, kRook, kRook, kRook, kRook,   kQueen,
+                                                 kQueen,  kKing,   kKing, kKing, kKing};
+  std::array<TCodeInfo, 256> info{};
+  for (std::uint8_t code = 1; code <= 18; ++code) {
+    TCheck check = TCheck::kNone;
+    if (code == pcWhitePawnEP || code == pcBlackPawnEP) check = TCheck::kMarkedPawn;
+    if (code == pcWhiteRookUnmoved || code == pcBlackRookUnmoved || code == pcWhiteKingUnmoved ||
+        code == pcBlackKingUnmoved) {
+      check = TCheck::kUnmoved;
+    }
+    info[code] = {kKindOfCode[code], static_cast<std::uint8_t>(IsWhitePiece(code) ? kWhite : kBlack), check};
+  }
+  return info;
+}();
+
+// Where each unmoved rook or king code may stand: its side's home squares (square indexes).
 bool AtHome(std::uint8_t code, int index) {
   switch (code) {
     case pcWhiteRookUnmoved: return index == 0 || index == 7;
     case pcBlackRookUnmoved: return index == 56 || index == 63;
     case pcWhiteKingUnmoved: return index == 4;
-    case pcBlackKingUnmoved: return index == 60;
-    default: return true;
+    default: return index == 60;  // pcBlackKingUnmoved
   }
 }
 
@@ -40,17 +60,26 @@ bool ReadBoard(const TPosition& pos, TBoard& board) {
   board = TBoard{};
   board.toMove = static_cast<std::uint8_t>(pos.State() == stWhiteToMove ? kWhite : kBlack);
   int marked = -1;  // the square index of the pawn with the en-passant mark
-  for (int index = 0; index < 64; ++index) {
-    const std::uint8_t code = pos.cell[SquareFromIndex(index)];
-    if (code == pcEmpty) continue;
-    if (!IsPiece(code) || !AtHome(code, index)) return false;
-    const TKind kind = kKindOfCode[code];
-    if (code == pcWhitePawnEP || code == pcBlackPawnEP) {
-      if (marked >= 0) return false;
-      marked = index;
+  for (int rank = 0; rank < 8; ++rank) {
+    for (int file = 0; file < 8; ++file) {
+      const std::uint8_t code = pos.cell[static_cast<std::size_t>(10 * rank + 12 + file)];
+      if (code == pcEmpty) continue;
+      const TCodeInfo info = kCodeInfo[code];
+      const int index = 8 * rank + file;
+      switch (info.check) {
+        case TCodeInfo::TCheck::kNone: break;
+        case TCodeInfo::TCheck::kNoPiece: return false;
+        case TCodeInfo::TCheck::kMarkedPawn:
+          if (marked >= 0) return false;
+          marked = index;
+          break;
+        case TCodeInfo::TCheck::kUnmoved:
+          if (!AtHome(code, index)) return false;
+          break;
+      }
+      board.kind[info.kind] |= Bit(index);
+      board.side[info.colour] |= Bit(index);
     }
-    board.kind[kind] |= Bit(index);
-    board.side[IsWhitePiece(code) ? kWhite : kBlack] |= Bit(index);
   }
   for (const int colour : {kWhite, kBlack}) {
     if (CountSquares(board.Pieces(colour, kKing)) != 1) return false;

@@ -2,6 +2,7 @@
 // piece's directions in table order, promotions Q R B N, castling last, long before short) and
 // each is kept when it leaves the mover's king safe.
 #include "chess/attack_search.h"
+#include "chess/board_moves.h"
 #include "chess/directions.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
@@ -178,6 +179,9 @@ int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
 }
 
 int CountMoves(const TPosition& pos) {
+  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
+    return static_cast<int>(chess_detail::CountLegalMoves(chess_detail::AttackTables(), board));
+  }
   TMoveList list;
   return GenerateMoveList(pos, 0, list);
 }

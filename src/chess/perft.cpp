@@ -9,16 +9,11 @@ using chess_detail::TBoard;
 
 // Perft on the square sets; the last ply is counted without playing its moves.
 std::uint64_t CountPaths(const chess_detail::TAttackTables& tables, const TBoard& board, int depth) {
-  const chess_detail::TLegalMoves moves(tables, board);
-  if (depth == 1) {
-    chess_detail::TMoveCounter counter;
-    moves.Generate(counter);
-    return counter.count;
-  }
+  if (depth == 1) return chess_detail::CountLegalMoves(tables, board);
   std::uint64_t total = 0;
   const auto visit = [&](const TBoard& child) { total += CountPaths(tables, child, depth - 1); };
   chess_detail::TChildBoards<decltype(visit)> children{board, visit};
-  moves.Generate(children);
+  chess_detail::TLegalMoves(tables, board).Generate(children);
   return total;
 }
 
