@@ -2,6 +2,7 @@
 // piece's directions in table order, promotions Q R B N, castling last, long before short) and
 // each is kept when it leaves the mover's king safe.
 #include "chess/attack_search.h"
+#include "chess/board_move_list.h"
 #include "chess/board_moves.h"
 #include "chess/directions.h"
 #include "chess/legality.h"
@@ -168,6 +169,10 @@ class TGenerator {
 int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
   list.count = 0;
   if (pos.State() != stWhiteToMove && pos.State() != stBlackToMove) return 0;
+  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
+    chess_detail::ListLegalMoves(board, from, list);
+    return list.count;
+  }
   chess_detail::TGenerator generator(pos, list);
   if (IsBoardSquare(from)) {
     generator.PieceMoves(from);
