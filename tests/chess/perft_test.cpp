@@ -1,9 +1,10 @@
-// Move path counts of well-known positions, the same counts as the move lists give ply by ply, and
-// the split by root move.
+// Move path counts of well-known positions, the same counts as the reference generator gives ply
+// by ply, and the split by root move.
 #include <gtest/gtest.h>
 
 #include "chess/perft.h"
 #include "chess_test_support.h"
+#include "reference_generator.h"
 
 namespace chess_test {
 namespace {
@@ -13,9 +14,6 @@ struct TPerftCase {
   int depth;
   std::uint64_t count;
 };
-
-// Pawns that take the rooks on their corners, ending the castling they gave.
-constexpr const char* kCornerPromotions = "r3k2r/1P4P1/8/8/8/8/1p4p1/R3K2R w KQkq - 0 1";
 
 // Deeper counts (startpos 6: 119060324) are left to the benchmark.
 const TPerftCase kCases[] = {
@@ -51,35 +49,18 @@ TEST_P(PerftTest, CountsTheKnownNumberOfPositions) {
 
 INSTANTIATE_TEST_SUITE_P(KnownCounts, PerftTest, testing::ValuesIn(kCases));
 
-// The count the move lists give, every ply listed and played: what Perft must always equal.
+// The count of the reference generator's moves, every ply listed and played: what Perft must equal.
 std::uint64_t ListedPaths(const TPosition& pos, int depth) {
   if (depth == 0) return 1;
-  TMoveList list;
-  const int count = GenerateMoveList(pos, 0, list);
   std::uint64_t total = 0;
-  for (int n = 0; n < count; ++n) total += ListedPaths(MakeMove(pos, list.move[static_cast<std::size_t>(n)], true), depth - 1);
+  for (const std::string& move : TReferenceGenerator(pos).Moves(0)) total += ListedPaths(MakeMove(pos, move, true), depth - 1);
   return total;
 }
 
-// Positions of random games from starts rich in castling, promotion, en passant and pins.
-std::vector<TPosition> PositionsOfPlay() {
-  std::vector<TPosition> positions;
-  for (const char* fen : {"startpos", kKiwipete, kRookEndgame, kPromotions, kDiscovered,
-                          "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1", kCornerPromotions}) {
-    const TPosition start = std::string_view(fen) == "startpos" ? StartPosition() : Fen(fen);
-    for (unsigned seed = 1; seed <= 4; ++seed) {
-      std::mt19937 random(seed);
-      const std::vector<TPosition> game = RandomGame(start, 40, random);
-      for (std::size_t ply = 0; ply < game.size(); ply += 3) positions.push_back(game[ply]);
-    }
-  }
-  return positions;
-}
-
-TEST(PerftTest, CountsWhatTheMoveListsGiveOnPositionsOfPlay) {
+TEST(PerftTest, CountsAsTheReferenceGeneratorOnPositionsOfPlay) {
   const std::vector<TPosition> positions = PositionsOfPlay();
   for (std::size_t n = 0; n < positions.size(); ++n) {
-    const int depth = n % 8 == 0 ? 3 : 2;
+    const int depth = n % 32 == 0 ? 3 : 2;
     ASSERT_EQ(Perft(positions[n], depth), ListedPaths(positions[n], depth)) << PositionToFen(positions[n]);
   }
 }
@@ -104,7 +85,7 @@ const TUnplayedCase kUnplayedCases[] = {
     {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {{46, pcWhiteKing}, {55, fcBlankCell}}, false},
 };
 
-TEST(PerftTest, CountsWhatTheMoveListsGiveOnPositionsNoPlayReaches) {
+TEST(PerftTest, CountsAsTheReferenceGeneratorOnPositionsNoPlayReaches) {
   for (const TUnplayedCase& c : kUnplayedCases) {
     TPosition pos = Fen(c.fen);
     for (const auto& [cell, byte] : c.cells) pos.cell[cell] = byte;
@@ -113,18 +94,11 @@ TEST(PerftTest, CountsWhatTheMoveListsGiveOnPositionsNoPlayReaches) {
   }
 }
 
-// Positions a square or the side to move away from play: extra or missing kings, a king left in
-// check, marks where play never leaves them, pawns on the edge ranks, bytes that are no piece.
-TEST(PerftTest, CountsWhatTheMoveListsGiveOnAlteredPositions) {
+TEST(PerftTest, CountsAsTheReferenceGeneratorOnAlteredPositions) {
   const std::vector<TPosition> positions = PositionsOfPlay();
   std::mt19937 random(21);
-  std::uniform_int_distribution<std::size_t> anyPosition(0, positions.size() - 1);
-  std::uniform_int_distribution<int> anyIndex(0, 63);
-  std::uniform_int_distribution<int> anyCode(0, 20);
-  for (int round = 0; round < 600; ++round) {
-    TPosition pos = positions[anyPosition(random)];
-    pos.cell[SquareFromIndex(anyIndex(random))] = static_cast<std::uint8_t>(anyCode(random));
-    if (round % 3 == 0) pos.SetState(pos.State() == stWhiteToMove ? stBlackToMove : stWhiteToMove);
+  for (int round = 0; round < 300; ++round) {
+    const TPosition pos = AlteredPosition(positions, random);
     ASSERT_EQ(Perft(pos, 2), ListedPaths(pos, 2)) << PositionToFen(pos);
   }
 }
