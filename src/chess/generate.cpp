@@ -1,6 +1,7 @@
 // The legal move generator. Candidates are produced in the fixed order (squares upwards, each
 // piece's directions in table order, promotions Q R B N, castling last, long before short) and
-// each is kept when it leaves the mover's king safe.
+// each is kept when it leaves the mover's king safe. Positions of play are listed from the square
+// sets in the same order; the mailbox generator here serves every other position.
 #include "chess/attack_search.h"
 #include "chess/board_move_list.h"
 #include "chess/board_moves.h"
