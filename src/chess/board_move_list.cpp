@@ -6,8 +6,6 @@
 namespace chess_detail {
 namespace {
 
-constexpr int IndexOfCell(int cell) { return (cell / 10) * 8 + cell % 10 - 10; }
-
 // kRays as square sets by square index: [index][i] follows kQueenSteps[i].
 constexpr auto kRaySets = [] {
   std::array<std::array<TBitboard, 8>, 64> sets{};
@@ -16,7 +14,7 @@ constexpr auto kRaySets = [] {
     for (std::size_t i = 0; i < 8; ++i) {
       const TRay& ray = kRays[static_cast<std::size_t>(cell)][i];
       for (std::size_t n = 0; n < ray.length; ++n) {
-        sets[static_cast<std::size_t>(IndexOfCell(cell))][i] |= TBitboard{1} << IndexOfCell(ray.square[n]);
+        sets[static_cast<std::size_t>(SquareIndex(static_cast<std::uint8_t>(cell)))][i] |= Bit(SquareIndex(ray.square[n]));
       }
     }
   }
@@ -56,7 +54,8 @@ class TOrderedList {
     } else if ((board_.kind[kKnight] & square) != 0) {
       const TKnightTargets& targets = kKnightTargets[SquareFromIndex(from)];
       for (std::size_t n = 0; n < targets.count; ++n) {
-        if ((to & Bit(IndexOfCell(targets.square[n]))) != 0) Add(from, IndexOfCell(targets.square[n]), ' ');
+        const int target = SquareIndex(targets.square[n]);
+        if ((to & Bit(target)) != 0) Add(from, target, ' ');
       }
     } else if ((board_.kind[kBishop] & square) != 0) {
       RayMoves(from, to, 1, 2);
