@@ -1,7 +1,10 @@
 // The legal move generator. Candidates are produced in the fixed order (squares upwards, each
 // piece's directions in table order, promotions Q R B N, castling last, long before short) and
-// each is kept when it leaves the mover's king safe.
+// each is kept when it leaves the mover's king safe. Positions of play are listed from the square
+// sets in the same order; the mailbox generator here serves every other position.
 #include "chess/attack_search.h"
+#include "chess/board_move_list.h"
+#include "chess/board_moves.h"
 #include "chess/directions.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
@@ -167,6 +170,10 @@ class TGenerator {
 int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
   list.count = 0;
   if (pos.State() != stWhiteToMove && pos.State() != stBlackToMove) return 0;
+  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
+    chess_detail::ListLegalMoves(board, from, list);
+    return list.count;
+  }
   chess_detail::TGenerator generator(pos, list);
   if (IsBoardSquare(from)) {
     generator.PieceMoves(from);
@@ -178,6 +185,9 @@ int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
 }
 
 int CountMoves(const TPosition& pos) {
+  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
+    return static_cast<int>(chess_detail::CountLegalMoves(chess_detail::AttackTables(), board));
+  }
   TMoveList list;
   return GenerateMoveList(pos, 0, list);
 }

@@ -1,9 +1,28 @@
 #include "chess/perft.h"
 
+#include "chess/board_moves.h"
 #include "chess/moves.h"
+
+namespace {
+
+using chess_detail::TBoard;
+
+// Perft on the square sets; the last ply is counted without playing its moves.
+std::uint64_t CountPaths(const chess_detail::TAttackTables& tables, const TBoard& board, int depth) {
+  if (depth == 1) return chess_detail::CountLegalMoves(tables, board);
+  std::uint64_t total = 0;
+  const auto visit = [&](const TBoard& child) { total += CountPaths(tables, child, depth - 1); };
+  chess_detail::TChildBoards<decltype(visit)> children{board, visit};
+  chess_detail::TLegalMoves(tables, board).Generate(children);
+  return total;
+}
+
+}  // namespace
 
 std::uint64_t Perft(const TPosition& pos, int depth) {
   if (depth <= 0) return 1;
+  if (TBoard board; chess_detail::ReadBoard(pos, board)) return CountPaths(chess_detail::AttackTables(), board, depth);
+  // Positions no play reaches keep the mailbox rules move for move.
   TMoveList list;
   const int count = GenerateMoveList(pos, 0, list);
   // The last ply only needs the number of moves, not the positions they lead to.

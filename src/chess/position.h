@@ -111,7 +111,7 @@ std::uint8_t SquareOf(std::string_view text);
 // The lower-case name of a board square ("e4" for 46); the empty string for any other cell.
 std::string SquareName(std::uint8_t square);
 // The index 0..63 of a board square (a1 = 0, h1 = 7, a2 = 8, ..., h8 = 63).
-inline int SquareIndex(std::uint8_t square) { return (square / 10) * 8 + (square % 10) - 10; }
+inline constexpr int SquareIndex(std::uint8_t square) { return (square / 10) * 8 + (square % 10) - 10; }
 // The board square with index 0..63 (the inverse of SquareIndex).
 inline std::uint8_t SquareFromIndex(int index) {
   return static_cast<std::uint8_t>((index >> 3) * 10 + (index & 7) + 12);

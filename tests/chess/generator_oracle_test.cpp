@@ -64,5 +64,13 @@ TEST(GeneratorOracleTest, ArbitraryBytesListTheSameMoves) {
   }
 }
 
+// Positions a square or the side to move away from play, on either side of the line between the
+// positions the square sets take and those left to the mailbox.
+TEST(GeneratorOracleTest, AlteredPositionsListTheSameMoves) {
+  const std::vector<TPosition> positions = PositionsOfPlay();
+  std::mt19937 random(5);
+  for (int round = 0; round < 1500; ++round) ExpectSameAsOracle(AlteredPosition(positions, random), round % 10 == 0);
+}
+
 }  // namespace
 }  // namespace chess_test
