@@ -89,7 +89,10 @@ wait_for "Chess Camera"
 wait_for "[ 32:32 ]"
 keys F8
 wait_gone "Chess Camera"
+# The film's photos are unsaved: quitting asks, and Proceed leaves without saving.
 keys M-x
+wait_for "Changes made since last Save..."
+keys p
 wait_for "EXIT=0"
 echo "peak memory, four 500-ply games and a full film: $(grep -oP 'Maximum resident set size \(kbytes\): \K\d+' "$work/time.txt") KB"
 
