@@ -29,16 +29,17 @@ unsigned ByteAt(std::string_view bytes, std::size_t at) { return static_cast<uns
 
 class TInterpreter {
  public:
-  TInterpreter(std::string_view bytes, const TPrinterInfo& printer)
+  TInterpreter(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink)
       : bytes_(bytes),
         printer_(printer),
+        sink_(sink),
         reader_(printer),
         width_(UsableInches(printer.AreaWidth, kFallbackAreaWidth)),
         length_(UsableInches(printer.AreaLength, kFallbackAreaLength)),
         dpiH_(UsableDpi(printer.DpiH)),
         dpiV_(UsableDpi(printer.DpiV)) {}
 
-  TInterpretation Run() {
+  TStreamSummary Run() {
     while (at_ < bytes_.size()) Step();
     EndJob();
     return std::move(result_);
@@ -130,7 +131,7 @@ class TInterpreter {
   }
 
   void StartJob(std::size_t start) {
-    result_.jobs.push_back({start, {}});
+    result_.jobOffsets.push_back(start);
     job_ = true;
     expectSetUp_ = false;
     page_.emplace(NewPage());
@@ -156,7 +157,7 @@ class TInterpreter {
   TRenderedPage NewPage() const { return TRenderedPage(width_, length_, dpiH_, dpiV_); }
 
   void EjectPage() {
-    result_.jobs.back().pages.push_back(std::move(*page_));
+    sink_.Page(result_.jobOffsets.size() - 1, *page_);
     page_.emplace(NewPage());
   }
 
@@ -260,6 +261,7 @@ class TInterpreter {
 
   std::string_view bytes_;
   const TPrinterInfo& printer_;
+  TPageSink& sink_;
   TCodeReader reader_;
   double width_;
   double length_;
@@ -267,7 +269,7 @@ class TInterpreter {
   int dpiV_;
 
   std::size_t at_ = 0;
-  TInterpretation result_;
+  TStreamSummary result_;
   std::map<std::pair<std::string, std::string>, std::size_t> seen_;
   bool job_ = false;
   bool expectSetUp_ = false;
@@ -280,10 +282,33 @@ class TInterpreter {
   std::optional<double> rasterLeft_;
 };
 
+// Keeps every page under its job.
+class TKeepingSink final : public TPageSink {
+ public:
+  explicit TKeepingSink(std::vector<TRenderedJob>& jobs) : jobs_(jobs) {}
+  void Page(std::size_t job, const TRenderedPage& page) override {
+    while (jobs_.size() <= job) jobs_.emplace_back();
+    jobs_[job].pages.push_back(page);
+  }
+
+ private:
+  std::vector<TRenderedJob>& jobs_;
+};
+
 }  // namespace
 
+TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink) {
+  return TInterpreter(bytes, printer, sink).Run();
+}
+
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer) {
-  return TInterpreter(bytes, printer).Run();
+  TInterpretation read;
+  TKeepingSink keep(read.jobs);
+  TStreamSummary summary = InterpretPrinterOutput(bytes, printer, keep);
+  read.jobs.resize(summary.jobOffsets.size());
+  for (std::size_t j = 0; j < read.jobs.size(); ++j) read.jobs[j].offset = summary.jobOffsets[j];
+  read.problems = std::move(summary.problems);
+  return read;
 }
 
 std::string ProblemText(const TStreamProblem& problem) {

@@ -24,6 +24,14 @@ struct TRenderedJob {
   std::vector<TRenderedPage> pages;
 };
 
+// Takes each page as the stream ejects it, so that a long stream never holds more than one page.
+class TPageSink {
+ public:
+  virtual ~TPageSink() = default;
+  // A finished page of job `job` (counted from 0 in the stream); it is gone after the call.
+  virtual void Page(std::size_t job, const TRenderedPage& page) = 0;
+};
+
 // Something in the stream that was skipped: a sequence the description does not name, or a
 // graphics command that the stream does not hold whole. Each distinct one is kept once.
 struct TStreamProblem {
@@ -38,12 +46,21 @@ struct TInterpretation {
   std::vector<TStreamProblem> problems;
 };
 
+// What a stream held when its pages went to a sink: each job's offset, and the problems.
+struct TStreamSummary {
+  std::vector<std::size_t> jobOffsets;
+  std::vector<TStreamProblem> problems;
+};
+
 // Areas and resolutions used for a description whose own cannot make a page (an area under an
 // inch, a resolution under one dot per inch).
 inline constexpr double kFallbackAreaWidth = 8.0;
 inline constexpr double kFallbackAreaLength = 11.0;
 inline constexpr int kFallbackDpi = 72;
 
+// Reads the stream, handing each page to the sink in order as it is ejected.
+TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink);
+// The same, with every page kept.
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer);
 
 // One line about a problem: "offset 812: unknown code #027x (3 times)".

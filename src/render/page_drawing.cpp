@@ -4,8 +4,11 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/system_names.h"
@@ -20,33 +23,47 @@ constexpr double kBaselineDrop = 0.8;
 struct TCairoDeleter {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
 };
 using TContext = std::unique_ptr<cairo_t, TCairoDeleter>;
 using TSurface = std::unique_ptr<cairo_surface_t, TCairoDeleter>;
+using TPattern = std::unique_ptr<cairo_pattern_t, TCairoDeleter>;
 
 double PaperWidth(const TRenderedPage& page) { return page.Width() + 2 * kPaperMargin; }
 double PaperLength(const TRenderedPage& page) { return page.Length() + 2 * kPaperMargin; }
 
-// Each row of dots as boxes, one per run of neighbouring dots.
-void DrawDots(cairo_t* cr, const TRenderedPage& page) {
-  const double dotWidth = 1.0 / page.DpiH();
-  const double dotHeight = 1.0 / page.DpiV();
+// The dots as a one-bit image of a pixel per dot.
+TSurface DotMask(const TRenderedPage& page) {
+  TSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A1, page.DotColumns(), page.DotRows()));
+  if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return mask;
+  cairo_surface_flush(mask.get());
+  unsigned char* data = cairo_image_surface_get_data(mask.get());
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get()));
   for (const auto& [row, dots] : page.DotRowsInUse()) {
-    std::size_t c = 0;
-    while (c < dots.size()) {
-      if (dots[c] == 0) {
-        ++c;
-        continue;
-      }
-      const std::size_t first = c;
-      while (c < dots.size() && dots[c] != 0) ++c;
-      cairo_rectangle(cr, static_cast<double>(first) * dotWidth, row * dotHeight,
-                      static_cast<double>(c - first) * dotWidth, dotHeight);
+    auto* words = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(row) * stride);
+    for (std::size_t c = 0; c < dots.size(); ++c) {
+      if (dots[c] == 0) continue;
+      // A1 packs pixels into 32-bit words, the first pixel in the bit the platform's byte order puts first.
+      const unsigned bit = std::endian::native == std::endian::little ? c % 32 : 31 - c % 32;
+      words[c / 32] |= std::uint32_t{1} << bit;
     }
   }
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_fill(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  cairo_surface_mark_dirty(mask.get());
+  return mask;
+}
+
+// Each dot a black box of one dot pitch each way: the dot image scaled to the page, without
+// smoothing, so that a pixel is black when its centre lies in a dot.
+void DrawDots(cairo_t* cr, const TRenderedPage& page) {
+  if (page.DotRowsInUse().empty()) return;
+  const TSurface mask = DotMask(page);
+  if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return;
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / page.DpiH(), 1.0 / page.DpiV());
+  const TPattern pattern(cairo_pattern_create_for_surface(mask.get()));
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+  cairo_mask(cr, pattern.get());
+  cairo_restore(cr);
 }
 
 void DrawText(cairo_t* cr, const TRenderedPage& page) {
@@ -87,24 +104,35 @@ std::string Failure(cairo_status_t status, const std::string& file) {
 
 }  // namespace
 
-std::string WritePdf(std::span<const TRenderedPage* const> pages, const std::string& file) {
-  if (pages.empty()) return file + ": no pages to write";
-  const TRenderedPage& first = *pages.front();
-  TSurface surface(cairo_pdf_surface_create(platform::NameToSystem(file).c_str(), PaperWidth(first) * kPointsPerInch,
-                                            PaperLength(first) * kPointsPerInch));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    return Failure(cairo_surface_status(surface.get()), file);
+struct TPdfWriter::TDocument {
+  TSurface pdf;
+};
+
+TPdfWriter::TPdfWriter(std::string file) : file_(std::move(file)) {}
+
+TPdfWriter::~TPdfWriter() = default;
+
+void TPdfWriter::AddPage(const TRenderedPage& page) {
+  if (!document_) {
+    document_ = std::make_unique<TDocument>(TDocument{TSurface(cairo_pdf_surface_create(
+        platform::NameToSystem(file_).c_str(), PaperWidth(page) * kPointsPerInch, PaperLength(page) * kPointsPerInch))});
   }
-  for (const TRenderedPage* page : pages) {
-    cairo_pdf_surface_set_size(surface.get(), PaperWidth(*page) * kPointsPerInch, PaperLength(*page) * kPointsPerInch);
-    const TContext cr(cairo_create(surface.get()));
-    cairo_scale(cr.get(), kPointsPerInch, kPointsPerInch);
-    DrawPage(cr.get(), *page);
-    cairo_show_page(cr.get());
-  }
-  cairo_surface_finish(surface.get());
-  const cairo_status_t status = cairo_surface_status(surface.get());
-  return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file);
+  cairo_surface_t* pdf = document_->pdf.get();
+  if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) return;
+  cairo_pdf_surface_set_size(pdf, PaperWidth(page) * kPointsPerInch, PaperLength(page) * kPointsPerInch);
+  const TContext cr(cairo_create(pdf));
+  cairo_scale(cr.get(), kPointsPerInch, kPointsPerInch);
+  DrawPage(cr.get(), page);
+  cairo_show_page(cr.get());
+  ++pages_;
+}
+
+std::string TPdfWriter::Finish() {
+  if (!document_) return file_ + ": no pages to write";
+  cairo_surface_t* pdf = document_->pdf.get();
+  cairo_surface_finish(pdf);
+  const cairo_status_t status = cairo_surface_status(pdf);
+  return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file_);
 }
 
 std::string WritePng(const TRenderedPage& page, const std::string& file, double pixelsPerInch) {

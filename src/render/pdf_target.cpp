@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "print/printer_stream.h"
 #include "printers/printer_selection.h"
@@ -14,6 +13,13 @@
 namespace {
 
 constexpr std::string_view kPdfEnd = ".pdf";
+
+// Every page of the stream into one PDF.
+struct TPdfPages final : TPageSink {
+  explicit TPdfPages(const std::string& file) : writer(file) {}
+  void Page(std::size_t, const TRenderedPage& page) override { writer.AddPage(page); }
+  TPdfWriter writer;
+};
 
 }  // namespace
 
@@ -36,11 +42,7 @@ std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, c
   if (const std::int16_t error = ReadWholeFile(sideFile, bytes); error != ioOk) return error;
   TPrinterInfo printer;
   if (LoadSelected(selectedPrinterFile, printer) != ioOk || !printer.IsPrinter()) return ioDeviceWriteFault;
-  const TInterpretation read =
-      InterpretPrinterOutput(std::string_view(bytes).substr(std::min<std::uint64_t>(jobStart, bytes.size())), printer);
-  std::vector<const TRenderedPage*> pages;
-  for (const TRenderedJob& job : read.jobs) {
-    for (const TRenderedPage& page : job.pages) pages.push_back(&page);
-  }
-  return WritePdf(pages, pdfPath).empty() ? ioOk : ioDeviceWriteFault;
+  TPdfPages pdf(pdfPath);
+  InterpretPrinterOutput(std::string_view(bytes).substr(std::min<std::uint64_t>(jobStart, bytes.size())), printer, pdf);
+  return pdf.writer.Finish().empty() ? ioOk : ioDeviceWriteFault;
 }

@@ -2,7 +2,10 @@
 // 9-pin at 60 x 72 dpi (ESC @ both Reset and SetUp) and the PCL printer at 300 dpi.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "render/job_interpreter.h"
 #include "render_fixture.h"
@@ -67,6 +70,19 @@ TEST_F(JobInterpreterTest, AppendedJobsAndTheirPages) {
   }
   EXPECT_FALSE(read.jobs[1].pages[0].HasMarks());  // the form feed of a fresh page ejects it blank
   EXPECT_EQ(read.jobs[1].pages[1].Texts()[0].text, "three");
+
+  // A sink gets the same pages one by one, in the order of the stream, each with its job.
+  struct TRecordingSink final : TPageSink {
+    std::vector<std::pair<std::size_t, std::string>> pages;
+    void Page(std::size_t job, const TRenderedPage& page) override {
+      pages.emplace_back(job, page.Texts().empty() ? "" : page.Texts()[0].text);
+    }
+  } sink;
+  const TStreamSummary summary = InterpretPrinterOutput(first + second + empty + third, epson, sink);
+  EXPECT_EQ(summary.jobOffsets, std::vector<std::size_t>(std::begin(offsets), std::end(offsets)));
+  const std::vector<std::pair<std::size_t, std::string>> expected = {
+      {0, "one"}, {0, "two"}, {1, ""}, {1, "three"}, {3, "four"}};
+  EXPECT_EQ(sink.pages, expected);
   // Bytes with no Reset around them are a job all the same.
   EXPECT_EQ(InterpretPrinterOutput("plain text\r\n", epson).jobs.size(), 1u);
 }
