@@ -71,7 +71,7 @@ TNcursesTerminal::TNcursesTerminal() {
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   decoder_ = TKeyDecoder(unicode_);
 
-  screen_ = newterm(nullptr, stdout, stdin);
+  screen_ = newterm(nullptr, output_.Stream(), stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
@@ -162,6 +162,7 @@ void TNcursesTerminal::DrawNotice() {
 }
 
 void TNcursesTerminal::RedrawAll() {
+  const TGatheredUpdate update(output_);
   clearok(curscr, TRUE);  // what the terminal shows after a resize or a shell is unknown
   if (TooSmall(real_)) {
     DrawNotice();
@@ -180,6 +181,7 @@ void TNcursesTerminal::RedrawAll() {
 }
 
 void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
+  const TGatheredUpdate update(output_);
   const bool drawAll = redrawAll_;
   const bool visible = !TooSmall(real_) && !suspended_;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
@@ -207,13 +209,10 @@ void TNcursesTerminal::PlaceCursor() {
 }
 
 void TNcursesTerminal::SetCursor(int x, int y, TCursorShape shape) {
-  if (x == cursorX_ && y == cursorY_ && shape == cursorShape_) return;
+  // Placed by the next Present, in the same write as the cells.
   cursorX_ = x;
   cursorY_ = y;
   cursorShape_ = shape;
-  if (suspended_ || TooSmall(real_)) return;
-  PlaceCursor();
-  refresh();
 }
 
 void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {
