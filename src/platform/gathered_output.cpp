@@ -6,19 +6,16 @@
 #include <cerrno>
 
 namespace platform {
-namespace {
 
-void WriteWhole(int fd, const char* bytes, std::size_t length) {
+void WriteAll(const char* bytes, std::size_t length) {
   while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
+    const ssize_t written = write(STDOUT_FILENO, bytes, length);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes += written;
     length -= static_cast<std::size_t>(written);
   }
 }
-
-}  // namespace
 
 TGatheredOutput::TGatheredOutput() {
   fd_ = dup(STDOUT_FILENO);
@@ -52,7 +49,7 @@ void TGatheredOutput::End() {
   if (size <= 0) return;
   bytes_.resize(static_cast<std::size_t>(size));
   const ssize_t got = pread(memoryFd_, bytes_.data(), bytes_.size(), 0);
-  if (got > 0) WriteWhole(STDOUT_FILENO, bytes_.data(), static_cast<std::size_t>(got));
+  if (got > 0) WriteAll(bytes_.data(), static_cast<std::size_t>(got));
   if (ftruncate(memoryFd_, 0) != 0 || lseek(memoryFd_, 0, SEEK_SET) != 0) {
     close(memoryFd_);  // a memory file that cannot be emptied: updates go out ungathered from now on
     memoryFd_ = -1;

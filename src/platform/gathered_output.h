@@ -4,10 +4,15 @@
 // terminal; while an update is gathered that stream's descriptor points at a memory file instead.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace platform {
+
+// Writes every byte to the terminal of standard output at once, through interruptions and short
+// writes; a terminal that takes nothing more ends it.
+void WriteAll(const char* bytes, std::size_t length);
 
 class TGatheredOutput {
  public:

@@ -1,44 +1,32 @@
 #include "util/file_batch.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-namespace {
+#include "print/scratch_dir.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 class FileBatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vm-batch-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
   static std::span<const std::uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
   }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path(""))) {
+      names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  std::string dir_;
+  TScratchDir dir_;
 };
 
 // Until the commit only new files exist, under names beside the real ones; the commit puts each
@@ -53,8 +41,8 @@ TEST_F(FileBatch, NamesAppearOnlyAtTheCommitWithTheirWholeFiles) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.VM5.new", "B.VM5.new"}));
   ASSERT_EQ(batch.Commit(), ioOk);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.VM5", "B.VM5"}));
-  EXPECT_EQ(Contents(Path("A.VM5")), "first game");
-  EXPECT_EQ(Contents(Path("B.VM5")), std::string(100000, 'b'));
+  EXPECT_EQ(TScratchDir::Read(Path("A.VM5")), "first game");
+  EXPECT_EQ(TScratchDir::Read(Path("B.VM5")), std::string(100000, 'b'));
 }
 
 TEST_F(FileBatch, AnAbandonedBatchLeavesNothingAndAFailedAddNothingOfItsFile) {
