@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -32,37 +33,51 @@ using TPattern = std::unique_ptr<cairo_pattern_t, TCairoDeleter>;
 double PaperWidth(const TRenderedPage& page) { return page.Width() + 2 * kPaperMargin; }
 double PaperLength(const TRenderedPage& page) { return page.Length() + 2 * kPaperMargin; }
 
-// The dots as a one-bit image of a pixel per dot.
-TSurface DotMask(const TRenderedPage& page) {
-  TSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A1, page.DotColumns(), page.DotRows()));
-  if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return mask;
-  cairo_surface_flush(mask.get());
-  unsigned char* data = cairo_image_surface_get_data(mask.get());
-  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get()));
-  for (const auto& [row, dots] : page.DotRowsInUse()) {
-    auto* words = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(row) * stride);
-    for (std::size_t c = 0; c < dots.size(); ++c) {
-      if (dots[c] == 0) continue;
+// Dots drawn as one image are at most this many a side; a larger page is drawn in tiles.
+constexpr int kTileDots = 4096;
+
+// The dots of the tile from (left, top) as a one-bit image of a pixel per dot.
+TSurface DotTile(const TRenderedPage& page, int left, int top, int width, int height) {
+  TSurface tile(cairo_image_surface_create(CAIRO_FORMAT_A1, width, height));
+  if (cairo_surface_status(tile.get()) != CAIRO_STATUS_SUCCESS) return tile;
+  cairo_surface_flush(tile.get());
+  unsigned char* data = cairo_image_surface_get_data(tile.get());
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(tile.get()));
+  const auto& rows = page.DotRowsInUse();
+  for (auto row = rows.lower_bound(top); row != rows.end() && row->first < top + height; ++row) {
+    auto* words = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(row->first - top) * stride);
+    for (int c = 0; c < width; ++c) {
+      if (row->second[static_cast<std::size_t>(left + c)] == 0) continue;
       // A1 packs pixels into 32-bit words, the first pixel in the bit the platform's byte order puts first.
-      const unsigned bit = std::endian::native == std::endian::little ? c % 32 : 31 - c % 32;
+      const int bit = std::endian::native == std::endian::little ? c % 32 : 31 - c % 32;
       words[c / 32] |= std::uint32_t{1} << bit;
     }
   }
-  cairo_surface_mark_dirty(mask.get());
-  return mask;
+  cairo_surface_mark_dirty(tile.get());
+  return tile;
 }
 
-// Each dot a black box of one dot pitch each way: the dot image scaled to the page, without
+// Each dot a black box of one dot pitch each way: the dots as images scaled to the page without
 // smoothing, so that a pixel is black when its centre lies in a dot.
 void DrawDots(cairo_t* cr, const TRenderedPage& page) {
-  if (page.DotRowsInUse().empty()) return;
-  const TSurface mask = DotMask(page);
-  if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return;
+  const auto& rows = page.DotRowsInUse();
   cairo_save(cr);
   cairo_scale(cr, 1.0 / page.DpiH(), 1.0 / page.DpiV());
-  const TPattern pattern(cairo_pattern_create_for_surface(mask.get()));
-  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
-  cairo_mask(cr, pattern.get());
+  for (int top = 0; top < page.DotRows(); top += kTileDots) {
+    const auto first = rows.lower_bound(top);
+    if (first == rows.end() || first->first >= top + kTileDots) continue;
+    const int height = std::min(kTileDots, page.DotRows() - top);
+    for (int left = 0; left < page.DotColumns(); left += kTileDots) {
+      const TSurface tile = DotTile(page, left, top, std::min(kTileDots, page.DotColumns() - left), height);
+      if (cairo_surface_status(tile.get()) != CAIRO_STATUS_SUCCESS) continue;
+      const TPattern pattern(cairo_pattern_create_for_surface(tile.get()));
+      cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+      cairo_matrix_t place;
+      cairo_matrix_init_translate(&place, -left, -top);
+      cairo_pattern_set_matrix(pattern.get(), &place);
+      cairo_mask(cr, pattern.get());
+    }
+  }
   cairo_restore(cr);
 }
 
