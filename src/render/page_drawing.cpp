@@ -57,9 +57,10 @@ TSurface DotTile(const TRenderedPage& page, int left, int top, int width, int he
   return tile;
 }
 
-// Each dot a black box of one dot pitch each way: the dots as images scaled to the page without
-// smoothing, so that a pixel is black when its centre lies in a dot.
-void DrawDots(cairo_t* cr, const TRenderedPage& page) {
+// Each dot a black box of one dot pitch each way, as images scaled to the page without smoothing.
+// In a PDF boxes would be a path operation each, written out as text: hundreds of thousands for a
+// page of hatched diagram squares. A viewer shows the images as the boxes.
+void DrawDotImages(cairo_t* cr, const TRenderedPage& page) {
   const auto& rows = page.DotRowsInUse();
   cairo_save(cr);
   cairo_scale(cr, 1.0 / page.DpiH(), 1.0 / page.DpiV());
@@ -79,6 +80,29 @@ void DrawDots(cairo_t* cr, const TRenderedPage& page) {
     }
   }
   cairo_restore(cr);
+}
+
+// Each row of dots as boxes, one per run of neighbouring dots: on an image, a pixel is black
+// exactly when its centre lies in a dot.
+void DrawDotBoxes(cairo_t* cr, const TRenderedPage& page) {
+  const double dotWidth = 1.0 / page.DpiH();
+  const double dotHeight = 1.0 / page.DpiV();
+  for (const auto& [row, dots] : page.DotRowsInUse()) {
+    std::size_t c = 0;
+    while (c < dots.size()) {
+      if (dots[c] == 0) {
+        ++c;
+        continue;
+      }
+      const std::size_t first = c;
+      while (c < dots.size() && dots[c] != 0) ++c;
+      cairo_rectangle(cr, static_cast<double>(first) * dotWidth, row * dotHeight,
+                      static_cast<double>(c - first) * dotWidth, dotHeight);
+    }
+  }
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_fill(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 
 void DrawText(cairo_t* cr, const TRenderedPage& page) {
@@ -101,15 +125,17 @@ void DrawText(cairo_t* cr, const TRenderedPage& page) {
   }
 }
 
+using TDotDrawing = void (*)(cairo_t*, const TRenderedPage&);
+
 // The page in inches on a context whose user space is already scaled to inches.
-void DrawPage(cairo_t* cr, const TRenderedPage& page) {
+void DrawPage(cairo_t* cr, const TRenderedPage& page, TDotDrawing drawDots) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_translate(cr, kPaperMargin, kPaperMargin);
   cairo_rectangle(cr, -kPaperMargin, -kPaperMargin, PaperWidth(page), PaperLength(page));
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  DrawDots(cr, page);
+  drawDots(cr, page);
   DrawText(cr, page);
 }
 
@@ -137,7 +163,7 @@ void TPdfWriter::AddPage(const TRenderedPage& page) {
   cairo_pdf_surface_set_size(pdf, PaperWidth(page) * kPointsPerInch, PaperLength(page) * kPointsPerInch);
   const TContext cr(cairo_create(pdf));
   cairo_scale(cr.get(), kPointsPerInch, kPointsPerInch);
-  DrawPage(cr.get(), page);
+  DrawPage(cr.get(), page, DrawDotImages);
   cairo_show_page(cr.get());
   ++pages_;
 }
@@ -163,7 +189,7 @@ std::string WritePng(const TRenderedPage& page, const std::string& file, double 
   {
     const TContext cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), pixelsPerInch, pixelsPerInch);
-    DrawPage(cr.get(), page);
+    DrawPage(cr.get(), page, DrawDotBoxes);
   }
   const cairo_status_t status = cairo_surface_write_to_png(surface.get(), platform::NameToSystem(file).c_str());
   return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file);

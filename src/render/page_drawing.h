@@ -1,6 +1,7 @@
 // Rendered pages drawn with cairo: a PDF of any number of pages, or a PNG of one page. The paper
 // is white, with a margin round the printable area; dots are black boxes of one dot pitch each
-// way, text is set in DejaVu Sans Mono with each character at its place in the line's pitch.
+// way (in a PDF, images that show as those boxes), text is set in DejaVu Sans Mono with each
+// character at its place in the line's pitch.
 #pragma once
 
 #include <memory>
