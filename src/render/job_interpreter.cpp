@@ -13,6 +13,11 @@ namespace {
 
 // Bytes of a problem sequence kept for the report.
 constexpr std::size_t kShownProblemBytes = 16;
+// Bytes of the stream that a step may read past its start, at the most: a raster row of six
+// digits' worth of bytes with its codes. A window onto a read stream always holds that much
+// beyond the position, unless the stream ends sooner.
+constexpr std::size_t kStepReach = (1u << 20) + (1u << 12);
+constexpr std::size_t kReadPiece = 1u << 20;
 constexpr int kColumnPins = 8;
 
 double UsableInches(const TReal48& real, double fallback) {
@@ -39,13 +44,39 @@ class TInterpreter {
         dpiH_(UsableDpi(printer.DpiH)),
         dpiV_(UsableDpi(printer.DpiV)) {}
 
+  // Reads the stream from `read`, a window at a time.
+  TInterpreter(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink)
+      : TInterpreter(std::string_view(), printer, sink) {
+    read_ = &read;
+  }
+
   TStreamSummary Run() {
-    while (at_ < bytes_.size()) Step();
+    for (Refill(); at_ < bytes_.size(); Refill()) Step();
     EndJob();
     return std::move(result_);
   }
 
  private:
+  // Keeps the window a step's reach beyond the position: the bytes before the position go, the
+  // stream's next ones come in.
+  void Refill() {
+    if (read_ == nullptr || bytes_.size() - at_ >= kStepReach) return;
+    window_.erase(0, at_);
+    base_ += at_;
+    at_ = 0;
+    while (window_.size() < kStepReach + kReadPiece) {
+      const std::size_t held = window_.size();
+      window_.resize(held + kReadPiece);
+      const std::size_t got = (*read_)(window_.data() + held, kReadPiece);
+      window_.resize(held + got);
+      if (got == 0) {
+        read_ = nullptr;  // the end of the stream: the window holds the rest
+        break;
+      }
+    }
+    bytes_ = window_;
+  }
+
   void Step() {
     const std::size_t start = at_;
     const TCode code = reader_.Read(bytes_, at_);
@@ -131,7 +162,7 @@ class TInterpreter {
   }
 
   void StartJob(std::size_t start) {
-    result_.jobOffsets.push_back(start);
+    result_.jobOffsets.push_back(base_ + start);
     job_ = true;
     expectSetUp_ = false;
     page_.emplace(NewPage());
@@ -256,10 +287,13 @@ class TInterpreter {
       return;
     }
     seen_.emplace(key, result_.problems.size());
-    result_.problems.push_back({start, sequence, std::string(what), 1});
+    result_.problems.push_back({base_ + start, sequence, std::string(what), 1});
   }
 
-  std::string_view bytes_;
+  std::string_view bytes_;  // the stream, or the window onto it
+  const TStreamReader* read_ = nullptr;
+  std::string window_;
+  std::size_t base_ = 0;  // of the window's first byte in the stream
   const TPrinterInfo& printer_;
   TPageSink& sink_;
   TCodeReader reader_;
@@ -299,6 +333,10 @@ class TKeepingSink final : public TPageSink {
 
 TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink) {
   return TInterpreter(bytes, printer, sink).Run();
+}
+
+TStreamSummary InterpretPrinterOutput(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink) {
+  return TInterpreter(read, printer, sink).Run();
 }
 
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer) {

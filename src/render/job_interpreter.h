@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,13 @@ inline constexpr double kFallbackAreaWidth = 8.0;
 inline constexpr double kFallbackAreaLength = 11.0;
 inline constexpr int kFallbackDpi = 72;
 
-// Reads the stream, handing each page to the sink in order as it is ejected.
+// Gives the next bytes of a stream: up to `size` of them into `to`, and their count; 0 at its end.
+using TStreamReader = std::function<std::size_t(char* to, std::size_t size)>;
+
+// Reads the stream, handing each page to the sink in order as it is ejected. From a reader only a
+// window of the stream is held (about 2 MB), whatever its length.
 TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink);
+TStreamSummary InterpretPrinterOutput(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink);
 // The same, with every page kept.
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer);
 

@@ -6,6 +6,7 @@
 #include "print/printer_stream.h"
 #include "printers/printer_selection.h"
 #include "printers/record_access.h"
+#include "render/file_reader.h"
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
 #include "util/io_error.h"
@@ -38,11 +39,13 @@ std::string PdfSideFile(std::string_view pdfPath) {
 
 std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, const std::string& pdfPath,
                           const std::string& selectedPrinterFile) {
-  std::string bytes;
-  if (const std::int16_t error = ReadWholeFile(sideFile, bytes); error != ioOk) return error;
+  const TFileSizeResult side = RegularFileSize(sideFile);
+  if (side.error != ioOk) return side.error;
   TPrinterInfo printer;
   if (LoadSelected(selectedPrinterFile, printer) != ioOk || !printer.IsPrinter()) return ioDeviceWriteFault;
+  std::int16_t readError = ioOk;
   TPdfPages pdf(pdfPath);
-  InterpretPrinterOutput(std::string_view(bytes).substr(std::min<std::uint64_t>(jobStart, bytes.size())), printer, pdf);
+  InterpretPrinterOutput(FileReader(sideFile, jobStart, side.size, readError), printer, pdf);
+  if (readError != ioOk) return readError;
   return pdf.writer.Finish().empty() ? ioOk : ioDeviceWriteFault;
 }

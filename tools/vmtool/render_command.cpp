@@ -11,7 +11,6 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +21,7 @@
 #include "printers/printer_selection.h"
 #include "printers/record_access.h"
 #include "record_text.h"
+#include "render/file_reader.h"
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
 #include "util/error_text.h"
@@ -243,19 +243,25 @@ int RenderJobs(const TCommandCall& call) {
   if (!(args.printer.empty() ? SelectedPrinter(call, args, printer) : FindPrinter(call, args, printer))) {
     return kExitFailure;
   }
-  std::string bytes;
+  // The jobs are read a piece at a time as the pages are drawn.
+  std::int16_t readError = ioOk;
+  TStreamReader reader;
   if (args.jobFile == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) return call.Fail("standard input: " + ErrorWords(ioDiskReadError));
+    reader = [&readError](char* to, std::size_t size) {
+      std::cin.read(to, static_cast<std::streamsize>(size));
+      if (std::cin.bad()) readError = ioDiskReadError;
+      return static_cast<std::size_t>(std::cin.gcount());
+    };
   } else {
     if (!FileExists(args.jobFile)) return call.Fail(args.jobFile + ": " + ErrorWords(ioFileNotFound));
-    if (const std::int16_t error = ReadWholeFile(args.jobFile, bytes); error != ioOk) {
-      return call.Fail(args.jobFile + ": " + ErrorWords(error));
-    }
+    const TFileSizeResult file = RegularFileSize(args.jobFile);
+    if (file.error != ioOk) return call.Fail(args.jobFile + ": " + ErrorWords(file.error));
+    reader = FileReader(args.jobFile, 0, file.size, readError);
   }
 
   TPageOutput output(call, args, pdf);
-  const TStreamSummary read = InterpretPrinterOutput(bytes, printer, output);
+  const TStreamSummary read = InterpretPrinterOutput(reader, printer, output);
+  if (readError != ioOk) return call.Fail((args.jobFile == "-" ? "standard input" : args.jobFile) + ": " + ErrorWords(readError));
   const std::size_t jobCount = read.jobOffsets.size();
   if (args.job > 0 && static_cast<std::size_t>(args.job) > jobCount) {
     return call.Fail("no job " + std::to_string(args.job) + ": " + args.jobFile + " holds " +
