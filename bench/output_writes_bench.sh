@@ -8,18 +8,13 @@ velmarch=$(realpath "$1")
 vmtool=$(realpath "$2")
 session=writes
 source "$(dirname "$0")/../tests/terminal/tmux_harness.sh"
+source "$(dirname "$0")/print_game_steps.sh"
 command -v strace >/dev/null || { echo "output_writes_bench: strace is not installed" >&2; exit 2; }
 
 mkdir -p "$work/program" "$work/games"
 find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
   -o -name '*.VMG' -o -name '*.HLP' \) -exec cp {} "$work/program/" \;
-{
-  echo '[Event "Bench print"]'
-  echo
-  for n in $(seq 50); do printf '%d. Nf3 Nf6 %d. Ng1 Ng8 ' $((2 * n - 1)) $((2 * n)); done
-  echo '*'
-} >"$work/games/print.pgn"
-(cd "$work/games" && "$vmtool" pgn-import print.pgn >/dev/null)
+make_print_game
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"
 run "clear; cd '$work/games'; strace -f -qq -e trace=write,openat,close -o '$work/trace' '$work/program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
@@ -44,26 +39,7 @@ wait_for "Changes made since last Save..."
 keys c
 wait_gone "Changes made since last Save..."
 
-keys F3
-wait_for "Select a Game File"
-keys -l GAME0001.VM5
-keys Enter
-wait_for "[ 200:200 ]"
-keys F6
-wait_for "Edit Format Info"
-keys -l 2
-keys M-o
-wait_gone "Edit Format Info"
-keys M-p
-wait_for "Select a Printer"
-keys s
-wait_for "F9 to Search"
-keys H P Down Down
-wait_for " 8:9 "
-keys Enter
-wait_gone "F9 to Search"
-keys F7
-wait_for "Verify printer is on and ready..."
+ask_to_print_at_300_dpi
 keys Enter
 until ! screen | grep -qF "Printing Game" && [ -s "$work/games/PRINTER.OUT" ]; do sleep 0.05; done
 # The writes to the descriptor PRINTER.OUT was opened on, until it was closed.
