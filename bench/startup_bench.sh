@@ -12,6 +12,7 @@ velmarch=$(realpath "$1")
 vmtool=$(realpath "$2")
 session=bench
 source "$(dirname "$0")/../tests/terminal/tmux_harness.sh"
+source "$(dirname "$0")/print_game_steps.sh"
 
 mkdir -p "$work/program" "$work/games"
 find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
@@ -97,36 +98,10 @@ wait_for "EXIT=0"
 echo "peak memory, four 500-ply games and a full film: $(grep -oP 'Maximum resident set size \(kbytes\): \K\d+' "$work/time.txt") KB"
 
 # Printing a 200-ply game at 300 dpi.
-{
-  echo '[Event "Bench print"]'
-  echo
-  for n in $(seq 50); do printf '%d. Nf3 Nf6 %d. Ng1 Ng8 ' $((2 * n - 1)) $((2 * n)); done
-  echo '*'
-} > "$work/games/print.pgn"
-rm -f "$work/games"/GAME*.VM5
-(cd "$work/games" && "$vmtool" pgn-import print.pgn >/dev/null)
+make_print_game
 run "clear; cd '$work/games'; '$work/program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
-keys F3
-wait_for "Select a Game File"
-keys -l GAME0001.VM5
-keys Enter
-wait_for "[ 200:200 ]"
-keys F6
-wait_for "Edit Format Info"
-keys -l 2
-keys M-o
-wait_gone "Edit Format Info"
-keys M-p
-wait_for "Select a Printer"
-keys s
-wait_for "F9 to Search"
-keys H P Down Down
-wait_for " 8:9 "
-keys Enter
-wait_gone "F9 to Search"
-keys F7
-wait_for "Verify printer is on and ready..."
+ask_to_print_at_300_dpi
 start=$(now)
 keys Enter
 until ! screen | grep -qF "Printing Game" && [ -s "$work/games/PRINTER.OUT" ]; do sleep 0.002; done

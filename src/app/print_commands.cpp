@@ -109,7 +109,7 @@ bool TBoxAttendant::RetryNotReady() {
 }
 
 TProgramPrinting::TProgramPrinting(const TPrinterInfo& selected)
-    : port(PrinterTargetFromEnvironment(), &attendant), device(port) {
+    : port(PrinterTargetFromEnvironment(), &attendant), blocks(port), device(blocks) {
   device.SetPrinter(selected);
 }
 

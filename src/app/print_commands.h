@@ -1,12 +1,13 @@
 // The print commands of the program: Print Game (F7 in a Chess Window), Print 4 Games and Print
 // Film, each a report run under a progress box; and the program-wide print objects they use,
-// created at start-up: the printer port, the print device holding the selected printer and the
-// piece image set.
+// created at start-up: the printer port, which gets the device's output in blocks, the print
+// device holding the selected printer and the piece image set.
 #pragma once
 
 #include <cstdint>
 
 #include "game/progress.h"
+#include "print/block_stream.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
 #include "print/printer_port.h"
@@ -33,6 +34,7 @@ struct TProgramPrinting {
 
   TBoxAttendant attendant;
   TPrinterPort port;
+  TBlockStream blocks;
   TPrintDevice device;
   TPieceImageSet images;
 };

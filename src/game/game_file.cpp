@@ -77,6 +77,16 @@ TFileResult SaveGame(TGameRecord& game) {
   return SaveGame(game, none);
 }
 
+TFileResult SaveGameInBatch(const TGameRecord& game, TFileBatch& batch) {
+  if (game.FileName.empty()) return TFileResult::Fail(ioFileNotAssigned);
+  TMemorySink bytes;
+  TNoProgress none;
+  const TFileResult result = WriteGame(game, bytes, none);
+  if (!result.Ok()) return result;
+  if (const std::int16_t error = batch.Add(game.FileName, bytes.Bytes()); error != 0) return TFileResult::Fail(error);
+  return result;
+}
+
 TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& progress) {
   const TFileResult cancelled{TFileOutcome::Cancelled, 0};
   const std::string fileName = game.FileName;

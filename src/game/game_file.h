@@ -8,6 +8,7 @@
 #include "game/game_record.h"
 #include "game/progress.h"
 #include "game/record_io.h"
+#include "util/file_batch.h"
 
 // Bytes before the first move: compact start position (34), game (208) and format (22) blocks.
 inline constexpr std::uint64_t kGameHeaderSize = 264;
@@ -17,6 +18,9 @@ inline constexpr std::uint64_t kGameHeaderSize = 264;
 // the whole file was written. An empty FileName writes nothing and reports "File Not Assigned".
 TFileResult SaveGame(TGameRecord& game, TProgressSink& progress);
 TFileResult SaveGame(TGameRecord& game);
+// Writes the game as a new file of the batch, which puts it at FileName when committed
+// (util/file_batch.h); for imports of many games, which need no backup and one sync for all.
+TFileResult SaveGameInBatch(const TGameRecord& game, TFileBatch& batch);
 // Reads FileName into the game, which is made anew first (keeping FileName). A file that cannot
 // be opened changes nothing and reports why. Reading stops silently at a cut block or at a move
 // that is not legal in its position (Incomplete); the moves before it stay. Clears Changed.

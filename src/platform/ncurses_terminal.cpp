@@ -31,16 +31,6 @@ namespace {
 constexpr char kInputModesOn[] = "\x1b[?1036s\x1b[?1036h\x1b[?2004h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr char kInputModesOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?2004l\x1b[?1036l\x1b[?1036r";
 
-void WriteAll(const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 // A terminfo string capability, or "" when the terminal has none.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
@@ -77,7 +67,7 @@ TNcursesTerminal::TNcursesTerminal() {
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   decoder_ = TKeyDecoder(unicode_);
 
-  screen_ = newterm(nullptr, stdout, stdin);
+  screen_ = newterm(nullptr, output_.Stream(), stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")");
@@ -173,6 +163,7 @@ void TNcursesTerminal::DrawNotice() {
 }
 
 void TNcursesTerminal::RedrawAll() {
+  const TGatheredUpdate update(output_);
   clearok(curscr, TRUE);  // what the terminal shows after a resize or a shell is unknown
   if (TooSmall(real_)) {
     DrawNotice();
@@ -191,6 +182,7 @@ void TNcursesTerminal::RedrawAll() {
 }
 
 void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
+  const TGatheredUpdate update(output_);
   const bool drawAll = redrawAll_;
   const bool visible = !TooSmall(real_) && !suspended_;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
@@ -230,13 +222,10 @@ void TNcursesTerminal::PlaceCursor() {
 }
 
 void TNcursesTerminal::SetCursor(int x, int y, TCursorShape shape) {
-  if (x == cursorX_ && y == cursorY_ && shape == cursorShape_) return;
+  // Placed by the next Present, in the same write as the cells.
   cursorX_ = x;
   cursorY_ = y;
   cursorShape_ = shape;
-  if (suspended_ || TooSmall(real_)) return;
-  PlaceCursor();
-  refresh();
 }
 
 void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/curses_style.h"
+#include "platform/gathered_output.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_tracker.h"
 #include "platform/screen_size.h"
@@ -62,6 +63,7 @@ class TNcursesTerminal final : public TTerminal {
   std::optional<TInput> NextReady();
 
   termios userModes_{};
+  TGatheredOutput output_;  // what curses writes, one write() per update
   screen* screen_ = nullptr;
   TTerminalGuard guard_;
   std::string resetBytes_;

@@ -81,6 +81,7 @@ class TTerminal {
   // Shows the grid (Columns() x Rows() cells, row by row); only cells that changed since the
   // last call are sent.
   virtual void Present(const std::vector<TCell>& cells) = 0;
+  // Where the cursor shows, and how, from the next Present on.
   virtual void SetCursor(int x, int y, TCursorShape shape) = 0;
   // Pictures to show instead of some bright characters (nullptr: none); the table must outlive
   // its use. The next Present redraws every cell.

@@ -13,6 +13,11 @@ namespace {
 
 // Bytes of a problem sequence kept for the report.
 constexpr std::size_t kShownProblemBytes = 16;
+// Bytes of the stream that a step may read past its start, at the most: a raster row of six
+// digits' worth of bytes with its codes. A window onto a read stream always holds that much
+// beyond the position, unless the stream ends sooner.
+constexpr std::size_t kStepReach = (1u << 20) + (1u << 12);
+constexpr std::size_t kReadPiece = 1u << 20;
 constexpr int kColumnPins = 8;
 
 double UsableInches(const TReal48& real, double fallback) {
@@ -29,22 +34,49 @@ unsigned ByteAt(std::string_view bytes, std::size_t at) { return static_cast<uns
 
 class TInterpreter {
  public:
-  TInterpreter(std::string_view bytes, const TPrinterInfo& printer)
+  TInterpreter(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink)
       : bytes_(bytes),
         printer_(printer),
+        sink_(sink),
         reader_(printer),
         width_(UsableInches(printer.AreaWidth, kFallbackAreaWidth)),
         length_(UsableInches(printer.AreaLength, kFallbackAreaLength)),
         dpiH_(UsableDpi(printer.DpiH)),
         dpiV_(UsableDpi(printer.DpiV)) {}
 
-  TInterpretation Run() {
-    while (at_ < bytes_.size()) Step();
+  // Reads the stream from `read`, a window at a time.
+  TInterpreter(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink)
+      : TInterpreter(std::string_view(), printer, sink) {
+    read_ = &read;
+  }
+
+  TStreamSummary Run() {
+    for (Refill(); at_ < bytes_.size(); Refill()) Step();
     EndJob();
     return std::move(result_);
   }
 
  private:
+  // Keeps the window a step's reach beyond the position: the bytes before the position go, the
+  // stream's next ones come in.
+  void Refill() {
+    if (read_ == nullptr || bytes_.size() - at_ >= kStepReach) return;
+    window_.erase(0, at_);
+    base_ += at_;
+    at_ = 0;
+    while (window_.size() < kStepReach + kReadPiece) {
+      const std::size_t held = window_.size();
+      window_.resize(held + kReadPiece);
+      const std::size_t got = (*read_)(window_.data() + held, kReadPiece);
+      window_.resize(held + got);
+      if (got == 0) {
+        read_ = nullptr;  // the end of the stream: the window holds the rest
+        break;
+      }
+    }
+    bytes_ = window_;
+  }
+
   void Step() {
     const std::size_t start = at_;
     const TCode code = reader_.Read(bytes_, at_);
@@ -130,7 +162,7 @@ class TInterpreter {
   }
 
   void StartJob(std::size_t start) {
-    result_.jobs.push_back({start, {}});
+    result_.jobOffsets.push_back(base_ + start);
     job_ = true;
     expectSetUp_ = false;
     page_.emplace(NewPage());
@@ -156,7 +188,7 @@ class TInterpreter {
   TRenderedPage NewPage() const { return TRenderedPage(width_, length_, dpiH_, dpiV_); }
 
   void EjectPage() {
-    result_.jobs.back().pages.push_back(std::move(*page_));
+    sink_.Page(result_.jobOffsets.size() - 1, *page_);
     page_.emplace(NewPage());
   }
 
@@ -255,11 +287,15 @@ class TInterpreter {
       return;
     }
     seen_.emplace(key, result_.problems.size());
-    result_.problems.push_back({start, sequence, std::string(what), 1});
+    result_.problems.push_back({base_ + start, sequence, std::string(what), 1});
   }
 
-  std::string_view bytes_;
+  std::string_view bytes_;  // the stream, or the window onto it
+  const TStreamReader* read_ = nullptr;
+  std::string window_;
+  std::size_t base_ = 0;  // of the window's first byte in the stream
   const TPrinterInfo& printer_;
+  TPageSink& sink_;
   TCodeReader reader_;
   double width_;
   double length_;
@@ -267,7 +303,7 @@ class TInterpreter {
   int dpiV_;
 
   std::size_t at_ = 0;
-  TInterpretation result_;
+  TStreamSummary result_;
   std::map<std::pair<std::string, std::string>, std::size_t> seen_;
   bool job_ = false;
   bool expectSetUp_ = false;
@@ -280,10 +316,37 @@ class TInterpreter {
   std::optional<double> rasterLeft_;
 };
 
+// Keeps every page under its job.
+class TKeepingSink final : public TPageSink {
+ public:
+  explicit TKeepingSink(std::vector<TRenderedJob>& jobs) : jobs_(jobs) {}
+  void Page(std::size_t job, const TRenderedPage& page) override {
+    while (jobs_.size() <= job) jobs_.emplace_back();
+    jobs_[job].pages.push_back(page);
+  }
+
+ private:
+  std::vector<TRenderedJob>& jobs_;
+};
+
 }  // namespace
 
+TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink) {
+  return TInterpreter(bytes, printer, sink).Run();
+}
+
+TStreamSummary InterpretPrinterOutput(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink) {
+  return TInterpreter(read, printer, sink).Run();
+}
+
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer) {
-  return TInterpreter(bytes, printer).Run();
+  TInterpretation read;
+  TKeepingSink keep(read.jobs);
+  TStreamSummary summary = InterpretPrinterOutput(bytes, printer, keep);
+  read.jobs.resize(summary.jobOffsets.size());
+  for (std::size_t j = 0; j < read.jobs.size(); ++j) read.jobs[j].offset = summary.jobOffsets[j];
+  read.problems = std::move(summary.problems);
+  return read;
 }
 
 std::string ProblemText(const TStreamProblem& problem) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,14 @@
 struct TRenderedJob {
   std::size_t offset = 0;  // of its first byte in the stream
   std::vector<TRenderedPage> pages;
+};
+
+// Takes each page as the stream ejects it, so that a long stream never holds more than one page.
+class TPageSink {
+ public:
+  virtual ~TPageSink() = default;
+  // A finished page of job `job` (counted from 0 in the stream); it is gone after the call.
+  virtual void Page(std::size_t job, const TRenderedPage& page) = 0;
 };
 
 // Something in the stream that was skipped: a sequence the description does not name, or a
@@ -38,12 +47,26 @@ struct TInterpretation {
   std::vector<TStreamProblem> problems;
 };
 
+// What a stream held when its pages went to a sink: each job's offset, and the problems.
+struct TStreamSummary {
+  std::vector<std::size_t> jobOffsets;
+  std::vector<TStreamProblem> problems;
+};
+
 // Areas and resolutions used for a description whose own cannot make a page (an area under an
 // inch, a resolution under one dot per inch).
 inline constexpr double kFallbackAreaWidth = 8.0;
 inline constexpr double kFallbackAreaLength = 11.0;
 inline constexpr int kFallbackDpi = 72;
 
+// Gives the next bytes of a stream: up to `size` of them into `to`, and their count; 0 at its end.
+using TStreamReader = std::function<std::size_t(char* to, std::size_t size)>;
+
+// Reads the stream, handing each page to the sink in order as it is ejected. From a reader only a
+// window of the stream is held (about 2 MB), whatever its length.
+TStreamSummary InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer, TPageSink& sink);
+TStreamSummary InterpretPrinterOutput(const TStreamReader& read, const TPrinterInfo& printer, TPageSink& sink);
+// The same, with every page kept.
 TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInfo& printer);
 
 // One line about a problem: "offset 812: unknown code #027x (3 times)".

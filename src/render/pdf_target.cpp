@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "print/printer_stream.h"
 #include "printers/printer_selection.h"
 #include "printers/record_access.h"
+#include "render/file_reader.h"
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
 #include "util/io_error.h"
@@ -14,6 +14,13 @@
 namespace {
 
 constexpr std::string_view kPdfEnd = ".pdf";
+
+// Every page of the stream into one PDF.
+struct TPdfPages final : TPageSink {
+  explicit TPdfPages(const std::string& file) : writer(file) {}
+  void Page(std::size_t, const TRenderedPage& page) override { writer.AddPage(page); }
+  TPdfWriter writer;
+};
 
 }  // namespace
 
@@ -32,15 +39,13 @@ std::string PdfSideFile(std::string_view pdfPath) {
 
 std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, const std::string& pdfPath,
                           const std::string& selectedPrinterFile) {
-  std::string bytes;
-  if (const std::int16_t error = ReadWholeFile(sideFile, bytes); error != ioOk) return error;
+  const TFileSizeResult side = RegularFileSize(sideFile);
+  if (side.error != ioOk) return side.error;
   TPrinterInfo printer;
   if (LoadSelected(selectedPrinterFile, printer) != ioOk || !printer.IsPrinter()) return ioDeviceWriteFault;
-  const TInterpretation read =
-      InterpretPrinterOutput(std::string_view(bytes).substr(std::min<std::uint64_t>(jobStart, bytes.size())), printer);
-  std::vector<const TRenderedPage*> pages;
-  for (const TRenderedJob& job : read.jobs) {
-    for (const TRenderedPage& page : job.pages) pages.push_back(&page);
-  }
-  return WritePdf(pages, pdfPath).empty() ? ioOk : ioDeviceWriteFault;
+  std::int16_t readError = ioOk;
+  TPdfPages pdf(pdfPath);
+  InterpretPrinterOutput(FileReader(sideFile, jobStart, side.size, readError), printer, pdf);
+  if (readError != ioOk) return readError;
+  return pdf.writer.Finish().empty() ? ioOk : ioDeviceWriteFault;
 }

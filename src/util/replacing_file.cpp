@@ -10,34 +10,17 @@
 
 #include "platform/system_names.h"
 #include "util/files.h"
+#include "util/new_file.h"
 
 using platform::NameToSystem;
 
 namespace {
-
-// Attempts at a free name for the new file before giving up.
-constexpr int kTempNameTries = 20;
 
 bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(NameToSystem(name).c_str(), &info) == 0; }
 
 std::string BaseNameOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// The name of the new file of a save at its given attempt: NAME.new, then NAME.new2, NAME.new3...
-std::string NewFileName(const std::string& name, int attempt) {
-  return name + ".new" + (attempt > 1 ? std::to_string(attempt) : "");
-}
-
-// Removes the new files that an interrupted save of the name left: regular files of exactly the
-// names a save gives its new file, nothing else.
-void RemoveStaleNewFiles(const std::string& name) {
-  for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
-    const std::string stale = NewFileName(name, attempt);
-    struct stat info {};
-    if (IsEntry(stale, info) && S_ISREG(info.st_mode)) ::unlink(NameToSystem(stale).c_str());
-  }
 }
 
 // Gives the old file the backup name as well: as a second link to it, or as a copy with its
@@ -49,16 +32,6 @@ int MakeBackup(const std::string& name, const std::string& backup, mode_t mode) 
   if (!CopyFile(name, backup)) return EIO;
   ::chmod(NameToSystem(backup).c_str(), mode & 07777);
   return 0;
-}
-
-// Writes the directory's entries to the disk; 0, or the errno of the failure. A file system that
-// cannot sync directories counts as done.
-int SyncDirectory(const std::string& directory) {
-  const int fd = ::open(NameToSystem(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return 0;  // a directory the user may not read cannot be synced; the rename stands
-  const int failed = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-  ::close(fd);
-  return failed;
 }
 
 }  // namespace
@@ -77,15 +50,9 @@ TReplacingFile::TReplacingFile(std::string name, TBackup backup, TSaveStepObserv
     return;
   }
   RemoveStaleNewFiles(name_);
-  int lastErrno = 0;
-  for (int attempt = 1; attempt <= kTempNameTries && fd_ < 0; ++attempt) {
-    tempName_ = NewFileName(name_, attempt);
-    fd_ = ::open(NameToSystem(tempName_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    lastErrno = errno;
-    if (fd_ < 0 && lastErrno != EEXIST) break;
-  }
+  fd_ = CreateNewFileBeside(name_, tempName_);
   if (fd_ < 0) {
-    tempName_.clear();
+    const int lastErrno = errno;
     Fail(lastErrno, TIoAction::Create);
     if (lastErrno == ENOENT) error_ = ioPathNotFound;
     return;
@@ -124,15 +91,9 @@ void TReplacingFile::Passed(TSaveStep step) const {
 
 bool TReplacingFile::Write(const std::uint8_t* from, std::size_t size) {
   if (fd_ < 0 || error_ != 0) return false;
-  while (size > 0) {
-    const ssize_t written = ::write(fd_, from, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      Fail(written < 0 ? errno : ENOSPC, TIoAction::Write);
-      return false;
-    }
-    from += written;
-    size -= static_cast<std::size_t>(written);
+  if (const int failed = WriteAllBytes(fd_, from, size); failed != 0) {
+    Fail(failed, TIoAction::Write);
+    return false;
   }
   return true;
 }

@@ -74,6 +74,14 @@ run again 0 pgn-import "$data/games.pgn" -o "$scratch/games/first"
   fail "again: an existing game file changed"
 [ -f "$scratch/games/first/Morphy-Duke_Karl_Count_I-R1_2.VM5" ] || fail "again: no _2 name"
 
+# Two games of one file that would have the same name get the next free one too, although neither
+# file is in place before the import ends; no new file is left beside them.
+mkdir -p "$scratch/twice"
+cat "$data/games.pgn" "$data/games.pgn" >"$scratch/twice.pgn"
+run twice 0 pgn-import "$scratch/twice.pgn" -o "$scratch/twice"
+cmp -s "$scratch/twice/White-Black-R2.VM5" "$scratch/twice/White-Black-R2_2.VM5" || fail "twice: no same game under _2"
+[ "$(ls "$scratch/twice" | wc -l)" = 8 ] || fail "twice: not 8 game files: $(ls "$scratch/twice")"
+
 # Malformed PGN: the bad games are named on stderr and skipped, the good ones imported.
 mkdir -p "$scratch/bad"
 {

@@ -2,7 +2,11 @@
 // 9-pin at 60 x 72 dpi (ESC @ both Reset and SetUp) and the PCL printer at 300 dpi.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "render/job_interpreter.h"
 #include "render_fixture.h"
@@ -67,6 +71,19 @@ TEST_F(JobInterpreterTest, AppendedJobsAndTheirPages) {
   }
   EXPECT_FALSE(read.jobs[1].pages[0].HasMarks());  // the form feed of a fresh page ejects it blank
   EXPECT_EQ(read.jobs[1].pages[1].Texts()[0].text, "three");
+
+  // A sink gets the same pages one by one, in the order of the stream, each with its job.
+  struct TRecordingSink final : TPageSink {
+    std::vector<std::pair<std::size_t, std::string>> pages;
+    void Page(std::size_t job, const TRenderedPage& page) override {
+      pages.emplace_back(job, page.Texts().empty() ? "" : page.Texts()[0].text);
+    }
+  } sink;
+  const TStreamSummary summary = InterpretPrinterOutput(first + second + empty + third, epson, sink);
+  EXPECT_EQ(summary.jobOffsets, std::vector<std::size_t>(std::begin(offsets), std::end(offsets)));
+  const std::vector<std::pair<std::size_t, std::string>> expected = {
+      {0, "one"}, {0, "two"}, {1, ""}, {1, "three"}, {3, "four"}};
+  EXPECT_EQ(sink.pages, expected);
   // Bytes with no Reset around them are a job all the same.
   EXPECT_EQ(InterpretPrinterOutput("plain text\r\n", epson).jobs.size(), 1u);
 }
@@ -163,6 +180,60 @@ TEST_F(JobInterpreterTest, GraphicsCutShortKeepWhatIsThereAndAreReported) {
     }
     EXPECT_EQ(dots, c.dots) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a sink was given: per page its job, its text and its dots, row by row.
+struct TPageRecord final : TPageSink {
+  std::vector<std::string> pages;
+  void Page(std::size_t job, const TRenderedPage& page) override {
+    std::string record = std::to_string(job) + ":";
+    for (const TTextRun& run : page.Texts()) record += run.text + "|";
+    for (const auto& [row, line] : page.DotRowsInUse()) {
+      record += std::to_string(row) + "=" + std::string(line.begin(), line.end()) + ";";
+    }
+    pages.push_back(record);
+  }
+};
+
+// A stream read through a reader in small pieces, several times the window long, with raster rows
+// and an unknown code across the window's moves, reads as the same stream held whole.
+TEST(JobInterpreterWindow, AStreamReadInPiecesReadsAsTheWholeStream) {
+  const TPrinterInfo pcl = ShippedPrinter("300 dpi");
+  std::string stream;
+  for (int job = 0; job < 2; ++job) {
+    stream += kPclJob + "job " + std::to_string(job) + "\r\n\x1b*r1A";
+    for (int row = 0; row < 4000; ++row) {  // past the 3000 rows of a page
+      std::string bytes(300, '\0');
+      if (row % 97 == 0) bytes[static_cast<std::size_t>(row % 300)] = static_cast<char>(0x81);
+      stream += "\x1b*b300W" + bytes;
+      if (row % 1500 == 7) stream += "\x1b(s3B";  // a code the description lacks
+    }
+    stream += "\x1b*rB" + kPclEnd;
+  }
+  ASSERT_GT(stream.size(), 2u * (1u << 20) + (1u << 16));
+  TPageRecord whole;
+  const TStreamSummary held = InterpretPrinterOutput(stream, pcl, whole);
+  TPageRecord pieces;
+  std::size_t at = 0;
+  const TStreamReader reader = [&](char* to, std::size_t size) {
+    const std::size_t count = std::min({size, std::size_t{7777}, stream.size() - at});
+    stream.copy(to, count, at);
+    at += count;
+    return count;
+  };
+  const TStreamSummary read = InterpretPrinterOutput(reader, pcl, pieces);
+  EXPECT_EQ(read.jobOffsets, held.jobOffsets);
+  ASSERT_EQ(read.problems.size(), held.problems.size());
+  for (std::size_t i = 0; i < read.problems.size(); ++i) {
+    EXPECT_EQ(read.problems[i].offset, held.problems[i].offset);
+    EXPECT_EQ(read.problems[i].count, held.problems[i].count);
+  }
+  EXPECT_EQ(held.jobOffsets.size(), 2u);
+  EXPECT_EQ(pieces.pages, whole.pages);
 }
 
 }  // namespace

@@ -50,11 +50,13 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   return label + ")";
 }
 
-// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it has yet.
-std::string FreeName(const std::string& dir, const std::string& stem) {
+// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it has yet, nor a
+// game of the batch.
+std::string FreeName(const std::string& dir, const std::string& stem, const TFileBatch& batch) {
   const std::string base = dir.ends_with('/') ? dir + stem : dir + "/" + stem;
   for (int n = 1;; ++n) {
     const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
+    if (batch.Holds(name)) continue;
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(platform::NameToSystem(name), error))) return name;
   }
@@ -97,6 +99,8 @@ int RunPgnImport(const TCommandCall& call) {
   if (in.bad()) return call.Fail(file + ": the file cannot be read");
 
   TImportTotals totals;
+  // The game files are synced once, at the end, rather than each on its own.
+  TFileBatch batch;
   TPgnReader reader(text);
   TPgnGame pgn;
   for (int number = 1; reader.Next(pgn); ++number) {
@@ -116,8 +120,9 @@ int RunPgnImport(const TCommandCall& call) {
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
-    game.FileName = FreeName(dir, GameFileStem(pgn, number));
-    if (const TFileResult saved = SaveGame(game); !saved.Ok()) {
+    game.FileName = FreeName(dir, GameFileStem(pgn, number), batch);
+    if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
+      static_cast<void>(batch.Commit());  // the games before this one are imported all the same
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
     ++totals.imported;
@@ -131,6 +136,7 @@ int RunPgnImport(const TCommandCall& call) {
     }
     call.out << '\n';
   }
+  if (const std::int16_t error = batch.Commit(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
   call.out << Plural(totals.imported, "game") << " imported";
   if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
   call.out << ", " << totals.skipped << " skipped; dropped "

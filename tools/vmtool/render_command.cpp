@@ -11,7 +11,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "printers/printer_selection.h"
 #include "printers/record_access.h"
 #include "record_text.h"
+#include "render/file_reader.h"
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
 #include "util/error_text.h"
@@ -176,6 +177,59 @@ std::string PngName(const std::string& output, std::size_t page, std::size_t pag
   return output.substr(0, output.size() - 4) + "-" + std::to_string(page) + output.substr(output.size() - 4);
 }
 
+// The pages of the wanted job (0: every job) drawn as they come, into the PDF or as PNG files.
+// A PNG's name depends on whether a second page follows, so the first page waits for the next.
+class TPageOutput final : public TPageSink {
+ public:
+  TPageOutput(const TCommandCall& call, const TRenderArgs& args, bool pdf)
+      : call_(call), args_(args), pdf_(pdf), pdfWriter_(args.output) {}
+
+  void Page(std::size_t job, const TRenderedPage& page) override {
+    if (args_.job > 0 && job + 1 != static_cast<std::size_t>(args_.job)) return;
+    ++pages_;
+    if (!error_.empty()) return;
+    if (pdf_) return pdfWriter_.AddPage(page);
+    if (pages_ == 1) {
+      first_.emplace(page);
+      return;
+    }
+    if (first_) {
+      WritePage(*first_, 1);
+      first_.reset();
+    }
+    WritePage(page, pages_);
+  }
+
+  std::size_t Pages() const { return pages_; }
+
+  // Writes what is still held; an empty text, or the error that stopped the output.
+  std::string Finish() {
+    if (first_) WritePage(*first_, 1);
+    first_.reset();
+    if (pdf_ && error_.empty()) {
+      error_ = pdfWriter_.Finish();
+      if (error_.empty()) call_.out << args_.output << ": " << pages_ << (pages_ == 1 ? " page" : " pages") << '\n';
+    }
+    return error_;
+  }
+
+ private:
+  void WritePage(const TRenderedPage& page, std::size_t number) {
+    if (!error_.empty()) return;
+    const std::string name = PngName(args_.output, number, pages_);
+    error_ = WritePng(page, name, args_.dpi);
+    if (error_.empty()) call_.out << name << '\n';
+  }
+
+  const TCommandCall& call_;
+  const TRenderArgs& args_;
+  bool pdf_;
+  TPdfWriter pdfWriter_;
+  std::optional<TRenderedPage> first_;
+  std::size_t pages_ = 0;
+  std::string error_;
+};
+
 }  // namespace
 
 namespace {
@@ -189,43 +243,35 @@ int RenderJobs(const TCommandCall& call) {
   if (!(args.printer.empty() ? SelectedPrinter(call, args, printer) : FindPrinter(call, args, printer))) {
     return kExitFailure;
   }
-  std::string bytes;
+  // The jobs are read a piece at a time as the pages are drawn.
+  std::int16_t readError = ioOk;
+  TStreamReader reader;
   if (args.jobFile == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    if (std::cin.bad()) return call.Fail("standard input: " + ErrorWords(ioDiskReadError));
+    reader = [&readError](char* to, std::size_t size) {
+      std::cin.read(to, static_cast<std::streamsize>(size));
+      if (std::cin.bad()) readError = ioDiskReadError;
+      return static_cast<std::size_t>(std::cin.gcount());
+    };
   } else {
     if (!FileExists(args.jobFile)) return call.Fail(args.jobFile + ": " + ErrorWords(ioFileNotFound));
-    if (const std::int16_t error = ReadWholeFile(args.jobFile, bytes); error != ioOk) {
-      return call.Fail(args.jobFile + ": " + ErrorWords(error));
-    }
+    const TFileSizeResult file = RegularFileSize(args.jobFile);
+    if (file.error != ioOk) return call.Fail(args.jobFile + ": " + ErrorWords(file.error));
+    reader = FileReader(args.jobFile, 0, file.size, readError);
   }
 
-  const TInterpretation read = InterpretPrinterOutput(bytes, printer);
-  const std::size_t jobCount = read.jobs.size();
+  TPageOutput output(call, args, pdf);
+  const TStreamSummary read = InterpretPrinterOutput(reader, printer, output);
+  if (readError != ioOk) return call.Fail((args.jobFile == "-" ? "standard input" : args.jobFile) + ": " + ErrorWords(readError));
+  const std::size_t jobCount = read.jobOffsets.size();
   if (args.job > 0 && static_cast<std::size_t>(args.job) > jobCount) {
     return call.Fail("no job " + std::to_string(args.job) + ": " + args.jobFile + " holds " +
                      std::to_string(jobCount) + (jobCount == 1 ? " job" : " jobs"));
   }
-  std::vector<const TRenderedPage*> pages;
-  for (std::size_t j = 0; j < jobCount; ++j) {
-    if (args.job > 0 && j + 1 != static_cast<std::size_t>(args.job)) continue;
-    for (const TRenderedPage& page : read.jobs[j].pages) pages.push_back(&page);
-  }
   for (const TStreamProblem& problem : read.problems) {
     call.err << "vmtool render: " << args.jobFile << ": " << ProblemText(problem) << '\n';
   }
-  if (pages.empty()) return call.Fail(args.jobFile + ": nothing printed" + (args.job > 0 ? " in that job" : ""));
-
-  if (pdf) {
-    if (const std::string error = WritePdf(pages, args.output); !error.empty()) return call.Fail(error);
-    call.out << args.output << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << '\n';
-  } else {
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-      const std::string name = PngName(args.output, i + 1, pages.size());
-      if (const std::string error = WritePng(*pages[i], name, args.dpi); !error.empty()) return call.Fail(error);
-      call.out << name << '\n';
-    }
-  }
+  if (output.Pages() == 0) return call.Fail(args.jobFile + ": nothing printed" + (args.job > 0 ? " in that job" : ""));
+  if (const std::string error = output.Finish(); !error.empty()) return call.Fail(error);
   return 0;
 }
 

@@ -1,0 +1,66 @@
+#include "util/new_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/system_names.h"
+
+using platform::NameToSystem;
+
+namespace {
+
+// Attempts at a free name for the new file before giving up.
+constexpr int kTempNameTries = 20;
+
+// The name of the new file at its given attempt: NAME.new, then NAME.new2, NAME.new3...
+std::string NewFileName(const std::string& name, int attempt) {
+  return name + ".new" + (attempt > 1 ? std::to_string(attempt) : "");
+}
+
+}  // namespace
+
+int CreateNewFileBeside(const std::string& name, std::string& newName) {
+  int lastErrno = 0;
+  for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
+    newName = NewFileName(name, attempt);
+    const int fd = ::open(NameToSystem(newName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    lastErrno = errno;
+    if (lastErrno != EEXIST) break;
+  }
+  newName.clear();
+  errno = lastErrno;
+  return -1;
+}
+
+void RemoveStaleNewFiles(const std::string& name) {
+  for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
+    const std::string stale = NewFileName(name, attempt);
+    struct stat info {};
+    if (::lstat(NameToSystem(stale).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink(NameToSystem(stale).c_str());
+    }
+  }
+}
+
+int WriteAllBytes(int fd, const std::uint8_t* from, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, from, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    from += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+int SyncDirectory(const std::string& directory) {
+  const int fd = ::open(NameToSystem(directory).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;  // a directory the user may not read cannot be synced; the rename stands
+  const int failed = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+  ::close(fd);
+  return failed;
+}

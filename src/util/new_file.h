@@ -1,0 +1,19 @@
+// The steps that writing a file beside its name is made of, shared by the single save
+// (util/replacing_file.h) and the batch of new files (util/file_batch.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Creates a new, empty file beside `name` under the first free one of NAME.new, NAME.new2...
+// (a limited number of tries). The descriptor, with `newName` set; or -1 with errno set.
+int CreateNewFileBeside(const std::string& name, std::string& newName);
+// Removes the new files that an interrupted save of the name left: regular files of exactly the
+// names CreateNewFileBeside gives, nothing else.
+void RemoveStaleNewFiles(const std::string& name);
+// Writes every byte to the descriptor; 0, or the errno of the failure.
+int WriteAllBytes(int fd, const std::uint8_t* from, std::size_t size);
+// Writes the directory's entries to the disk; 0, or the errno of the failure. A file system that
+// cannot sync directories, and a directory the user may not read, count as done.
+int SyncDirectory(const std::string& directory);
