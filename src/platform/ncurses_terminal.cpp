@@ -18,6 +18,8 @@
 
 #include "platform/clipboard_sequence.h"
 #include "platform/cp437.h"
+#include "platform/image_query.h"
+#include "platform/picture_setting.h"
 
 namespace platform {
 namespace {
@@ -65,6 +67,25 @@ attr_t VideoAttributes(const TCursesStyle& style) {
   return attributes;
 }
 
+// The start-up queries wait no longer than this for a terminal that answers nothing.
+constexpr int kImageQueryMs = 40;
+// The cell size taken where VELMARCH_PICTURES=sixel forces images on a terminal that does not tell it.
+constexpr int kAssumedCellWidth = 10;
+constexpr int kAssumedCellHeight = 20;
+
+// The colours of a block image: its attribute's background and foreground, lines inside the piece
+// in black on a light piece and white on a dark one, the outline black.
+std::vector<std::uint32_t> BlockPalette(std::uint8_t attr, TColorDepth depth, bool boardShades) {
+  const int foreground = attr & 0x0F;
+  const bool light = foreground == 7 || foreground >= 9;
+  std::vector<std::uint32_t> palette(kPictureColours);
+  palette[kPictureSquare] = ShownShade(attr >> 4 & 0x07, depth, boardShades);
+  palette[kPictureBody] = ShownShade(foreground, depth, boardShades);
+  palette[kPictureLine] = light ? 0x000000 : 0xFFFFFF;
+  palette[kPictureOutline] = 0x000000;
+  return palette;
+}
+
 }  // namespace
 
 TNcursesTerminal::TNcursesTerminal() {
@@ -107,6 +128,21 @@ TNcursesTerminal::TNcursesTerminal() {
       for (int foreground = 0; foreground < ForegroundCount(depth_); ++foreground)
         init_pair(BoardPairFor(foreground, background), BoardCursesColor(foreground), BoardCursesColor(background));
     }
+  }
+
+  const TPictureSetting pictures =
+      PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
+  if (pictures != TPictureSetting::Text) {
+    const TImageAnswers answers = QueryImageSupport(STDIN_FILENO, STDOUT_FILENO, kImageQueryMs);
+    decoder_.Feed(answers.other);
+    cellWidth_ = answers.cellWidth;
+    cellHeight_ = answers.cellHeight;
+    if (cellWidth_ == 0) CellPixelsOfWindow(STDOUT_FILENO, cellWidth_, cellHeight_);
+    if (cellWidth_ == 0 && pictures == TPictureSetting::Sixel) {
+      cellWidth_ = kAssumedCellWidth;
+      cellHeight_ = kAssumedCellHeight;
+    }
+    sixel_ = UseSixel(pictures, answers) && cellWidth_ > 0;
   }
 
   resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
@@ -155,7 +191,10 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   wchar_t glyph = static_cast<wchar_t>(CellGlyph(cell, unicode_, overrides_));
   if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
   const wchar_t text[2] = {glyph, L'\0'};
-  const TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
+  TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
+  // xterm repaints a row with blinking text on its blink timer, text over any image on the row;
+  // where images are drawn, blinking cells stay lit (the picked square keeps its cursor colours).
+  if (sixel_) style.blink = false;
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
   mvadd_wch(y, x, &shown);
@@ -188,11 +227,15 @@ void TNcursesTerminal::RedrawAll() {
     PlaceCursor();
   }
   refresh();
+  overlay_.Forget();
+  if (!redrawAll_) DrawBlockImages({});
 }
 
 void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   const bool drawAll = redrawAll_;
   const bool visible = !TooSmall(real_) && !suspended_;
+  std::vector<TCell> before;
+  if (visible && !drawAll && sixel_ && blockPictures_ != nullptr) before = grid_;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
     const TCell cell = i < cells.size() ? cells[i] : TCell{};
     if (visible && (drawAll || !(cell == grid_[i]))) {
@@ -205,6 +248,41 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   redrawAll_ = false;
   PlaceCursor();
   refresh();
+  if (drawAll) overlay_.Forget();
+  DrawBlockImages(before);
+}
+
+void TNcursesTerminal::DrawBlockImages(const std::vector<TCell>& before) {
+  if (!sixel_ || blockPictures_ == nullptr) return;
+  // Each image from its block's top left cell, the cursor saved and put back around it, after
+  // the text: curses has sent what it had at the refresh.
+  std::string bytes;
+  for (const TBlockImage& block : overlay_.Update(*blockPictures_, before, grid_, reported_.columns)) {
+    if (block.x + kBlockColumns > real_.columns || block.y + kBlockRows >= real_.rows) continue;
+    bytes += "\x1b" "7\x1b[" + std::to_string(block.y + 1) + ';' + std::to_string(block.x + 1) + 'H';
+    bytes += SixelOf(block);
+    bytes += "\x1b" "8";
+  }
+  WriteAll(bytes.data(), bytes.size());
+}
+
+const std::string& TNcursesTerminal::SixelOf(const TBlockImage& block) {
+  std::string& sixel = sixels_[{block.picture, block.attr}];
+  if (sixel.empty()) {
+    TIndexedImage image = blockPictures_->Draw(block.picture, kBlockColumns * cellWidth_, kBlockRows * cellHeight_);
+    image.palette = BlockPalette(block.attr, depth_, boardShades_);
+    sixel = EncodeSixel(image);
+  }
+  return sixel;
+}
+
+void TNcursesTerminal::TakeCellPixels() {
+  int width = 0, height = 0;
+  CellPixelsOfWindow(STDOUT_FILENO, width, height);
+  if (width == 0 || (width == cellWidth_ && height == cellHeight_)) return;
+  cellWidth_ = width;
+  cellHeight_ = height;
+  sixels_.clear();
 }
 
 void TNcursesTerminal::PlaceCursor() {
@@ -244,6 +322,11 @@ void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {
   redrawAll_ = true;
 }
 
+void TNcursesTerminal::SetBlockPictures(const TBlockPictures* pictures) {
+  blockPictures_ = pictures;
+  redrawAll_ = true;
+}
+
 bool TNcursesTerminal::AdoptSize(TScreenSize real) {
   real_ = real;
   resize_term(real_.rows, real_.columns);
@@ -263,6 +346,7 @@ void TNcursesTerminal::CheckSize() {
   const TScreenSize real = RealSize();
   if (real == real_) return;
   AdoptSize(real);
+  if (sixel_) TakeCellPixels();
   RedrawAll();
 }
 

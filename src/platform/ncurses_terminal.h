@@ -6,12 +6,14 @@
 #include <termios.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/curses_style.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_tracker.h"
+#include "platform/picture_overlay.h"
 #include "platform/screen_size.h"
 #include "platform/system_clock.h"
 #include "platform/terminal.h"
@@ -37,6 +39,7 @@ class TNcursesTerminal final : public TTerminal {
   void Present(const std::vector<TCell>& cells) override;
   void SetCursor(int x, int y, TCursorShape shape) override;
   void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
+  void SetBlockPictures(const TBlockPictures* pictures) override;
   TInput WaitInput(int timeoutMs) override;
   void CopyToClipboard(std::string_view utf8) override;
   void Suspend() override;
@@ -57,6 +60,10 @@ class TNcursesTerminal final : public TTerminal {
   void DrawCell(int x, int y, const TCell& cell);
   void DrawNotice();
   void PlaceCursor();
+  // Sends the sixel images of the blocks that the cells now show, after `before`.
+  void DrawBlockImages(const std::vector<TCell>& before);
+  const std::string& SixelOf(const TBlockImage& block);
+  void TakeCellPixels();
   // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
   void ReadInput(int waitMs);
   std::optional<TInput> NextReady();
@@ -82,6 +89,12 @@ class TNcursesTerminal final : public TTerminal {
   std::deque<TInput> resizes_;
   bool suspended_ = false;
   TQuitState quitState_ = TQuitState::MayQuit;
+  // Images over the board's squares, on a terminal that draws sixel graphics.
+  bool sixel_ = false;
+  int cellWidth_ = 0, cellHeight_ = 0;
+  const TBlockPictures* blockPictures_ = nullptr;
+  TPictureOverlay overlay_;
+  std::map<std::pair<int, std::uint8_t>, std::string> sixels_;  // by picture and attribute
 };
 
 }  // namespace platform

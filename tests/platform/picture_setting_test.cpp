@@ -1,0 +1,41 @@
+#include "platform/picture_setting.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct TCase {
+  const char* name;
+  const char *pictures, *tmux, *sty, *term;
+  TPictureSetting expected;
+};
+
+const TCase kCases[] = {
+    {"nothing set", nullptr, nullptr, nullptr, "xterm-256color", TPictureSetting::Ask},
+    {"inside tmux", nullptr, "/tmp/tmux-0/default,1,0", nullptr, "xterm", TPictureSetting::Text},
+    {"inside screen", nullptr, nullptr, "123.pts-0", "xterm", TPictureSetting::Text},
+    {"a screen terminal type", nullptr, nullptr, nullptr, "screen-256color", TPictureSetting::Text},
+    {"a tmux terminal type", nullptr, nullptr, nullptr, "tmux-256color", TPictureSetting::Text},
+    {"empty multiplexer variables", nullptr, "", "", "xterm", TPictureSetting::Ask},
+    {"text chosen", "text", nullptr, nullptr, "xterm", TPictureSetting::Text},
+    {"sixel chosen, even inside tmux", "sixel", "/tmp/tmux", nullptr, "screen", TPictureSetting::Sixel},
+    {"an unknown choice asks", "pixels", nullptr, nullptr, "xterm", TPictureSetting::Ask},
+};
+
+TEST(PictureSetting, FollowsTheEnvironment) {
+  for (const TCase& c : kCases) EXPECT_EQ(PictureSetting(c.pictures, c.tmux, c.sty, c.term), c.expected) << c.name;
+}
+
+TEST(PictureSetting, SixelWhenChosenOrAnswered) {
+  TImageAnswers sixel;
+  sixel.sixel = true;
+  const TImageAnswers none;
+  EXPECT_TRUE(UseSixel(TPictureSetting::Ask, sixel));
+  EXPECT_FALSE(UseSixel(TPictureSetting::Ask, none));
+  EXPECT_FALSE(UseSixel(TPictureSetting::Text, sixel));
+  EXPECT_TRUE(UseSixel(TPictureSetting::Sixel, none));
+}
+
+}  // namespace
+}  // namespace platform

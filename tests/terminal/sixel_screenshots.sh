@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Takes screenshots of the real velmarch drawing its pieces as sixel images, in an xterm started
+# as a VT340 (which draws sixel graphics): the start position, the Game menu open over the board
+# and closed again, Edit Game Info open and closed, and the board after 1. e4 e5 2. Nf3. Keys go
+# to the xterm window itself (no tmux in between: tmux passes no images on).
+#
+#   tests/terminal/sixel_screenshots.sh BUILD_DIR OUT_DIR [PREFIX]
+#
+# Needs Xvfb, xterm, xdotool, ImageMagick's import and xwininfo.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+out=$(realpath -m "$2")
+prefix=${3:-images-}
+mkdir -p "$out"
+
+xterm=
+before_cleanup() { if [ -n "$xterm" ]; then kill "$xterm" 2>/dev/null || true; fi; }
+source "$(dirname "$0")/xvfb_harness.sh"
+
+mkdir -p "$work/games"
+cp "$build/TEXTGRX.VMG" "$work/games/"
+cd "$work/games"
+LC_ALL=C.UTF-8 xterm -ti vt340 -u8 -tn xterm-256color -fa 'DejaVu Sans Mono' -fs 14 \
+  -geometry 80x25+0+0 -b 0 -bg black -title velmarch -e "$work/program/velmarch" &
+xterm=$!
+for _ in $(seq 100); do xwininfo -name velmarch >/dev/null 2>&1 && break; sleep 0.1; done
+window=$(xdotool search --name '^velmarch$' | head -1)
+
+# Typed through the X server's test extension into the focused xterm (xterm ignores keys sent to
+# its window by other programs).
+xdotool windowfocus "$window" 2>/dev/null
+keys() { xdotool key "$@" 2>/dev/null; sleep 0.6; }
+type_text() { xdotool type --delay 50 "$1" 2>/dev/null; sleep 0.6; }
+shoot() { shoot_window velmarch "$out/$prefix$1"; }
+
+sleep 1.5
+keys F4
+shoot start.png
+keys alt+g
+shoot game-menu.png
+keys Escape Escape
+shoot game-menu-closed.png
+keys F5
+shoot game-info.png
+keys Escape
+shoot game-info-closed.png
+type_text e2e4
+type_text e7e5
+type_text g1f3
+shoot after-nf3.png
