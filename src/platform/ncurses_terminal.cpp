@@ -68,7 +68,7 @@ attr_t VideoAttributes(const TCursesStyle& style) {
 }
 
 // The start-up queries wait no longer than this for a terminal that answers nothing.
-constexpr int kImageQueryMs = 40;
+constexpr int kImageQueryMs = 30;
 // The cell size taken where VELMARCH_PICTURES=sixel forces images on a terminal that does not tell it.
 constexpr int kAssumedCellWidth = 10;
 constexpr int kAssumedCellHeight = 20;
