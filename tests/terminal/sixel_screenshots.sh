@@ -23,8 +23,13 @@ cd "$work/games"
 LC_ALL=C.UTF-8 xterm -ti vt340 -u8 -tn xterm-256color -fa 'DejaVu Sans Mono' -fs 14 \
   -geometry 80x25+0+0 -b 0 -bg black -title velmarch -e "$work/program/velmarch" &
 xterm=$!
-for _ in $(seq 100); do xwininfo -name velmarch >/dev/null 2>&1 && break; sleep 0.1; done
-window=$(xdotool search --name '^velmarch$' | head -1)
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^velmarch$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the xterm window never showed" >&2; exit 1; }
 
 # Typed through the X server's test extension into the focused xterm (xterm ignores keys sent to
 # its window by other programs).
