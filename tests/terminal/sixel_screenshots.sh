@@ -33,7 +33,7 @@ done
 
 # Typed through the X server's test extension into the focused xterm (xterm ignores keys sent to
 # its window by other programs).
-xdotool windowfocus "$window" 2>/dev/null
+xdotool windowfocus "$window" 2>/dev/null || true  # says it failed without a window manager, yet focuses
 keys() { xdotool key "$@" 2>/dev/null; sleep 0.6; }
 type_text() { xdotool type --delay 50 "$1" 2>/dev/null; sleep 0.6; }
 shoot() { shoot_window velmarch "$out/$prefix$1"; }
