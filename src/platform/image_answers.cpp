@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kMaxDigits = 5;
 constexpr std::size_t kMaxParameters = 32;
 constexpr int kMaxCellPixels = 512;
+constexpr std::size_t kMaxKittyMessage = 200;
 
 struct TSequence {
   std::vector<int> parameters;
@@ -61,13 +62,28 @@ bool ReadCellSize(std::string_view bytes, TImageAnswers& answers, std::size_t& l
   return true;
 }
 
+bool ReadKittyAnswer(std::string_view bytes, TImageAnswers& answers, std::size_t& length) {
+  constexpr std::string_view kStart = "\x1b_Gi=31;";
+  if (!bytes.starts_with(kStart)) return false;
+  const std::size_t end = bytes.find("\x1b\\", kStart.size());
+  if (end == std::string_view::npos || end - kStart.size() > kMaxKittyMessage) return false;
+  const std::string_view message = bytes.substr(kStart.size(), end - kStart.size());
+  for (const char c : message)
+    if (c < 0x20 || c > 0x7E) return false;
+  answers.kitty = message == "OK";
+  length = end + 2;
+  return true;
+}
+
 }  // namespace
 
 TImageAnswers ParseImageAnswers(std::string_view bytes) {
   TImageAnswers answers;
   while (!bytes.empty()) {
     std::size_t length = 1;
-    if (!ReadAttributes(bytes, answers, length) && !ReadCellSize(bytes, answers, length)) answers.other += bytes[0];
+    if (!ReadAttributes(bytes, answers, length) && !ReadCellSize(bytes, answers, length) &&
+        !ReadKittyAnswer(bytes, answers, length))
+      answers.other += bytes[0];
     bytes.remove_prefix(length);
   }
   return answers;

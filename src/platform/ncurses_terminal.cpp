@@ -19,7 +19,7 @@
 #include "platform/clipboard_sequence.h"
 #include "platform/cp437.h"
 #include "platform/image_query.h"
-#include "platform/picture_setting.h"
+#include "platform/kitty_image.h"
 
 namespace platform {
 namespace {
@@ -69,22 +69,9 @@ attr_t VideoAttributes(const TCursesStyle& style) {
 
 // The start-up queries wait no longer than this for a terminal that answers nothing.
 constexpr int kImageQueryMs = 30;
-// The cell size taken where VELMARCH_PICTURES=sixel forces images on a terminal that does not tell it.
+// The cell size taken where the terminal does not tell it: images are forced, or kitty scales them.
 constexpr int kAssumedCellWidth = 10;
 constexpr int kAssumedCellHeight = 20;
-
-// The colours of a block image: its attribute's background and foreground, lines inside the piece
-// in black on a light piece and white on a dark one, the outline black.
-std::vector<std::uint32_t> BlockPalette(std::uint8_t attr, TColorDepth depth, bool boardShades) {
-  const int foreground = attr & 0x0F;
-  const bool light = foreground == 7 || foreground >= 9;
-  std::vector<std::uint32_t> palette(kPictureColours);
-  palette[kPictureSquare] = ShownShade(attr >> 4 & 0x07, depth, boardShades);
-  palette[kPictureBody] = ShownShade(foreground, depth, boardShades);
-  palette[kPictureLine] = light ? 0x000000 : 0xFFFFFF;
-  palette[kPictureOutline] = 0x000000;
-  return palette;
-}
 
 }  // namespace
 
@@ -130,22 +117,9 @@ TNcursesTerminal::TNcursesTerminal() {
     }
   }
 
-  const TPictureSetting pictures =
-      PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
-  if (pictures != TPictureSetting::Text) {
-    const TImageAnswers answers = QueryImageSupport(STDIN_FILENO, STDOUT_FILENO, kImageQueryMs);
-    decoder_.Feed(answers.other);
-    cellWidth_ = answers.cellWidth;
-    cellHeight_ = answers.cellHeight;
-    if (cellWidth_ == 0) CellPixelsOfWindow(STDOUT_FILENO, cellWidth_, cellHeight_);
-    if (cellWidth_ == 0 && pictures == TPictureSetting::Sixel) {
-      cellWidth_ = kAssumedCellWidth;
-      cellHeight_ = kAssumedCellHeight;
-    }
-    sixel_ = UseSixel(pictures, answers) && cellWidth_ > 0;
-  }
-
-  resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  DetectImages();
+  resetBytes_ = (images_.Protocol() == TImageProtocol::Kitty ? std::string(kKittyDeleteAll) : std::string()) +
+                kInputModesOff + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   reported_ = ReportedSize(RealSize());
   grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
   AdoptSize(RealSize());
@@ -158,6 +132,23 @@ TNcursesTerminal::~TNcursesTerminal() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &userModes_);
 }
 
+void TNcursesTerminal::DetectImages() {
+  const TPictureSetting setting =
+      PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
+  if (setting == TPictureSetting::Text) return;
+  const TImageAnswers answers = QueryImageSupport(STDIN_FILENO, STDOUT_FILENO, kImageQueryMs);
+  decoder_.Feed(answers.other);
+  TImageProtocol protocol = ImageProtocol(setting, answers);
+  int width = answers.cellWidth, height = answers.cellHeight;
+  if (width == 0) CellPixelsOfWindow(STDOUT_FILENO, width, height);
+  if (width == 0 && (setting == TPictureSetting::Sixel || protocol == TImageProtocol::Kitty)) {
+    width = kAssumedCellWidth;
+    height = kAssumedCellHeight;
+  }
+  if (width == 0) protocol = TImageProtocol::None;
+  images_ = TTerminalImages(protocol, width, height, depth_, boardShades_);
+}
+
 void TNcursesTerminal::TakeScreen() {
   curs_set(0);
   RedrawAll();
@@ -167,6 +158,8 @@ void TNcursesTerminal::TakeScreen() {
 }
 
 void TNcursesTerminal::ReleaseScreen() {
+  const std::string dropImages = images_.Release();
+  WriteAll(dropImages.data(), dropImages.size());
   SetInputModes(false);
   endwin();
   guard_.Disarm();
@@ -192,9 +185,9 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
   const wchar_t text[2] = {glyph, L'\0'};
   TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
-  // xterm repaints a row with blinking text on its blink timer, text over any image on the row;
-  // where images are drawn, blinking cells stay lit (the picked square keeps its cursor colours).
-  if (sixel_) style.blink = false;
+  // xterm repaints a row with blinking text on its blink timer, text over any sixel image on the
+  // row; there blinking cells stay lit (the picked square keeps its cursor colours).
+  if (images_.Protocol() == TImageProtocol::Sixel) style.blink = false;
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
   mvadd_wch(y, x, &shown);
@@ -227,15 +220,15 @@ void TNcursesTerminal::RedrawAll() {
     PlaceCursor();
   }
   refresh();
-  overlay_.Forget();
-  if (!redrawAll_) DrawBlockImages({});
+  images_.Forget();
+  if (!redrawAll_) DrawImages({});
 }
 
 void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   const bool drawAll = redrawAll_;
   const bool visible = !TooSmall(real_) && !suspended_;
   std::vector<TCell> before;
-  if (visible && !drawAll && sixel_ && blockPictures_ != nullptr) before = grid_;
+  if (visible && !drawAll && images_.Drawing()) before = grid_;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
     const TCell cell = i < cells.size() ? cells[i] : TCell{};
     if (visible && (drawAll || !(cell == grid_[i]))) {
@@ -248,41 +241,14 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   redrawAll_ = false;
   PlaceCursor();
   refresh();
-  if (drawAll) overlay_.Forget();
-  DrawBlockImages(before);
+  if (drawAll) images_.Forget();
+  DrawImages(before);
 }
 
-void TNcursesTerminal::DrawBlockImages(const std::vector<TCell>& before) {
-  if (!sixel_ || blockPictures_ == nullptr) return;
-  // Each image from its block's top left cell, the cursor saved and put back around it, after
-  // the text: curses has sent what it had at the refresh.
-  std::string bytes;
-  for (const TBlockImage& block : overlay_.Update(*blockPictures_, before, grid_, reported_.columns)) {
-    if (block.x + kBlockColumns > real_.columns || block.y + kBlockRows >= real_.rows) continue;
-    bytes += "\x1b" "7\x1b[" + std::to_string(block.y + 1) + ';' + std::to_string(block.x + 1) + 'H';
-    bytes += SixelOf(block);
-    bytes += "\x1b" "8";
-  }
+void TNcursesTerminal::DrawImages(const std::vector<TCell>& before) {
+  // After the text: curses has sent what it had at the refresh.
+  const std::string bytes = images_.Update(before, grid_, reported_.columns, real_.columns, real_.rows);
   WriteAll(bytes.data(), bytes.size());
-}
-
-const std::string& TNcursesTerminal::SixelOf(const TBlockImage& block) {
-  std::string& sixel = sixels_[{block.picture, block.attr}];
-  if (sixel.empty()) {
-    TIndexedImage image = blockPictures_->Draw(block.picture, kBlockColumns * cellWidth_, kBlockRows * cellHeight_);
-    image.palette = BlockPalette(block.attr, depth_, boardShades_);
-    sixel = EncodeSixel(image);
-  }
-  return sixel;
-}
-
-void TNcursesTerminal::TakeCellPixels() {
-  int width = 0, height = 0;
-  CellPixelsOfWindow(STDOUT_FILENO, width, height);
-  if (width == 0 || (width == cellWidth_ && height == cellHeight_)) return;
-  cellWidth_ = width;
-  cellHeight_ = height;
-  sixels_.clear();
 }
 
 void TNcursesTerminal::PlaceCursor() {
@@ -323,7 +289,7 @@ void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {
 }
 
 void TNcursesTerminal::SetBlockPictures(const TBlockPictures* pictures) {
-  blockPictures_ = pictures;
+  images_.SetPictures(pictures);
   redrawAll_ = true;
 }
 
@@ -346,7 +312,9 @@ void TNcursesTerminal::CheckSize() {
   const TScreenSize real = RealSize();
   if (real == real_) return;
   AdoptSize(real);
-  if (sixel_) TakeCellPixels();
+  int cellWidth = 0, cellHeight = 0;
+  CellPixelsOfWindow(STDOUT_FILENO, cellWidth, cellHeight);
+  images_.SetCellPixels(cellWidth, cellHeight);
   RedrawAll();
 }
 

@@ -6,16 +6,15 @@
 #include <termios.h>
 
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/curses_style.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_tracker.h"
-#include "platform/picture_overlay.h"
 #include "platform/screen_size.h"
 #include "platform/system_clock.h"
+#include "platform/terminal_images.h"
 #include "platform/terminal.h"
 #include "platform/terminal_guard.h"
 
@@ -49,6 +48,8 @@ class TNcursesTerminal final : public TTerminal {
 
  private:
   void TakeScreen();
+  // Asks the terminal whether it draws images, unless the environment rules them out.
+  void DetectImages();
   void ReleaseScreen();
   void SetInputModes(bool on);
   // Takes the terminal's real size; true when the program's grid changed size (a Resize input
@@ -60,10 +61,8 @@ class TNcursesTerminal final : public TTerminal {
   void DrawCell(int x, int y, const TCell& cell);
   void DrawNotice();
   void PlaceCursor();
-  // Sends the sixel images of the blocks that the cells now show, after `before`.
-  void DrawBlockImages(const std::vector<TCell>& before);
-  const std::string& SixelOf(const TBlockImage& block);
-  void TakeCellPixels();
+  // Sends what brings the images over the board in step with the cells, after `before`.
+  void DrawImages(const std::vector<TCell>& before);
   // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
   void ReadInput(int waitMs);
   std::optional<TInput> NextReady();
@@ -89,12 +88,7 @@ class TNcursesTerminal final : public TTerminal {
   std::deque<TInput> resizes_;
   bool suspended_ = false;
   TQuitState quitState_ = TQuitState::MayQuit;
-  // Images over the board's squares, on a terminal that draws sixel graphics.
-  bool sixel_ = false;
-  int cellWidth_ = 0, cellHeight_ = 0;
-  const TBlockPictures* blockPictures_ = nullptr;
-  TPictureOverlay overlay_;
-  std::map<std::pair<int, std::uint8_t>, std::string> sixels_;  // by picture and attribute
+  TTerminalImages images_;
 };
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-std::vector<TBlockImage> TPictureOverlay::Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
-                                                 const std::vector<TCell>& cells, int columns) {
-  std::vector<TBlockImage> drawn;
+TOverlayChange TPictureOverlay::Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
+                                      const std::vector<TCell>& cells, int columns) {
+  TOverlayChange change;
   std::map<std::size_t, TBlockImage> shown;
   const int rows = columns > 0 ? static_cast<int>(cells.size()) / columns : 0;
   std::vector<bool> rowChanged(static_cast<std::size_t>(rows), before.size() != cells.size());
@@ -30,11 +30,15 @@ std::vector<TBlockImage> TPictureOverlay::Update(const TBlockPictures& pictures,
       const TBlockImage image{x, y, picture, cells[top].attr};
       shown[top] = image;
       const auto was = shown_.find(top);
-      if (changed || was == shown_.end() || !(was->second == image)) drawn.push_back(image);
+      if (changed || was == shown_.end() || !(was->second == image)) change.drawn.push_back(image);
     }
   }
+  for (const auto& [top, image] : shown_) {
+    const auto now = shown.find(top);
+    if (now == shown.end() || !(now->second == image)) change.removed.push_back(image);
+  }
   shown_ = std::move(shown);
-  return drawn;
+  return change;
 }
 
 }  // namespace platform

@@ -17,15 +17,21 @@ struct TBlockImage {
   friend bool operator==(const TBlockImage&, const TBlockImage&) = default;
 };
 
+struct TOverlayChange {
+  std::vector<TBlockImage> drawn;
+  // Blocks drawn before that are gone or show another picture or colour now: where images lie
+  // over the text, they are taken away (where text replaces images, they need nothing).
+  std::vector<TBlockImage> removed;
+};
+
 class TPictureOverlay {
  public:
   // The blocks to draw now that the grid shows `cells` (columns wide) after `before` (the same
   // size, or empty after Forget): every block whose cells stand for a picture, all of one
   // attribute, unless it was drawn before and nothing changed on its rows since: curses may send
   // unchanged cells of a row too where that is shorter than moving the cursor. A block on the
-  // grid's last row is never drawn (an image there would scroll the screen). Text drawn over an
-  // image replaces it, so blocks no longer shown need nothing.
-  std::vector<TBlockImage> Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
+  // grid's last row is never drawn (an image there would scroll the screen).
+  TOverlayChange Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
                                   const std::vector<TCell>& cells, int columns);
   // The screen was cleared: every block is drawn again at the next Update.
   void Forget() { shown_.clear(); }

@@ -6,14 +6,26 @@ TPictureSetting PictureSetting(const char* pictures, const char* tmux, const cha
   const std::string_view chosen = pictures != nullptr ? pictures : "";
   if (chosen == "text") return TPictureSetting::Text;
   if (chosen == "sixel") return TPictureSetting::Sixel;
+  if (chosen == "kitty") return TPictureSetting::Kitty;
   const bool multiplexer = (tmux != nullptr && *tmux != '\0') || (sty != nullptr && *sty != '\0') ||
                            (term != nullptr && (std::string_view(term).starts_with("screen") ||
                                                 std::string_view(term).starts_with("tmux")));
   return multiplexer ? TPictureSetting::Text : TPictureSetting::Ask;
 }
 
-bool UseSixel(TPictureSetting setting, const TImageAnswers& answers) {
-  return setting == TPictureSetting::Sixel || (setting == TPictureSetting::Ask && answers.sixel);
+TImageProtocol ImageProtocol(TPictureSetting setting, const TImageAnswers& answers) {
+  switch (setting) {
+    case TPictureSetting::Text:
+      return TImageProtocol::None;
+    case TPictureSetting::Sixel:
+      return TImageProtocol::Sixel;
+    case TPictureSetting::Kitty:
+      return TImageProtocol::Kitty;
+    case TPictureSetting::Ask:
+      break;
+  }
+  if (answers.kitty) return TImageProtocol::Kitty;
+  return answers.sixel ? TImageProtocol::Sixel : TImageProtocol::None;
 }
 
 }  // namespace platform

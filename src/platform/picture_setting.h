@@ -1,5 +1,6 @@
-// Whether the board's pictures may be images: VELMARCH_PICTURES=text never, =sixel always;
-// otherwise when the terminal says it draws sixel graphics, but never inside tmux or screen,
+// Whether the board's pictures may be images: VELMARCH_PICTURES=text never, =sixel or =kitty
+// always in that protocol; otherwise when the terminal says it draws kitty graphics or sixel
+// graphics (kitty first: its images can be taken away again), but never inside tmux or screen,
 // which pass no images on to the terminal they run in.
 #pragma once
 
@@ -9,10 +10,11 @@
 
 namespace platform {
 
-enum class TPictureSetting : unsigned char { Text, Ask, Sixel };
+enum class TPictureSetting : unsigned char { Text, Ask, Sixel, Kitty };
+enum class TImageProtocol : unsigned char { None, Sixel, Kitty };
 
 // From the environment variables' values (nullptr where unset).
 TPictureSetting PictureSetting(const char* pictures, const char* tmux, const char* sty, const char* term);
-bool UseSixel(TPictureSetting setting, const TImageAnswers& answers);
+TImageProtocol ImageProtocol(TPictureSetting setting, const TImageAnswers& answers);
 
 }  // namespace platform

@@ -28,11 +28,12 @@ class PictureOverlay : public ::testing::Test {
     for (int i = 0; i < kBlockCells; ++i)
       At(x + i % kBlockColumns, y + i / kBlockColumns) = {static_cast<std::uint8_t>(i == 0 ? first : 'x'), attr, true};
   }
-  std::vector<TBlockImage> Update() {
-    auto drawn = overlay_.Update(pictures_, before_, cells_, kColumns);
+  TOverlayChange Change() {
+    auto change = overlay_.Update(pictures_, before_, cells_, kColumns);
     before_ = cells_;
-    return drawn;
+    return change;
   }
+  std::vector<TBlockImage> Update() { return Change().drawn; }
 
   TLetterPictures pictures_;
   TPictureOverlay overlay_;
@@ -74,6 +75,17 @@ TEST_F(PictureOverlay, FindsOnlyWholeBlocksAndNoneOnTheLastRow) {
   PutBlock(0, 4, 'D', 0x70);  // its lower row on the last row of the grid
   At(3, 3) = {'x', 0x70, true};
   EXPECT_EQ(Update(), (TDrawn{{2, 1, 1, 0x2F}, {7, 1, 2, 0x70}}));
+}
+
+TEST_F(PictureOverlay, TellsWhichDrawnBlocksAreGoneOrChanged) {
+  PutBlock(7, 1, 'C', 0x70);
+  Update();
+  At(8, 1).picture = false;      // covered
+  PutBlock(2, 1, 'B', 0x3F);     // under the cursor
+  const TOverlayChange change = Change();
+  EXPECT_EQ(change.drawn, (TDrawn{{2, 1, 1, 0x3F}}));
+  EXPECT_EQ(change.removed, (TDrawn{{2, 1, 1, 0x2F}, {7, 1, 2, 0x70}}));
+  EXPECT_EQ(Change().removed, TDrawn{});
 }
 
 }  // namespace

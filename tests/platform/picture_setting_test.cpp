@@ -20,6 +20,7 @@ const TCase kCases[] = {
     {"empty multiplexer variables", nullptr, "", "", "xterm", TPictureSetting::Ask},
     {"text chosen", "text", nullptr, nullptr, "xterm", TPictureSetting::Text},
     {"sixel chosen, even inside tmux", "sixel", "/tmp/tmux", nullptr, "screen", TPictureSetting::Sixel},
+    {"kitty chosen", "kitty", nullptr, nullptr, "xterm", TPictureSetting::Kitty},
     {"an unknown choice asks", "pixels", nullptr, nullptr, "xterm", TPictureSetting::Ask},
 };
 
@@ -27,14 +28,17 @@ TEST(PictureSetting, FollowsTheEnvironment) {
   for (const TCase& c : kCases) EXPECT_EQ(PictureSetting(c.pictures, c.tmux, c.sty, c.term), c.expected) << c.name;
 }
 
-TEST(PictureSetting, SixelWhenChosenOrAnswered) {
-  TImageAnswers sixel;
+TEST(PictureSetting, TheProtocolChosenOrAnsweredKittyFirst) {
+  TImageAnswers sixel, both;
   sixel.sixel = true;
+  both.sixel = both.kitty = true;
   const TImageAnswers none;
-  EXPECT_TRUE(UseSixel(TPictureSetting::Ask, sixel));
-  EXPECT_FALSE(UseSixel(TPictureSetting::Ask, none));
-  EXPECT_FALSE(UseSixel(TPictureSetting::Text, sixel));
-  EXPECT_TRUE(UseSixel(TPictureSetting::Sixel, none));
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Ask, sixel), TImageProtocol::Sixel);
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Ask, both), TImageProtocol::Kitty);
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Ask, none), TImageProtocol::None);
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Text, both), TImageProtocol::None);
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Sixel, none), TImageProtocol::Sixel);
+  EXPECT_EQ(ImageProtocol(TPictureSetting::Kitty, sixel), TImageProtocol::Kitty);
 }
 
 }  // namespace

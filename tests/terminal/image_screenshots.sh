@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Takes screenshots of the real velmarch drawing its pieces as sixel images, in an xterm started
-# as a VT340 (which draws sixel graphics): the start position, the Game menu open over the board
-# and closed again, Edit Game Info open and closed, and the board after 1. e4 e5 2. Nf3. Keys go
-# to the xterm window itself (no tmux in between: tmux passes no images on).
+# Takes screenshots of the real velmarch drawing its pieces as images: in an xterm started as a
+# VT340 (sixel graphics), or in kitty (kitty graphics). The start position, the Game menu open
+# over the board and closed again, Edit Game Info open and closed, and the board after
+# 1. e4 e5 2. Nf3. Keys go to the terminal's window itself (no tmux in between: tmux passes no
+# images on).
 #
-#   tests/terminal/sixel_screenshots.sh BUILD_DIR OUT_DIR [PREFIX]
+#   tests/terminal/image_screenshots.sh BUILD_DIR OUT_DIR [PREFIX] [xterm|kitty]
 #
-# Needs Xvfb, xterm, xdotool, ImageMagick's import and xwininfo.
+# Needs Xvfb, xterm or kitty, xdotool, ImageMagick's import and xwininfo.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(realpath -m "$2")
 prefix=${3:-images-}
+terminal=${4:-xterm}
 mkdir -p "$out"
 
 xterm=
@@ -20,8 +22,14 @@ source "$(dirname "$0")/xvfb_harness.sh"
 mkdir -p "$work/games"
 cp "$build/TEXTGRX.VMG" "$work/games/"
 cd "$work/games"
-LC_ALL=C.UTF-8 xterm -ti vt340 -u8 -tn xterm-256color -fa 'DejaVu Sans Mono' -fs 14 \
-  -geometry 80x25+0+0 -b 0 -bg black -title velmarch -e "$work/program/velmarch" &
+if [ "$terminal" = kitty ]; then
+  LC_ALL=C.UTF-8 kitty --title velmarch -o font_family='DejaVu Sans Mono' -o font_size=14 \
+    -o initial_window_width=80c -o initial_window_height=25c -o window_padding_width=0 \
+    -o remember_window_size=no "$work/program/velmarch" 2>/dev/null &
+else
+  LC_ALL=C.UTF-8 xterm -ti vt340 -u8 -tn xterm-256color -fa 'DejaVu Sans Mono' -fs 14 \
+    -geometry 80x25+0+0 -b 0 -bg black -title velmarch -e "$work/program/velmarch" &
+fi
 xterm=$!
 window=
 for _ in $(seq 100); do
@@ -31,7 +39,7 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the xterm window never showed" >&2; exit 1; }
 
-# Typed through the X server's test extension into the focused xterm (xterm ignores keys sent to
+# Typed through the X server's test extension into the focused window (xterm ignores keys sent to
 # its window by other programs).
 xdotool windowfocus "$window" 2>/dev/null || true  # says it failed without a window manager, yet focuses
 keys() { xdotool key "$@" 2>/dev/null; sleep 0.6; }
