@@ -68,7 +68,7 @@ attr_t VideoAttributes(const TCursesStyle& style) {
 }
 
 // The start-up queries wait no longer than this for a terminal that answers nothing.
-constexpr int kImageQueryMs = 30;
+constexpr int kImageQueryMs = 25;
 // The cell size taken where the terminal does not tell it: images are forced, or kitty scales them.
 constexpr int kAssumedCellWidth = 10;
 constexpr int kAssumedCellHeight = 20;
