@@ -7,10 +7,10 @@ TPictureSetting PictureSetting(const char* pictures, const char* tmux, const cha
   if (chosen == "text") return TPictureSetting::Text;
   if (chosen == "sixel") return TPictureSetting::Sixel;
   if (chosen == "kitty") return TPictureSetting::Kitty;
+  const std::string_view type = term != nullptr ? term : "";
   const bool multiplexer = (tmux != nullptr && *tmux != '\0') || (sty != nullptr && *sty != '\0') ||
-                           (term != nullptr && (std::string_view(term).starts_with("screen") ||
-                                                std::string_view(term).starts_with("tmux")));
-  return multiplexer ? TPictureSetting::Text : TPictureSetting::Ask;
+                           type.starts_with("screen") || type.starts_with("tmux");
+  return multiplexer || type.starts_with("linux") ? TPictureSetting::Text : TPictureSetting::Ask;
 }
 
 TImageProtocol ImageProtocol(TPictureSetting setting, const TImageAnswers& answers) {

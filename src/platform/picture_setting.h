@@ -1,7 +1,8 @@
 // Whether the board's pictures may be images: VELMARCH_PICTURES=text never, =sixel or =kitty
 // always in that protocol; otherwise when the terminal says it draws kitty graphics or sixel
 // graphics (kitty first: its images can be taken away again), but never inside tmux or screen,
-// which pass no images on to the terminal they run in.
+// which pass no images on to the terminal they run in, nor on the Linux console, which draws
+// none and would show the kitty query as text.
 #pragma once
 
 #include <string_view>

@@ -17,6 +17,8 @@ const TCase kCases[] = {
     {"inside screen", nullptr, nullptr, "123.pts-0", "xterm", TPictureSetting::Text},
     {"a screen terminal type", nullptr, nullptr, nullptr, "screen-256color", TPictureSetting::Text},
     {"a tmux terminal type", nullptr, nullptr, nullptr, "tmux-256color", TPictureSetting::Text},
+    {"the Linux console", nullptr, nullptr, nullptr, "linux", TPictureSetting::Text},
+    {"no terminal type", nullptr, nullptr, nullptr, nullptr, TPictureSetting::Ask},
     {"empty multiplexer variables", nullptr, "", "", "xterm", TPictureSetting::Ask},
     {"text chosen", "text", nullptr, nullptr, "xterm", TPictureSetting::Text},
     {"sixel chosen, even inside tmux", "sixel", "/tmp/tmux", nullptr, "screen", TPictureSetting::Sixel},
