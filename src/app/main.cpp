@@ -11,6 +11,7 @@
 #include "render/page_drawing.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
+#include "window/board_piece_images.h"
 #include "window/display_mode.h"
 #include "window/screen_glyphs.h"
 
@@ -23,6 +24,8 @@ int main(int /*argc*/, char** argv) {
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
     // The glyph step and the board step: piece pictures when the terminal can show them.
     InitBoardDisplay(InitScreenGlyphs(terminal, ProgramDir));
+    // The image step: where the terminal draws images, the pieces of glyph pictures as images.
+    terminal.SetBlockPictures(&BoardPieceImages());
     // The printer step: the database and the selected printer, whose errors show once the
     // screen is up; the program goes on without them.
     TProgramPrinters printers;

@@ -70,6 +70,11 @@ std::uint32_t PcShade(int dosColor) { return kPcShade[dosColor & 15]; }
 
 std::uint32_t Xterm256Shade(int index) { return ShadeOfXterm256(index); }
 
+std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades) {
+  if (boardShades) return Xterm256Shade(BoardCursesColor(dosColor));
+  return depth == TColorDepth::Xterm256 ? Xterm256Shade(CursesColor(dosColor, depth)) : PcShade(dosColor);
+}
+
 TColorDepth DepthFor(bool hasColors, int colors, int colorPairs) {
   if (!hasColors || colors < 8) return TColorDepth::None;
   if (colors >= 256 && colorPairs >= PairCount(TColorDepth::Xterm256)) return TColorDepth::Xterm256;

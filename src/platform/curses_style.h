@@ -47,5 +47,7 @@ TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShade
 // Shades as 0xRRGGBB: a DOS colour in the PC's palette, and an xterm palette entry from 16 on.
 std::uint32_t PcShade(int dosColor);
 std::uint32_t Xterm256Shade(int index);
+// The shade a DOS colour shows in at this depth (on the board: with its own shades).
+std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades);
 
 }  // namespace platform

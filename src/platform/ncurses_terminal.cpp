@@ -18,6 +18,8 @@
 
 #include "platform/clipboard_sequence.h"
 #include "platform/cp437.h"
+#include "platform/image_query.h"
+#include "platform/kitty_image.h"
 
 namespace platform {
 namespace {
@@ -54,6 +56,12 @@ attr_t VideoAttributes(const TCursesStyle& style) {
   if (style.underline) attributes |= A_UNDERLINE;
   return attributes;
 }
+
+// The start-up queries wait no longer than this for a terminal that answers nothing.
+constexpr int kImageQueryMs = 25;
+// The cell size taken where the terminal does not tell it: images are forced, or kitty scales them.
+constexpr int kAssumedCellWidth = 10;
+constexpr int kAssumedCellHeight = 20;
 
 }  // namespace
 
@@ -99,7 +107,9 @@ TNcursesTerminal::TNcursesTerminal() {
     }
   }
 
-  resetBytes_ = std::string(kInputModesOff) + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  DetectImages();
+  resetBytes_ = (images_.Protocol() == TImageProtocol::Kitty ? std::string(kKittyDeleteAll) : std::string()) +
+                kInputModesOff + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   reported_ = ReportedSize(RealSize());
   grid_.assign(static_cast<std::size_t>(reported_.columns * reported_.rows), TCell{});
   AdoptSize(RealSize());
@@ -112,6 +122,23 @@ TNcursesTerminal::~TNcursesTerminal() {
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &userModes_);
 }
 
+void TNcursesTerminal::DetectImages() {
+  const TPictureSetting setting =
+      PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
+  if (setting == TPictureSetting::Text) return;
+  const TImageAnswers answers = QueryImageSupport(STDIN_FILENO, STDOUT_FILENO, kImageQueryMs);
+  decoder_.Feed(answers.other);
+  TImageProtocol protocol = ImageProtocol(setting, answers);
+  int width = answers.cellWidth, height = answers.cellHeight;
+  if (width == 0) CellPixelsOfWindow(STDOUT_FILENO, width, height);
+  if (width == 0 && (setting == TPictureSetting::Sixel || protocol == TImageProtocol::Kitty)) {
+    width = kAssumedCellWidth;
+    height = kAssumedCellHeight;
+  }
+  if (width == 0) protocol = TImageProtocol::None;
+  images_ = TTerminalImages(protocol, width, height, depth_, boardShades_);
+}
+
 void TNcursesTerminal::TakeScreen() {
   curs_set(0);
   RedrawAll();
@@ -121,6 +148,8 @@ void TNcursesTerminal::TakeScreen() {
 }
 
 void TNcursesTerminal::ReleaseScreen() {
+  const std::string dropImages = images_.Release();
+  WriteAll(dropImages.data(), dropImages.size());
   SetInputModes(false);
   endwin();
   guard_.Disarm();
@@ -145,7 +174,10 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   wchar_t glyph = static_cast<wchar_t>(CellGlyph(cell, unicode_, overrides_));
   if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
   const wchar_t text[2] = {glyph, L'\0'};
-  const TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
+  TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
+  // xterm repaints a row with blinking text on its blink timer, text over any sixel image on the
+  // row; there blinking cells stay lit (the picked square keeps its cursor colours).
+  if (images_.Protocol() == TImageProtocol::Sixel) style.blink = false;
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
   mvadd_wch(y, x, &shown);
@@ -179,12 +211,16 @@ void TNcursesTerminal::RedrawAll() {
     PlaceCursor();
   }
   refresh();
+  images_.Forget();
+  if (!redrawAll_) DrawImages({});
 }
 
 void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   const TGatheredUpdate update(output_);
   const bool drawAll = redrawAll_;
   const bool visible = !TooSmall(real_) && !suspended_;
+  std::vector<TCell> before;
+  if (visible && !drawAll && images_.Drawing()) before = grid_;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
     const TCell cell = i < cells.size() ? cells[i] : TCell{};
     if (visible && (drawAll || !(cell == grid_[i]))) {
@@ -197,6 +233,14 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   redrawAll_ = false;
   PlaceCursor();
   refresh();
+  if (drawAll) images_.Forget();
+  DrawImages(before);
+}
+
+void TNcursesTerminal::DrawImages(const std::vector<TCell>& before) {
+  // After the text: curses has sent what it had at the refresh.
+  const std::string bytes = images_.Update(before, grid_, reported_.columns, real_.columns, real_.rows);
+  WriteAll(bytes.data(), bytes.size());
 }
 
 void TNcursesTerminal::PlaceCursor() {
@@ -233,6 +277,11 @@ void TNcursesTerminal::SetGlyphOverrides(const TGlyphOverrides* overrides) {
   redrawAll_ = true;
 }
 
+void TNcursesTerminal::SetBlockPictures(const TBlockPictures* pictures) {
+  images_.SetPictures(pictures);
+  redrawAll_ = true;
+}
+
 bool TNcursesTerminal::AdoptSize(TScreenSize real) {
   real_ = real;
   resize_term(real_.rows, real_.columns);
@@ -252,6 +301,9 @@ void TNcursesTerminal::CheckSize() {
   const TScreenSize real = RealSize();
   if (real == real_) return;
   AdoptSize(real);
+  int cellWidth = 0, cellHeight = 0;
+  CellPixelsOfWindow(STDOUT_FILENO, cellWidth, cellHeight);
+  images_.SetCellPixels(cellWidth, cellHeight);
   RedrawAll();
 }
 

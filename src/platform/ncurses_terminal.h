@@ -15,6 +15,7 @@
 #include "platform/mouse_tracker.h"
 #include "platform/screen_size.h"
 #include "platform/system_clock.h"
+#include "platform/terminal_images.h"
 #include "platform/terminal.h"
 #include "platform/terminal_guard.h"
 
@@ -38,6 +39,7 @@ class TNcursesTerminal final : public TTerminal {
   void Present(const std::vector<TCell>& cells) override;
   void SetCursor(int x, int y, TCursorShape shape) override;
   void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
+  void SetBlockPictures(const TBlockPictures* pictures) override;
   TInput WaitInput(int timeoutMs) override;
   void CopyToClipboard(std::string_view utf8) override;
   void Suspend() override;
@@ -47,6 +49,8 @@ class TNcursesTerminal final : public TTerminal {
 
  private:
   void TakeScreen();
+  // Asks the terminal whether it draws images, unless the environment rules them out.
+  void DetectImages();
   void ReleaseScreen();
   void SetInputModes(bool on);
   // Takes the terminal's real size; true when the program's grid changed size (a Resize input
@@ -58,6 +62,8 @@ class TNcursesTerminal final : public TTerminal {
   void DrawCell(int x, int y, const TCell& cell);
   void DrawNotice();
   void PlaceCursor();
+  // Sends what brings the images over the board in step with the cells, after `before`.
+  void DrawImages(const std::vector<TCell>& before);
   // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
   void ReadInput(int waitMs);
   std::optional<TInput> NextReady();
@@ -84,6 +90,7 @@ class TNcursesTerminal final : public TTerminal {
   std::deque<TInput> resizes_;
   bool suspended_ = false;
   TQuitState quitState_ = TQuitState::MayQuit;
+  TTerminalImages images_;
 };
 
 }  // namespace platform

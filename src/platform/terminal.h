@@ -64,6 +64,7 @@ class TClock {
 };
 
 struct TGlyphOverrides;  // platform/cp437.h
+class TBlockPictures;     // platform/block_pictures.h
 
 class TTerminal {
  public:
@@ -86,6 +87,10 @@ class TTerminal {
   // Pictures to show instead of some bright characters (nullptr: none); the table must outlive
   // its use. The next Present redraws every cell.
   virtual void SetGlyphOverrides(const TGlyphOverrides* overrides) = 0;
+  // Images to lay over blocks of picture cells where the display draws images and the cells
+  // stand for one (nullptr: none); the pictures must outlive their use. A display that draws no
+  // images ignores them.
+  virtual void SetBlockPictures(const TBlockPictures* /*pictures*/) {}
 
   // Waits at most timeoutMs (0: do not wait, negative: wait forever) for the next input.
   // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "piece_art.h"
+#include "art/piece_art.h"
 
 struct TCellSize {
   int width = 0;

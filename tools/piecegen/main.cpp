@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "cell_images.h"
-#include "piece_art.h"
+#include "art/piece_art.h"
 #include "print/piece_images.h"
 #include "printers/printer_info.h"
 #include "util/real48.h"

@@ -1,4 +1,4 @@
-#include "piece_art.h"
+#include "art/piece_art.h"
 
 #include <algorithm>
 #include <sstream>
