@@ -57,7 +57,9 @@ keys -l MORPHY
 keys Enter
 wait_for "Okay to Save?"
 keys Enter
-wait_for "MORPHY.VM5"
+# The name shows in the question too: the save has ended when the question is gone.
+wait_gone "Okay to Save?"
+wait_for " $games/MORPHY.VM5 "
 cmp -s "$data/three_games.pgn" "$games/THREE.PGN" || fail "the PGN file was changed"
 "$vmtool" game "$games/MORPHY.VM5" >"$work/morphy.txt"
 grep -qF "  1. d4!       d5" "$work/morphy.txt" && grep -qF "  3. Nc3       Nf6" "$work/morphy.txt" ||
