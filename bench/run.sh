@@ -48,7 +48,7 @@ for label, result in zip(labels, results):
     median = statistics.median(result["times"])
     line = f"  {label:<44} min {min(result['times']):7.3f} s  median {median:7.3f} s"
     if result is not results[-1]:
-        line += f"  ratio to {labels[-1]}: {median / peer:.2f}"
+        line += f"  ratio to {labels[-1]}: {median / peer:.3g}"
     print(line)
 PY
 }
@@ -62,13 +62,13 @@ compare 3 "vmtool perft startpos 5" "$vmtool perft startpos 5" \
   "chess.js perft(5)" "node bench/chessjs_perft.js 5"
 
 echo "PGN import"
-bench/pgn_import_bench.sh "$vmtool" "$pgnExtract"
+bash bench/pgn_import_bench.sh "$vmtool" "$pgnExtract"
 
 echo "Rendering print jobs"
-bench/render_bench.sh "$build"
+bash bench/render_bench.sh "$build"
 
 echo "write() calls"
-bench/output_writes_bench.sh "$build/velmarch" "$vmtool"
+bash bench/output_writes_bench.sh "$build/velmarch" "$vmtool"
 
 echo "The program in tmux"
-bench/startup_bench.sh "$build/velmarch" "$vmtool"
+bash bench/startup_bench.sh "$build/velmarch" "$vmtool"
