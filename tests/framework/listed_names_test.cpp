@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/file_directory.h"
+#include "support/temp_dir.h"
 #include "util/files.h"
 
 namespace {
@@ -18,17 +19,11 @@ namespace fs = std::filesystem;
 
 class ListedNames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vm-names-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern + "/";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A file under its system name, holding the name itself.
   void MakeFile(const std::string& systemName) const { std::ofstream(dir_ + systemName) << systemName; }
 
-  std::string dir_;  // ASCII, so the same in both forms
+  test_support::TTempDir temp_;
+  const std::string dir_ = temp_.Path() + "/";  // ASCII, so the same in both forms
 };
 
 TEST_F(ListedNames, ListedNamesAreShownInCp437AndOpenAgain) {

@@ -4,12 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ namespace fs = std::filesystem;
 
 class ReplacingFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vm-replace-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Path(const std::string& name) const { return dir_ / name; }
   void Make(const std::string& name, const std::string& contents) const {
     std::ofstream(Path(name), std::ios::binary) << contents;
   }
@@ -32,12 +26,7 @@ class ReplacingFile : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return dir_.Names(); }
   // Writes the text through a TReplacingFile; the steps it passed, as letters.
   std::string Replace(const std::string& name, TBackup backup, const std::string& text) const {
     std::string steps;
@@ -49,7 +38,7 @@ class ReplacingFile : public ::testing::Test {
     return steps;
   }
 
-  std::string dir_;
+  test_support::TTempDir dir_;
 };
 
 TEST_F(ReplacingFile, PassesItsStepsInOrderAndKeepsABackupOnlyWhenAsked) {
@@ -67,8 +56,8 @@ TEST_F(ReplacingFile, PassesItsStepsInOrderAndKeepsABackupOnlyWhenAsked) {
            TCase{"PRINTER.NFO", true, TBackup::None, "NR", {"PRINTER.NFO"}},
        }) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(dir_);
-    fs::create_directory(dir_);
+    fs::remove_all(dir_.Path());
+    fs::create_directory(dir_.Path());
     if (c.exists) Make(c.name, "old");
     EXPECT_EQ(Replace(c.name, c.backup, "new"), c.steps);
     EXPECT_EQ(Contents(Path(c.name)), "new");
