@@ -64,18 +64,18 @@ TPalette TBoardView::GetPalette() const {
 bool TBoardView::Inverted() const { return game_->Format.InvertDiagrams; }
 
 void TBoardView::Draw() {
+  const TSquareMarks marks = Marks();
   for (int y = 0; y < size.y; ++y) {
     TDrawBuffer b;
     b.MoveChar(0, ' ', MapColor(2), size.x);
-    if (y < kHeight) DrawRow(b, y);
+    if (y < kHeight) DrawRow(b, y, marks);
     WriteLine(0, y, size.x, 1, b);
   }
 }
 
-void TBoardView::DrawRow(TDrawBuffer& b, int y) const {
+void TBoardView::DrawRow(TDrawBuffer& b, int y, const TSquareMarks& marks) const {
   const TPosition& pos = game_->Current();
   const bool inverted = Inverted();
-  const TSquareMarks marks = Marks();
   const std::uint8_t coordinates = MapColor(1);
   const std::uint8_t frame = MapColor(2);
   if (y == kTopLettersRow || y == kBottomLettersRow) {

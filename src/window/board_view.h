@@ -53,7 +53,7 @@ class TBoardView : public TView {
   // Enter, arrows and Esc; false for every other key.
   bool HandleKey(std::uint16_t keyCode);
   void StepCursor(int step);
-  void DrawRow(TDrawBuffer& b, int y) const;
+  void DrawRow(TDrawBuffer& b, int y, const TSquareMarks& marks) const;
 
   const TGameRecord* game_;
 };

@@ -146,7 +146,7 @@ bool TChessWindow::RouteEntryKey(TEvent& event) {
   // Alt and a digit chooses a window, also where a button has that digit as its letter.
   if (key == kbAlt1 || key == kbAlt2 || key == kbAlt3 || key == kbAlt4) return true;
   const auto c = static_cast<std::uint8_t>(event.keyDown.CharCode());
-  if (c < ' ' || key == kbBack) return false;
+  if (c < ' ') return false;
   // Space presses the button that Tab moved to; every other character belongs to move entry.
   if (c == ' ' && dynamic_cast<TButton*>(Current()) != nullptr) return false;
   panel_->HandleEvent(event);
