@@ -9,17 +9,12 @@
 #include <utility>
 
 #include "platform/system_names.h"
+#include "util/files.h"
 #include "util/new_file.h"
 
 using platform::NameToSystem;
 
 namespace {
-
-// The folder a file name is in, as the name gives it.
-std::string FolderOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
-}
 
 // Writes everything of the file system that holds the folder to the disk; 0, or the errno.
 int SyncFileSystemOf(const std::string& folder) {
@@ -60,7 +55,7 @@ std::int16_t TFileBatch::Add(const std::string& name, std::span<const std::uint8
 
 std::int16_t TFileBatch::Commit() {
   std::set<std::string> folders;
-  for (const TEntry& entry : entries_) folders.insert(FolderOf(entry.name));
+  for (const TEntry& entry : entries_) folders.insert(DirOfPath(entry.name));
   // One sync of each file system writes every new file out, far faster than a sync per file.
   for (const std::string& folder : folders) {
     if (const int failed = SyncFileSystemOf(folder); failed != 0) {
