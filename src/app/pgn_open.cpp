@@ -26,8 +26,6 @@ constexpr std::size_t kPlayersWidth = 34;
 constexpr std::size_t kEventWidth = 18;
 constexpr std::size_t kYearWidth = 4;
 
-std::string FileNameOnly(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // Typing a player's name jumps to the games White played; equal names stay in file order.
 std::string PickKey(const TPgnListEntry& entry) {
   return PrinterKey(entry.white) + '\x01' + ZeroPad(IntText(entry.number), kNumberWidth);
@@ -38,7 +36,7 @@ void OpenListedGame(const std::string& name, const std::string& text, int number
   if (!pgn) return;
   auto game = std::make_unique<TGameRecord>("", StartPosition());
   const TPgnImport imported = ImportPgnGame(*pgn, *game);
-  const std::string label = "Game " + IntText(number) + " of " + FileNameOnly(name);
+  const std::string label = "Game " + IntText(number) + " of " + std::string(BaseName(name));
   if (!imported.Ok()) {
     MessageBox(label + " cannot be opened:\r" + imported.error, mfError | mfOKButton);
     return;
@@ -87,6 +85,6 @@ void OpenPgnFile(const std::string& name) {
     MessageBox("PGN File : " + name + "\rOnly its first " + IntText(listed) + " games are listed.",
                mfInformation | mfOKButton);
   }
-  const std::int16_t chosen = PickFromList("Select a Game : " + FileNameOnly(name), list);
+  const std::int16_t chosen = PickFromList("Select a Game : " + std::string(BaseName(name)), list);
   if (chosen > 0) OpenListedGame(name, text, chosen);
 }

@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::string_view kAllFiles = "*.*";
 
-std::string_view BaseName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // The extension of a file name with its full stop ("" when none; ".profile" has none).
 std::string_view ExtensionOf(std::string_view name) {
   const std::size_t dot = name.rfind('.');

@@ -82,12 +82,6 @@ std::string FullPath(std::string_view name) {
   return out;
 }
 
-// The last component of a path.
-std::string_view BaseName(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
 char Fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
@@ -193,6 +187,11 @@ bool ReplaceFile(std::string_view oldName, std::string_view newName) {
   return std::rename(NameToSystem(oldName).c_str(), NameToSystem(newName).c_str()) == 0;
 }
 
+std::string_view BaseName(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 std::string DirOfPath(std::string_view name) {
   const std::string full = FullPath(name);
   return full.substr(0, full.rfind('/') + 1);
@@ -234,7 +233,5 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
 
 std::string ShortenedPath(const std::string& path, int maxSize) {
   if (path.empty() || static_cast<int>(path.size()) <= maxSize) return path;
-  const std::size_t slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return (path.front() == '/' ? "/" : "") + std::string(".../") + name;
+  return (path.front() == '/' ? "/" : "") + std::string(".../") + std::string(BaseName(path));
 }

@@ -36,6 +36,8 @@ bool ReplaceFile(std::string_view oldName, std::string_view newName);
 // The directory part of the full path of the name (the current directory filled in for a relative
 // name, "." and ".." resolved), ending with '/'.
 std::string DirOfPath(std::string_view name);
+// The last component of a path: the file name with its extension ("GAME.VM5" for "/games/GAME.VM5").
+std::string_view BaseName(std::string_view name);
 // The file name without directory and extension ("GAME" for "/games/GAME.VM5"); a trailing full
 // stop is dropped. A leading full stop starts the name, not an extension.
 std::string NameOfPath(std::string_view name);

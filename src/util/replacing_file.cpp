@@ -18,11 +18,6 @@ namespace {
 
 bool IsEntry(const std::string& name, struct stat& info) { return ::lstat(NameToSystem(name).c_str(), &info) == 0; }
 
-std::string BaseNameOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 // Gives the old file the backup name as well: as a second link to it, or as a copy with its
 // permissions where the file system refuses links. 0, or the errno of the failure.
 int MakeBackup(const std::string& name, const std::string& backup, mode_t mode) {
@@ -110,7 +105,7 @@ std::int16_t TReplacingFile::Commit() {
   struct stat old {};
   // A file named like its own backup (GAME.BAK) is simply replaced.
   if (backup_ == TBackup::Keep && IsEntry(name_, old) && !S_ISDIR(old.st_mode) &&
-      NameOfPath(name_) + ".BAK" != BaseNameOf(name_)) {
+      NameOfPath(name_) + ".BAK" != BaseName(name_)) {
     const std::string backup = BackupName(name_);
     struct stat previous {};
     if (IsEntry(backup, previous) && ::unlink(NameToSystem(backup).c_str()) != 0) return FailAndRemove(errno, TIoAction::Delete);
