@@ -7,15 +7,21 @@
 
 namespace platform {
 
-void WriteAll(const char* bytes, std::size_t length) {
+namespace {
+
+void WriteAllTo(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, length);
+    const ssize_t written = write(fd, bytes, length);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes += written;
     length -= static_cast<std::size_t>(written);
   }
 }
+
+}  // namespace
+
+void WriteAll(const char* bytes, std::size_t length) { WriteAllTo(STDOUT_FILENO, bytes, length); }
 
 TGatheredOutput::TGatheredOutput() {
   fd_ = dup(STDOUT_FILENO);
@@ -38,6 +44,15 @@ void TGatheredOutput::Begin() {
   if (memoryFd_ < 0 || gathering_) return;
   std::fflush(stream_);
   gathering_ = dup2(memoryFd_, fd_) >= 0;
+}
+
+void TGatheredOutput::Write(std::string_view bytes) {
+  if (!gathering_) {
+    WriteAll(bytes.data(), bytes.size());
+    return;
+  }
+  std::fflush(stream_);
+  WriteAllTo(fd_, bytes.data(), bytes.size());
 }
 
 void TGatheredOutput::End() {

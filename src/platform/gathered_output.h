@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -26,6 +27,9 @@ class TGatheredOutput {
   std::FILE* Stream() const { return stream_; }
   // From now on the stream's bytes are kept back.
   void Begin();
+  // Bytes of the program's own after what curses has sent so far: kept back with them while an
+  // update is gathered, else written at once.
+  void Write(std::string_view bytes);
   // Points the stream at the terminal again and writes what was kept back in one write().
   void End();
 

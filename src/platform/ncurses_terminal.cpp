@@ -240,7 +240,7 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
 void TNcursesTerminal::DrawImages(const std::vector<TCell>& before) {
   // After the text: curses has sent what it had at the refresh.
   const std::string bytes = images_.Update(before, grid_, reported_.columns, real_.columns, real_.rows);
-  WriteAll(bytes.data(), bytes.size());
+  output_.Write(bytes);
 }
 
 void TNcursesTerminal::PlaceCursor() {
