@@ -7,7 +7,7 @@
 #include "forms/choice_box.h"
 #include "framework/commands.h"
 #include "framework/file_dialog.h"
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr std::uint16_t kFileDialogOptions = fdOKButton | fdHelpButton;
 bool SameFile(const std::string& source, const std::string& target) {
   std::error_code error;
   return source == target ||
-         std::filesystem::equivalent(platform::NameToSystem(source), platform::NameToSystem(target), error);
+         std::filesystem::equivalent(NameToSystem(source), NameToSystem(target), error);
 }
 
 // True when there is no `target` or the user let it be deleted (and it was).

@@ -3,14 +3,14 @@
 #include "framework/desktop.h"
 #include "framework/message_box.h"
 #include "platform/shell.h"
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 TApplication::TApplication(platform::TTerminal& terminal) : TProgram(terminal) {}
 
 void TApplication::DosShell() {
   const platform::TShellResult result = platform::RunShell(Terminal());
   Redraw();
-  if (!result.started) ShellFailed("Could not run " + platform::NameFromSystem(result.program) + " (" + result.error + ").");
+  if (!result.started) ShellFailed("Could not run " + NameFromSystem(result.program) + " (" + result.error + ").");
 }
 
 void TApplication::ShellFailed(const std::string& error) { MessageBox(error, mfError | mfOKButton); }

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
 
 namespace {
@@ -55,7 +55,7 @@ bool ListsBefore(const TFileEntry& a, const TFileEntry& b) {
 }
 
 std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& directory, std::string_view wildcard) {
-  DIR* dir = ::opendir(platform::NameToSystem(directory).c_str());
+  DIR* dir = ::opendir(NameToSystem(directory).c_str());
   if (dir == nullptr) return std::nullopt;
   const bool showHidden = !wildcard.empty() && wildcard.front() == '.';
   std::vector<TFileEntry> entries;
@@ -63,7 +63,7 @@ std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& director
     const std::string_view systemName = entry->d_name;
     if (systemName == "." || systemName == kParent) continue;
     if (systemName.front() == '.' && !showHidden) continue;
-    std::string name = platform::NameFromSystem(systemName);
+    std::string name = NameFromSystem(systemName);
     switch (KindOf(dir, *entry)) {
       case TEntryKind::File:
         if (MatchesWildcard(name, wildcard)) entries.push_back({std::move(name), false});
@@ -83,6 +83,6 @@ std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& director
 
 std::optional<TFileDetails> ReadFileDetails(const std::string& path) {
   struct stat info {};
-  if (::stat(platform::NameToSystem(path).c_str(), &info) != 0) return std::nullopt;
+  if (::stat(NameToSystem(path).c_str(), &info) != 0) return std::nullopt;
   return TFileDetails{static_cast<std::uint64_t>(info.st_size), info.st_mtime};
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ std::optional<std::vector<THelpTopic>> DecodeHelpFile(std::string_view bytes) {
 
 THelpFile::THelpFile(const std::string& path) {
   std::ifstream in;
-  if (!path.empty()) in.open(platform::NameToSystem(path), std::ios::binary);
+  if (!path.empty()) in.open(NameToSystem(path), std::ios::binary);
   if (!in.is_open()) {
     status_ = stInitError;
     return;

@@ -6,10 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
-
-using platform::NameToSystem;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/cp437.h"
+#include "platform/cell_glyph.h"
 #include "platform/key_codes.h"
-#include "platform/utf8.h"
+#include "util/utf8.h"
 
 namespace platform {
 

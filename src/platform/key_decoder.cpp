@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 #include "platform/key_codes.h"
-#include "platform/utf8.h"
+#include "util/utf8.h"
 
 namespace platform {
 namespace {

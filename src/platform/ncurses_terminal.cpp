@@ -17,7 +17,8 @@
 #include <stdexcept>
 
 #include "platform/clipboard_sequence.h"
-#include "platform/cp437.h"
+#include "platform/cell_glyph.h"
+#include "util/cp437_text.h"
 #include "platform/image_query.h"
 #include "platform/kitty_image.h"
 

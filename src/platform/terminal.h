@@ -63,7 +63,7 @@ class TClock {
   virtual TLocalTime Now() const = 0;
 };
 
-struct TGlyphOverrides;  // platform/cp437.h
+struct TGlyphOverrides;  // platform/cell_glyph.h
 class TBlockPictures;     // platform/block_pictures.h
 
 class TTerminal {

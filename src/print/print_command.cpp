@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "print/printer_stream.h"
 #include "util/io_error.h"
 
@@ -45,7 +45,7 @@ std::int16_t TPrintCommand::Start(const std::string& command, int& input) {
   std::string shell = "/bin/sh";
   std::string dashC = "-c";
   // The command line was written in the program's characters; the shell reads UTF-8.
-  std::string text = platform::NameToSystem(command);
+  std::string text = NameToSystem(command);
   char* argv[] = {shell.data(), dashC.data(), text.data(), nullptr};
   const int spawned = ::posix_spawn(&pid_, "/bin/sh", &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);

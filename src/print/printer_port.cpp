@@ -12,7 +12,7 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "printers/printer_selection.h"
 #include "render/pdf_target.h"
 #include "util/io_error.h"
@@ -79,8 +79,8 @@ int Queued(int fd) {
 TPrinterTarget PrinterTargetOf(const char* variable) {
   const std::string_view value = variable == nullptr ? std::string_view() : std::string_view(variable);
   if (value.empty()) return {TPrinterTarget::TKind::File, std::string(kDefaultPrinterFile)};
-  if (value.front() == '|') return {TPrinterTarget::TKind::Command, platform::NameFromSystem(value.substr(1))};
-  return {TPrinterTarget::TKind::File, platform::NameFromSystem(value)};
+  if (value.front() == '|') return {TPrinterTarget::TKind::Command, NameFromSystem(value.substr(1))};
+  return {TPrinterTarget::TKind::File, NameFromSystem(value)};
 }
 
 TPrinterTarget PrinterTargetFromEnvironment() {
@@ -145,7 +145,7 @@ std::int16_t TPrinterPort::Open() {
 std::int16_t TPrinterPort::OpenPath() {
   for (;;) {
     const std::string path = IsPdfTarget(target_.name) ? PdfSideFile(target_.name) : target_.name;
-    fd_ = ::open(platform::NameToSystem(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd_ = ::open(NameToSystem(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       jobStart_ = ::lseek(fd_, 0, SEEK_END);
       return ioOk;

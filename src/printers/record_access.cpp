@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
 #include "util/io_error.h"
 
@@ -21,7 +21,7 @@ class TOpenFile {
       error_ = ioFileNotAssigned;
       return;
     }
-    fd_ = ::open(platform::NameToSystem(name).c_str(), mode | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd_ = ::open(NameToSystem(name).c_str(), mode | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0) {
       // A missing directory is "Path Not Found", a missing file in an existing one "File Not
       // Found"; a pipe or device that cannot be opened at once is no file either.

@@ -11,9 +11,9 @@
 #include <memory>
 #include <utility>
 
-#include "platform/cp437.h"
-#include "platform/system_names.h"
-#include "platform/utf8.h"
+#include "util/cp437_unicode.h"
+#include "util/system_names.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -115,10 +115,10 @@ void DrawText(cairo_t* cr, const TRenderedPage& page) {
     const double size = 1.0 / run.pitch / advancePerSize;
     cairo_set_font_size(cr, size);
     for (std::size_t i = 0; i < run.text.size(); ++i) {
-      const char32_t character = platform::Cp437ToUnicode(static_cast<std::uint8_t>(run.text[i]));
+      const char32_t character = Cp437ToUnicode(static_cast<std::uint8_t>(run.text[i]));
       if (character == U' ') continue;
       std::string utf8;
-      platform::AppendUtf8(utf8, character);
+      AppendUtf8(utf8, character);
       cairo_move_to(cr, run.CharacterX(i), run.y + kBaselineDrop * size);
       cairo_show_text(cr, utf8.c_str());
     }
@@ -156,7 +156,7 @@ TPdfWriter::~TPdfWriter() = default;
 void TPdfWriter::AddPage(const TRenderedPage& page) {
   if (!document_) {
     document_ = std::make_unique<TDocument>(TDocument{TSurface(cairo_pdf_surface_create(
-        platform::NameToSystem(file_).c_str(), PaperWidth(page) * kPointsPerInch, PaperLength(page) * kPointsPerInch))});
+        NameToSystem(file_).c_str(), PaperWidth(page) * kPointsPerInch, PaperLength(page) * kPointsPerInch))});
   }
   cairo_surface_t* pdf = document_->pdf.get();
   if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) return;
@@ -191,7 +191,7 @@ std::string WritePng(const TRenderedPage& page, const std::string& file, double 
     cairo_scale(cr.get(), pixelsPerInch, pixelsPerInch);
     DrawPage(cr.get(), page, DrawDotBoxes);
   }
-  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), platform::NameToSystem(file).c_str());
+  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), NameToSystem(file).c_str());
   return status == CAIRO_STATUS_SUCCESS ? std::string() : Failure(status, file);
 }
 

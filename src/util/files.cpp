@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/system_names.h"
-
-using platform::NameToSystem;
+#include "util/system_names.h"
 
 namespace {
 
@@ -90,7 +88,7 @@ std::string WorkingDirectory() {
   std::vector<char> buffer(4096);
   for (;;) {
     if (::getcwd(buffer.data(), buffer.size()) != nullptr) {
-      const std::string path = platform::NameFromSystem(buffer.data());
+      const std::string path = NameFromSystem(buffer.data());
       return path.ends_with('/') ? path : path + "/";
     }
     if (errno != ERANGE) return "/";

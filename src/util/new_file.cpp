@@ -6,9 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/system_names.h"
-
-using platform::NameToSystem;
+#include "util/system_names.h"
 
 namespace {
 

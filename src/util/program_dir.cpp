@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 std::string ProgramDir;
 
@@ -13,5 +13,5 @@ std::string DirectoryOfProgram(const std::string& programPath) {
   if (error) path = programPath;
   std::string dir = path.lexically_normal().parent_path().string();
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir.empty() ? "." : platform::NameFromSystem(dir);
+  return dir.empty() ? "." : NameFromSystem(dir);
 }

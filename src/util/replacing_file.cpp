@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
 #include "util/new_file.h"
-
-using platform::NameToSystem;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "util/files.h"
 
 bool GlyphPixel(const TGlyph& glyph, int x, int y) {
@@ -31,7 +31,7 @@ std::optional<TGlyphFont> GlyphFontFromBytes(std::span<const std::uint8_t> bytes
 
 std::optional<TGlyphFont> ReadGlyphFile(std::string_view name) {
   if (!FileExists(name)) return std::nullopt;
-  std::ifstream file{platform::NameToSystem(name), std::ios::binary};
+  std::ifstream file{NameToSystem(name), std::ios::binary};
   std::vector<std::uint8_t> bytes(kGlyphFontSize);
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));

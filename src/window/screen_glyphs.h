@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "platform/cell_glyph.h"
 #include "platform/terminal.h"
 #include "window/glyph_font.h"
 

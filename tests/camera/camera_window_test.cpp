@@ -21,7 +21,7 @@
 #include "framework/cluster.h"
 #include "framework/file_dialog.h"
 #include "framework/static_text.h"
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 #include "window/board_view.h"
 #include "window/chess_window.h"
 #include "window/display_mode.h"
@@ -95,7 +95,7 @@ class CameraWindow : public form_test::FormScreen {
   }
   // The left end of the bottom row of the window's frame, as the screen shows it.
   std::string FrameBottom() {
-    return platform::Cp437ToUtf8(Text(*camera, TCameraWindow::kHeight - 1).substr(0, 14));
+    return Cp437ToUtf8(Text(*camera, TCameraWindow::kHeight - 1).substr(0, 14));
   }
   std::vector<TButton*> Buttons() const {
     std::vector<TButton*> buttons;

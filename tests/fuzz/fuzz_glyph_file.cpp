@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "util/cp437_unicode.h"
 #include "platform/headless_terminal.h"
-#include "platform/utf8.h"
+#include "util/utf8.h"
 #include "window/glyph_braille.h"
 #include "window/screen_glyphs.h"
 
@@ -33,7 +33,7 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
 // What the screen shows for a code drawn as the board draws its squares: with a loaded file, a piece part is the Braille cell of
 // its 16 bytes in the file; everything else keeps its own glyph.
 char32_t ExpectedGlyph(std::uint8_t code, bool loaded, const std::uint8_t* data) {
-  if (!loaded || !IsPiecePartCode(code)) return platform::Cp437ToUnicode(code);
+  if (!loaded || !IsPiecePartCode(code)) return Cp437ToUnicode(code);
   TGlyph glyph;
   std::copy_n(data + code * kGlyphHeight, kGlyphHeight, glyph.begin());
   return BrailleOfGlyph(glyph);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
     row[byte] = {byte, 0x7F, true};  // a picture cell, bright white on grey, as the board draws a White piece
-    platform::AppendUtf8(expected, ExpectedGlyph(byte, loaded, data));
+    AppendUtf8(expected, ExpectedGlyph(byte, loaded, data));
   }
   terminal.Present(row);
   if (terminal.RowUtf8(0) != expected) std::abort();

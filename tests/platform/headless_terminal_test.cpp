@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "platform/cell_glyph.h"
 #include "test_inputs.h"
 
 namespace platform {

@@ -14,7 +14,7 @@
 #include "../forms/form_screen.h"
 #include "../game/test_support.h"
 #include "chess/fen.h"
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 #include "framework/button.h"
 #include "framework/static_text.h"
 #include "window/board_view.h"
@@ -82,7 +82,7 @@ class ChessWindowScreen : public form_test::FormScreen {
     for (int y = 0; y < view.size.y; ++y) {
       std::string row = Text(view, y);
       row.erase(row.find_last_not_of(' ') + 1);
-      rows.push_back(platform::Cp437ToUtf8(row));
+      rows.push_back(Cp437ToUtf8(row));
     }
     return rows;
   }

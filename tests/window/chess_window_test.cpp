@@ -50,7 +50,7 @@ class ChessWindow : public ChessWindowScreen {
     });
   }
   // The bottom row of the window's frame.
-  std::string FrameBottom() { return platform::Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1).substr(0, 14)); }
+  std::string FrameBottom() { return Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1).substr(0, 14)); }
 
   TChessWindow* window = nullptr;
 };
@@ -102,9 +102,9 @@ TEST_F(ChessWindow, CoversTheDesktopWithBoardPanelAndTenButtonsInTabOrder) {
   EXPECT_FALSE(window->NextKeys.Contains(kbDown));
   EXPECT_FALSE(window->PrevKeys.Contains(kbUp));
 
-  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 12).substr(49, 28)), "   W Resigns ▄  B Resigns ▄ ");
-  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 13).substr(49, 28)), "   ▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀ ");
-  EXPECT_EQ(platform::Cp437ToUtf8(Text(*window, 20).substr(49, 28)), "   Add Notes ▄  Mark Move ▄ ");
+  EXPECT_EQ(Cp437ToUtf8(Text(*window, 12).substr(49, 28)), "   W Resigns ▄  B Resigns ▄ ");
+  EXPECT_EQ(Cp437ToUtf8(Text(*window, 13).substr(49, 28)), "   ▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀ ");
+  EXPECT_EQ(Cp437ToUtf8(Text(*window, 20).substr(49, 28)), "   Add Notes ▄  Mark Move ▄ ");
 }
 
 TEST_F(ChessWindow, BlueFrameAndBlackOnBlueButtonShadows) {

@@ -9,7 +9,7 @@
 #include "glyph_test_files.h"
 #include "chess/position.h"
 #include "platform/headless_terminal.h"
-#include "platform/utf8.h"
+#include "util/utf8.h"
 #include "window/display_mode.h"
 #include "window/glyph_braille.h"
 #include "window/piece_text.h"
@@ -163,7 +163,7 @@ TShownPiece ShownPiece(const platform::TGlyphOverrides& overrides, std::uint8_t 
   for (int half = 0; half < 2; ++half) {
     for (const char ch : PieceText(piece, half, kGlyphPictures)) {
       const char32_t glyph = overrides.bright[static_cast<std::uint8_t>(ch)];
-      platform::AppendUtf8(shown.rows, glyph != 0 ? glyph : U' ');
+      AppendUtf8(shown.rows, glyph != 0 ? glyph : U' ');
       shown.dottedCells += glyph > U'⠀' ? 1 : 0;
     }
     shown.rows += '\n';

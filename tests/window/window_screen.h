@@ -15,7 +15,7 @@
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "game/game_record.h"
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 #include "platform/headless_terminal.h"
 #include "window/board_view.h"
 #include "window/display_mode.h"
@@ -131,7 +131,7 @@ class WindowScreen : public testing::Test {
   std::string Bytes(TPoint origin, int y, int x, int width) {
     return terminal.RowText(origin.y + y).substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
   }
-  std::string Shown(TPoint origin, int y, int x, int width) { return platform::Cp437ToUtf8(Bytes(origin, y, x, width)); }
+  std::string Shown(TPoint origin, int y, int x, int width) { return Cp437ToUtf8(Bytes(origin, y, x, width)); }
   std::string Attrs(TPoint origin, int y, int x, int width) {
     return terminal.RowAttributes(origin.y + y).substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
   }

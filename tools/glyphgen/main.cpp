@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "util/utf8.h"
 #include "window/glyph_art.h"
 #include "window/glyph_braille.h"
 
@@ -49,7 +49,7 @@ void Preview(const TGlyphArtReader& reader) {
     std::cout << picture.name << "\n";
     for (const auto& row : picture.cells) {
       std::string line = "  |";
-      for (const auto& code : row) platform::AppendUtf8(line, code ? BrailleOfGlyph(reader.Font()[*code]) : U' ');
+      for (const auto& code : row) AppendUtf8(line, code ? BrailleOfGlyph(reader.Font()[*code]) : U' ');
       std::cout << line << "|\n";
     }
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command.h"
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "utf8_output.h"
 
 namespace {
@@ -49,7 +49,7 @@ void PrintHelp(std::ostream& out) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> given;
-  for (int i = 1; i < argc; ++i) given.push_back(platform::NameFromSystem(argv[i]));
+  for (int i = 1; i < argc; ++i) given.push_back(NameFromSystem(argv[i]));
   const std::vector<std::string_view> words(given.begin(), given.end());
   TUtf8Output outText(std::cout.rdbuf());
   TUtf8Output errText(std::cerr.rdbuf());

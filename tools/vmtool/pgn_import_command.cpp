@@ -15,7 +15,7 @@
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
 #include "pgn/pgn_reader.h"
-#include "platform/system_names.h"
+#include "util/system_names.h"
 #include "record_text.h"
 #include "util/error_text.h"
 #include "util/files.h"
@@ -58,7 +58,7 @@ std::string FreeName(const std::string& dir, const std::string& stem, const TFil
     const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
     if (batch.Holds(name)) continue;
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(platform::NameToSystem(name), error))) return name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(NameToSystem(name), error))) return name;
   }
 }
 
@@ -94,7 +94,7 @@ int RunPgnImport(const TCommandCall& call) {
   std::string dir;
   if (!ReadArguments(call, file, dir)) return kExitFailure;
   if (!FileExists(file)) return call.Fail(file + ": no such file");
-  std::ifstream in(platform::NameToSystem(file), std::ios::binary);
+  std::ifstream in(NameToSystem(file), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return call.Fail(file + ": the file cannot be read");
 

@@ -2,18 +2,18 @@
 
 #include <cstdint>
 
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 std::string Utf8Text(std::string_view cp437) {
   std::string out;
   std::size_t start = 0;
   for (std::size_t i = 0; i < cp437.size(); ++i) {
     if (static_cast<std::uint8_t>(cp437[i]) >= 0x20) continue;
-    out += platform::NameToSystem(cp437.substr(start, i - start));
+    out += NameToSystem(cp437.substr(start, i - start));
     out += cp437[i];
     start = i + 1;
   }
-  return out + platform::NameToSystem(cp437.substr(start));
+  return out + NameToSystem(cp437.substr(start));
 }
 
 TUtf8Output::~TUtf8Output() { sync(); }

@@ -1,11 +1,11 @@
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/utf8.h"
+#include "util/cp437_unicode.h"
+#include "util/utf8.h"
 
-namespace platform {
 namespace {
 
 // Look-alikes of the codes outside printable ASCII: 0x00-0x1F, then 0x80-0xFF.
@@ -52,14 +52,6 @@ char Cp437ToAscii(std::uint8_t code) {
   return kAsciiHigh[code - 0x80];
 }
 
-char32_t CellGlyph(const TCell& cell, bool unicode, const TGlyphOverrides* overrides) {
-  if (!unicode) return static_cast<char32_t>(Cp437ToAscii(cell.ch));
-  if (overrides != nullptr && cell.picture && overrides->bright[cell.ch] != 0) {
-    return overrides->bright[cell.ch];
-  }
-  return Cp437ToUnicode(cell.ch);
-}
-
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   for (const char ch : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
@@ -78,5 +70,3 @@ std::string Utf8ToCp437(std::string_view utf8) {
   }
   return out;
 }
-
-}  // namespace platform

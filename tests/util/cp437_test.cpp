@@ -1,12 +1,12 @@
-#include "platform/cp437.h"
+#include "util/cp437_text.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/utf8.h"
+#include "util/cp437_unicode.h"
+#include "util/utf8.h"
 
-namespace platform {
 namespace {
 
 TEST(Cp437, ShowsTheClassicPictures) {
@@ -49,18 +49,6 @@ TEST(Cp437, AsciiLookAlikesArePrintable) {
   EXPECT_EQ(frame, "+=+|+-+|#e");
 }
 
-TEST(Cp437, CellGlyphTakesOverridesForPictureCellsOnly) {
-  TGlyphOverrides overrides;
-  overrides.bright[0xB0] = U'⣿';
-  const TCell dim{0xB0, 0x60, true}, bright{0xB0, 0x0F, true}, other{0xB1, 0x0F, true}, text{0xB0, 0x0F, false};
-  EXPECT_EQ(CellGlyph(dim, true, &overrides), U'⣿');  // a Black piece in black on a marked square
-  EXPECT_EQ(CellGlyph(bright, true, &overrides), U'⣿');
-  EXPECT_EQ(CellGlyph(text, true, &overrides), U'░');  // bright text in the same colours, no picture
-  EXPECT_EQ(CellGlyph(other, true, &overrides), U'▒');
-  EXPECT_EQ(CellGlyph(bright, true, nullptr), U'░');
-  EXPECT_EQ(CellGlyph(bright, false, &overrides), U'.');
-}
-
 TEST(Cp437, Utf8TextConvertsByPicture) {
   EXPECT_EQ(Utf8ToCp437("╔═ é ☼ €"), "\xc9\xcd \x82 \x0f ?");
   EXPECT_EQ(Utf8ToCp437("a\xff" "b"), "a?b");
@@ -81,4 +69,3 @@ TEST(Utf8, RoundTripsAndRefusesMalformedSequences) {
 }
 
 }  // namespace
-}  // namespace platform

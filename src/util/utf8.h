@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-
 // Appends the UTF-8 form of a code point (invalid code points become U+FFFD).
 void AppendUtf8(std::string& out, char32_t codePoint);
 
@@ -18,5 +16,3 @@ std::size_t Utf8SequenceLength(std::uint8_t lead);
 
 // Decodes exactly one complete sequence; nothing for a malformed, overlong or surrogate one.
 std::optional<char32_t> DecodeUtf8(std::string_view sequence);
-
-}  // namespace platform

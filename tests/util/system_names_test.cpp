@@ -1,10 +1,9 @@
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace platform {
 namespace {
 
 struct TNameCase {
@@ -65,4 +64,3 @@ TEST(SystemNames, AHouseWithoutTwoHexDigitsIsTheHouse) {
 }
 
 }  // namespace
-}  // namespace platform

@@ -1,8 +1,7 @@
-#include "platform/cp437_unicode.h"
+#include "util/cp437_unicode.h"
 
 #include <array>
 
-namespace platform {
 namespace {
 
 constexpr std::array<char32_t, 256> kUnicode = {
@@ -51,5 +50,3 @@ std::optional<std::uint8_t> Cp437OfPicture(char32_t codePoint) {
   }
   return std::nullopt;
 }
-
-}  // namespace platform

@@ -1,6 +1,4 @@
-#include "platform/utf8.h"
-
-namespace platform {
+#include "util/utf8.h"
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
@@ -46,5 +44,3 @@ std::optional<char32_t> DecodeUtf8(std::string_view sequence) {
   if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
   return cp;
 }
-
-}  // namespace platform

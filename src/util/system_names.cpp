@@ -1,12 +1,11 @@
-#include "platform/system_names.h"
+#include "util/system_names.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "platform/cp437_unicode.h"
-#include "platform/utf8.h"
+#include "util/cp437_unicode.h"
+#include "util/utf8.h"
 
-namespace platform {
 namespace {
 
 constexpr char kStandIn = '\x7F';
@@ -70,5 +69,3 @@ std::string NameFromSystem(std::string_view systemName) {
   }
   return out;
 }
-
-}  // namespace platform

@@ -12,13 +12,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-
 // The system's bytes for a name of the program: each code as the UTF-8 of its picture, each
 // stand-in as its byte.
 std::string NameToSystem(std::string_view name);
 
 // The program's form of a name the system lists or returns; NameToSystem gives the bytes back.
 std::string NameFromSystem(std::string_view systemName);
-
-}  // namespace platform
