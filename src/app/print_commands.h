@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/progress.h"
+#include "util/progress.h"
 #include "print/block_stream.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"

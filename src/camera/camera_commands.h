@@ -4,7 +4,6 @@
 #include <cstdint>
 
 inline constexpr std::uint16_t cmFrameBase = 20200;  // + frame number 1 ... 32
-inline constexpr std::uint16_t cmPhotoRequest = 20233;
 inline constexpr std::uint16_t cmShowCamera = 20234;
 inline constexpr std::uint16_t cmHideCamera = 20235;
 inline constexpr std::uint16_t cmPrintFilm = 20236;

@@ -6,7 +6,7 @@
 
 #include "camera/film.h"
 #include "game/file_result.h"
-#include "game/progress.h"
+#include "util/progress.h"
 #include "game/record_io.h"
 
 inline constexpr std::uint64_t kFilmFileSize = 2 + kFilmFrames * TPhotoFrame::kSize;

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "forms/form_window.h"
-#include "game/progress.h"
+#include "util/progress.h"
 
 class TStaticText;
 

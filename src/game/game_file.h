@@ -6,7 +6,7 @@
 
 #include "game/file_result.h"
 #include "game/game_record.h"
-#include "game/progress.h"
+#include "util/progress.h"
 #include "game/record_io.h"
 #include "util/file_batch.h"
 

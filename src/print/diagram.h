@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "chess/position.h"
-#include "game/progress.h"
+#include "util/progress.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/game_record.h"
-#include "game/progress.h"
+#include "util/progress.h"
 #include "print/diagram.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "camera/camera_commands.h"
 #include "framework/button.h"
 #include "framework/desktop.h"
 #include "framework/frame.h"

@@ -19,6 +19,8 @@ inline constexpr std::uint16_t cmSaveGame = 20114;
 inline constexpr std::uint16_t cmSaveGameAs = 20115;
 inline constexpr std::uint16_t cmMarkMove = 20116;
 inline constexpr std::uint16_t cmTakePhoto = 20117;
+// Broadcast by a Chess Window asked for a photo, with itself as the info; the camera answers it.
+inline constexpr std::uint16_t cmPhotoRequest = 20233;
 
 inline constexpr std::uint16_t cmBoardMove = 30100;
 inline constexpr std::uint16_t cmGoToPly = 30101;  // a move clicked in the panel's score

@@ -21,7 +21,7 @@
 
 #include "game/game_record.h"
 #include "support/temp_dir.h"
-#include "game/progress.h"
+#include "util/progress.h"
 
 namespace test_support {
 

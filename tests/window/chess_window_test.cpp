@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "chess_window_screen.h"
-#include "camera/camera_commands.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
