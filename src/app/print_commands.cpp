@@ -15,6 +15,7 @@
 #include "print/report.h"
 #include "printers/dialogs/printer_dialogs.h"
 #include "printers/dialogs/program_printers.h"
+#include "render/pdf_target.h"
 #include "util/program_dir.h"
 #include "window/chess_window.h"
 #include "window/chess_windows.h"
@@ -110,6 +111,7 @@ bool TBoxAttendant::RetryNotReady() {
 
 TProgramPrinting::TProgramPrinting(const TPrinterInfo& selected)
     : port(PrinterTargetFromEnvironment(), &attendant), blocks(port), device(blocks) {
+  port.DrawPdfJobsWith(&RenderPdfJob);
   device.SetPrinter(selected);
 }
 

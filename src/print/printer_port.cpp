@@ -14,7 +14,6 @@
 
 #include "util/system_names.h"
 #include "printers/printer_selection.h"
-#include "render/pdf_target.h"
 #include "util/io_error.h"
 
 namespace {
@@ -216,9 +215,10 @@ std::int16_t TPrinterPort::Close() {
     if (command_.Started()) result = Drain();
     if (::close(fd_) != 0 && errno != EINTR && result == ioOk) result = IoErrorCode(errno, TIoAction::Write);
     fd_ = -1;
-    if (result == ioOk && target_.kind == TPrinterTarget::TKind::File && IsPdfTarget(target_.name)) {
-      result = RenderPdfJob(PdfSideFile(target_.name), static_cast<std::uint64_t>(std::max<off_t>(jobStart_, 0)),
-                            target_.name, PrinterFilePath(kSelectedPrinterFile));
+    if (result == ioOk && drawPdf_ != nullptr && target_.kind == TPrinterTarget::TKind::File &&
+        IsPdfTarget(target_.name)) {
+      result = drawPdf_(PdfSideFile(target_.name), static_cast<std::uint64_t>(std::max<off_t>(jobStart_, 0)),
+                      target_.name, PrinterFilePath(kSelectedPrinterFile));
     }
   }
   if (command_.Started()) {

@@ -7,7 +7,8 @@
 //   anything else   a device or file path ("/dev/usb/lp0"), opened for appending without
 //                   blocking; a device that refuses or would block is "not ready".
 //   a path NAME.pdf each job is appended to NAME.out and, when it ends, drawn into NAME.pdf
-//                   with the selected printer (render/pdf_target.h).
+//                   with the selected printer by the drawer given to the port (print/pdf_target.h);
+//                   without one the jobs stay in NAME.out.
 // Every write is checked. Waiting never holds the program up: while the port waits for a busy
 // printer, or for the command at the end of a job, it polls the attendant, which lets the program
 // run and tells of the user's Cancel. A device or command that takes no bytes for the patience
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/pdf_target.h"
 #include "print/print_command.h"
 #include "print/printer_stream.h"
 
@@ -60,6 +62,8 @@ class TPrinterPort final : public TPrinterStream {
   TPrinterPort& operator=(const TPrinterPort&) = delete;
 
   const TPrinterTarget& Target() const { return target_; }
+  // The drawer of a PDF target's jobs into its PDF.
+  void DrawPdfJobsWith(TPdfJobDrawer drawer) { drawPdf_ = drawer; }
 
   std::int16_t Open() override;
   std::int16_t Write(std::string_view bytes) override;
@@ -95,6 +99,7 @@ class TPrinterPort final : public TPrinterStream {
   std::chrono::milliseconds grace_;
   int fd_ = -1;
   TPrintCommand command_;
+  TPdfJobDrawer drawPdf_ = nullptr;
   off_t jobStart_ = 0;  // of a PDF target: where the job began in its side file
   bool cancelled_ = false;  // the user cancelled this job
   std::optional<TClock::time_point> giveUpAt_;  // of a job given up: when to stop waiting

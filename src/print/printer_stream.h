@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "util/io_error.h"
+
 class TPrinterStream {
  public:
   virtual ~TPrinterStream() = default;
@@ -31,7 +33,5 @@ class TPrinterAttendant {
 
 // The error of a printer that stayed not ready until the user gave up.
 inline constexpr std::int16_t ioPrinterNotReady = 152;
-// A write that the device or command refused ("Device Write Fault").
-inline constexpr std::int16_t ioDeviceWriteFault = 160;
 // The job was cancelled by the user: it ended early, and there is no error to show.
 inline constexpr std::int16_t ioPrintCancelled = 1000;

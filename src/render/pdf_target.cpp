@@ -1,9 +1,5 @@
 #include "render/pdf_target.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "print/printer_stream.h"
 #include "printers/printer_selection.h"
 #include "printers/record_access.h"
 #include "render/file_reader.h"
@@ -13,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kPdfEnd = ".pdf";
-
 // Every page of the stream into one PDF.
 struct TPdfPages final : TPageSink {
   explicit TPdfPages(const std::string& file) : writer(file) {}
@@ -23,19 +17,6 @@ struct TPdfPages final : TPageSink {
 };
 
 }  // namespace
-
-bool IsPdfTarget(std::string_view path) {
-  if (path.size() <= kPdfEnd.size()) return false;
-  const std::string_view end = path.substr(path.size() - kPdfEnd.size());
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(end[i])) != kPdfEnd[i]) return false;
-  }
-  return true;
-}
-
-std::string PdfSideFile(std::string_view pdfPath) {
-  return std::string(pdfPath.substr(0, pdfPath.size() - kPdfEnd.size())) + ".out";
-}
 
 std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, const std::string& pdfPath,
                           const std::string& selectedPrinterFile) {

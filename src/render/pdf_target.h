@@ -1,18 +1,13 @@
-// A printer port target that names a PDF file, for a user with no printer: every job is appended
-// to a side file beside the PDF ("game.pdf" keeps its jobs in "game.out"), and when the job ends
-// its pages are drawn into the PDF with the codes of the selected printer.
+// The drawing of a PDF target's jobs (print/pdf_target.h): the pages of a job in the side file,
+// drawn into the PDF.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-// True for a path ending in ".pdf" (any case).
-bool IsPdfTarget(std::string_view path);
-// The side file of a PDF target: the path with ".pdf" replaced by ".out".
-std::string PdfSideFile(std::string_view pdfPath);
 // Draws the job that starts at `jobStart` in the side file into the PDF, read with the printer of
 // the selected-printer file. An error number of util/io_error.h: ioOk, the side file's read error,
 // or ioDeviceWriteFault when there is no printer, nothing to draw or the PDF cannot be written.
+// It is the port's TPdfJobDrawer.
 std::int16_t RenderPdfJob(const std::string& sideFile, std::uint64_t jobStart, const std::string& pdfPath,
                           const std::string& selectedPrinterFile);

@@ -17,6 +17,8 @@ inline constexpr std::int16_t ioDiskWriteError = 101;
 inline constexpr std::int16_t ioFileNotAssigned = 102;
 inline constexpr std::int16_t ioWriteProtected = 150;
 inline constexpr std::int16_t ioDriveNotReady = 152;
+// A write that the device or command refused ("Device Write Fault").
+inline constexpr std::int16_t ioDeviceWriteFault = 160;
 
 // What was being done when an error occurred; it decides the number of errors that have no more
 // specific one (an unexpected error while reading is a read error, while writing a write error).

@@ -42,6 +42,7 @@ TEST(PdfTarget, EveryJobBecomesThePdfAndStaysInTheSideFile) {
 
   const std::string pdf = (dir / "game.pdf").string();
   TPrinterPort port(PrinterTargetOf(pdf.c_str()), nullptr);
+  port.DrawPdfJobsWith(&RenderPdfJob);
   TPrintDevice device(port);
   device.SetPrinter(epson);
   const auto printJob = [&](int pages) {
