@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/help_file.h"
+#include "help/help_file.h"
 #include "framework/view.h"
 #include "framework/window.h"
 

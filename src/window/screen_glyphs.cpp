@@ -1,6 +1,6 @@
 #include "window/screen_glyphs.h"
 
-#include "window/glyph_braille.h"
+#include "glyphs/glyph_braille.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "platform/cell_glyph.h"
 #include "platform/terminal.h"
-#include "window/glyph_font.h"
+#include "glyphs/glyph_font.h"
 
 // The glyph file, looked for in the current directory at start-up.
 inline constexpr std::string_view kGlyphFileName = "TEXTGRX.VMG";

@@ -14,7 +14,7 @@
 #include "util/cp437_unicode.h"
 #include "platform/headless_terminal.h"
 #include "util/utf8.h"
-#include "window/glyph_braille.h"
+#include "glyphs/glyph_braille.h"
 #include "window/screen_glyphs.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "glyph_test_files.h"
+#include "support/glyph_test_files.h"
 #include "chess/position.h"
 #include "platform/headless_terminal.h"
 #include "util/utf8.h"
 #include "window/display_mode.h"
-#include "window/glyph_braille.h"
+#include "glyphs/glyph_braille.h"
 #include "window/piece_text.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "util/utf8.h"
-#include "window/glyph_art.h"
-#include "window/glyph_braille.h"
+#include "glyphs/glyph_art.h"
+#include "glyphs/glyph_braille.h"
 
 namespace {
 

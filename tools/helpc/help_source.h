@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/help_file.h"
+#include "help/help_file.h"
 
 // The widest line the help window shows without scrolling sideways.
 inline constexpr int kHelpTextWidth = 76;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/help_file.h"
+#include "help/help_file.h"
 #include "help_source.h"
 
 namespace {

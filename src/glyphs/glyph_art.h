@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/glyph_font.h"
+#include "glyphs/glyph_font.h"
 
 // The codes of one picture's cells, row by row (nothing for a blank cell).
 struct TGlyphPicture {

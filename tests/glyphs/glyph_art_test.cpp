@@ -1,4 +1,4 @@
-#include "window/glyph_art.h"
+#include "glyphs/glyph_art.h"
 
 #include <gtest/gtest.h>
 

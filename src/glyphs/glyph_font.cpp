@@ -1,4 +1,4 @@
-#include "window/glyph_font.h"
+#include "glyphs/glyph_font.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "window/glyph_braille.h"
+#include "glyphs/glyph_braille.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/help_file.h"
+#include "help/help_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
-#include "window/glyph_font.h"
+#include "glyphs/glyph_font.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "glyph_test_files.h"
+#include "support/glyph_test_files.h"
 
 namespace {
 
