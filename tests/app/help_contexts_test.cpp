@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The readable help text the shipped help file is compiled from.
+// The readable help text the shipped help file is compiled from: data/help, three folders above
+// this folder's test data.
 const fs::path kHelpSources = fs::path(VM_TEST_DATA_DIR) / ".." / ".." / ".." / "data" / "help";
 
 // Context -> name of every "@topic NAME CONTEXT" line of the help text; a context given twice
