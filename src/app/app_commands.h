@@ -1,8 +1,9 @@
-// The application's own commands and the help contexts of the desktop, the menus and the
-// standard System items.
+// The application's own commands; its help contexts come with them (app/help_contexts.h).
 #pragma once
 
 #include <cstdint>
+
+#include "app/help_contexts.h"
 
 inline constexpr std::uint16_t cmChangeDirectory = 2007;
 inline constexpr std::uint16_t cmRenameFile = 10001;
@@ -14,11 +15,3 @@ inline constexpr std::uint16_t cmHelpIndex = 10006;
 inline constexpr std::uint16_t cmAbout = 10009;
 inline constexpr std::uint16_t cmUsingHelp = 10010;
 inline constexpr std::uint16_t cmSupport = 10011;
-
-inline constexpr std::uint16_t hcDesktop = 10001;
-inline constexpr std::uint16_t hcMenuFirst = 20000;
-inline constexpr std::uint16_t hcMenuLast = 20056;
-inline constexpr std::uint16_t hcUsingHelp = 20013;
-inline constexpr std::uint16_t hcChangeDir = 65286;
-inline constexpr std::uint16_t hcDosShell = 65287;
-inline constexpr std::uint16_t hcExit = 65288;

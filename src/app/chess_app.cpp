@@ -6,6 +6,7 @@
 #include "app/gadgets.h"
 #include "app/game_commands.h"
 #include "app/help_commands.h"
+#include "app/help_contexts.h"
 #include "app/interchange_commands.h"
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
@@ -16,6 +17,7 @@
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
+#include "window/game_dialogs.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -62,58 +64,58 @@ std::unique_ptr<TStatusLine> TChessApp::MakeStatusLine(const TRect& bounds) {
 }
 
 void TChessApp::BuildMenus() {
-  AddMenuItem("~R~eName File", "", kbNoKey, cmRenameFile, 20015);
-  AddMenuItem("Delete File", "", kbNoKey, cmDeleteFile, 20016);
-  AddMenuItem("~C~opy File", "", kbNoKey, cmCopyFile, 20017);
+  AddMenuItem("~R~eName File", "", kbNoKey, cmRenameFile, hcRenameFile);
+  AddMenuItem("Delete File", "", kbNoKey, cmDeleteFile, hcDeleteFile);
+  AddMenuItem("~C~opy File", "", kbNoKey, cmCopyFile, hcCopyFile);
   AddMenuLine();
   AddMenuItem("Change ~D~ir", "", kbNoKey, cmChangeDirectory, hcChangeDir);
   AddMenuItem("~S~hell to DOS", "", kbNoKey, cmDosShell, hcDosShell);
   AddMenuLine();
   AddMenuItem("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit);
-  CloseSubMenu("~S~ystem", 20018);
+  CloseSubMenu("~S~ystem", hcSystemMenu);
 
-  AddMenuItem("~S~ave Game", "", kbNoKey, cmSaveGame, 20019);
-  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveGameAs, 20020);
-  AddMenuItem("~O~pen Game...", "", kbNoKey, cmOpen, 20021);
-  AddMenuItem("~N~ew Game", "", kbNoKey, cmNew, 20022);
+  AddMenuItem("~S~ave Game", "", kbNoKey, cmSaveGame, hcSaveGame);
+  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveGameAs, hcSaveGameAs);
+  AddMenuItem("~O~pen Game...", "", kbNoKey, cmOpen, hcOpenGame);
+  AddMenuItem("~N~ew Game", "", kbNoKey, cmNew, hcNewGame);
   AddMenuLine();
-  AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, 20023);
-  AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, 20024);
-  AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, 20025);
-  AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, 20026);
-  AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, 20027);
+  AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, hcEditGameInfo);
+  AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, hcEditFormatInfo);
+  AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, hcPrintGame);
+  AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, hcPrintDesktop);
+  AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, hcCloseGame);
   AddMenuLine();
   AddMenuItem("E~x~port as PGN...", "", kbNoKey, cmExportPgn, hcExportPgn);
   AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
   AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
   AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
-  CloseSubMenu("~G~ame", 20028);
+  CloseSubMenu("~G~ame", hcGameMenu);
 
-  AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, 20029);
-  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveFilmAs, 20030);
-  AddMenuItem("~L~oad Film", "", kbNoKey, cmLoadFilm, 20031);
-  AddMenuItem("~N~ew Film", "", kbNoKey, cmNewFilm, 20032);
+  AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, hcSaveFilm);
+  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveFilmAs, hcSaveFilmAs);
+  AddMenuItem("~L~oad Film", "", kbNoKey, cmLoadFilm, hcLoadFilm);
+  AddMenuItem("~N~ew Film", "", kbNoKey, cmNewFilm, hcNewFilm);
   AddMenuLine();
-  AddMenuItem("~E~dit Format Info", "", kbNoKey, cmFilmFormat, 20033);
-  AddMenuItem("~P~rint Film", "", kbNoKey, cmPrintFilm, 20034);
-  AddMenuItem("~H~ide Camera", "", kbNoKey, cmHideCamera, 20035);
-  AddMenuItem("Show ~C~amera", "", kbNoKey, cmShowCamera, 20036);
-  CloseSubMenu("~C~amera", 20037);
+  AddMenuItem("~E~dit Format Info", "", kbNoKey, cmFilmFormat, hcFilmFormat);
+  AddMenuItem("~P~rint Film", "", kbNoKey, cmPrintFilm, hcPrintFilm);
+  AddMenuItem("~H~ide Camera", "", kbNoKey, cmHideCamera, hcHideCamera);
+  AddMenuItem("Show ~C~amera", "", kbNoKey, cmShowCamera, hcShowCamera);
+  CloseSubMenu("~C~amera", hcCameraMenu);
 
-  AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, 20038);
-  AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, 20039);
+  AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, hcPrinterInfo);
+  AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, hcSelectPrinter);
   AddMenuLine();
-  AddMenuItem("~A~dd a Printer", "", kbNoKey, cmAddPrinter, 20042);
-  AddMenuItem("~E~dit a Printer", "", kbNoKey, cmEditPrinters, 20043);
-  AddMenuItem("~D~elete Printers", "", kbNoKey, cmDeletePrinters, 20044);
-  AddMenuItem("~U~ndelete Printers", "", kbNoKey, cmUndeletePrinters, 20045);
-  CloseSubMenu("~P~rinter", 20040);
+  AddMenuItem("~A~dd a Printer", "", kbNoKey, cmAddPrinter, hcAddPrinter);
+  AddMenuItem("~E~dit a Printer", "", kbNoKey, cmEditPrinters, hcEditPrinter);
+  AddMenuItem("~D~elete Printers", "", kbNoKey, cmDeletePrinters, hcDeletePrinters);
+  AddMenuItem("~U~ndelete Printers", "", kbNoKey, cmUndeletePrinters, hcUndeletePrinters);
+  CloseSubMenu("~P~rinter", hcPrinterMenu);
 
-  AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, 20055);
-  AddMenuItem("Using ~H~elp", "", kbNoKey, cmUsingHelp, 20013);
-  AddMenuItem("About ~V~elmarch", "", kbNoKey, cmAbout, 20009);
-  AddMenuItem("~O~rvane Support", "", kbNoKey, cmSupport, 20054);
-  CloseSubMenu("~H~elp", 20014);
+  AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, hcHelpIndex);
+  AddMenuItem("Using ~H~elp", "", kbNoKey, cmUsingHelp, hcUsingHelp);
+  AddMenuItem("About ~V~elmarch", "", kbNoKey, cmAbout, hcAbout);
+  AddMenuItem("~O~rvane Support", "", kbNoKey, cmSupport, hcSupport);
+  CloseSubMenu("~H~elp", hcHelpMenu);
 }
 
 void TChessApp::BuildStatusDefs() {

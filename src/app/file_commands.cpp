@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/help_contexts.h"
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "framework/commands.h"
@@ -42,9 +43,9 @@ TFileCommandDialogs TFileCommandDialogs::Standard() {
 }
 
 bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
-  const std::string source = dialogs.askFileName("*.*", "Choose Source File - RENAME", 20002);
+  const std::string source = dialogs.askFileName("*.*", "Choose Source File - RENAME", hcRenameSource);
   if (source.empty()) return false;
-  const std::string target = dialogs.askFileName(source, "Enter New File Name", 20003);
+  const std::string target = dialogs.askFileName(source, "Enter New File Name", hcRenameTarget);
   if (target.empty() || target == source) return false;
   // Another name of the source's own file (in other letter case on a disk that ignores case, or
   // through a link) is no target to make room for: deleting it would delete the source.
@@ -55,14 +56,14 @@ bool RenameFileCommand(const TFileCommandDialogs& dialogs) {
 }
 
 bool DeleteFileCommand(const TFileCommandDialogs& dialogs) {
-  const std::string name = dialogs.askFileName("*.*", "Choose File to Delete", 20004);
+  const std::string name = dialogs.askFileName("*.*", "Choose File to Delete", hcDeleteAsk);
   return !name.empty() && DeleteFile(name);
 }
 
 bool CopyFileCommand(const TFileCommandDialogs& dialogs) {
-  const std::string source = dialogs.askFileName("*.*", "Choose Source File - COPY", 20005);
+  const std::string source = dialogs.askFileName("*.*", "Choose Source File - COPY", hcCopySource);
   if (source.empty()) return false;
-  const std::string target = dialogs.askFileName(source, "Enter Destination File Name", 20006);
+  const std::string target = dialogs.askFileName(source, "Enter Destination File Name", hcCopyTarget);
   if (target.empty() || SameFile(source, target)) return false;
   return MakeRoomFor(dialogs, target) && CopyFile(source, target);
 }

@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/help_contexts.h"
 #include "framework/event.h"
 #include "framework/help_window.h"
 
 inline constexpr char kHelpFileName[] = "VMHELP.HLP";
-// The contexts of the Help menu's topics.
-inline constexpr std::uint16_t hcAbout = 20009;
-inline constexpr std::uint16_t hcSupport = 20054;
-inline constexpr std::uint16_t hcHelpIndex = 20055;
 
 // The help window in the program's colours (application palette entries 64 to 71).
 class TChessHelpWindow : public THelpWindow {

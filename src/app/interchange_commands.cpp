@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_commands.h"
+#include "app/help_contexts.h"
 #include "app/hint_status_line.h"
 #include "app/read_repairs.h"
 #include "chess/fen.h"

@@ -9,12 +9,6 @@ inline constexpr std::uint16_t cmNewGameFromFen = 10021;
 inline constexpr std::uint16_t cmCopyPgn = 10022;
 inline constexpr std::uint16_t cmCopyFen = 10023;
 
-inline constexpr std::uint16_t hcCopyFen = 20050;
-inline constexpr std::uint16_t hcCopyPgn = 20051;
-inline constexpr std::uint16_t hcNewGameFromFen = 20052;
-inline constexpr std::uint16_t hcExportPgn = 20053;
-inline constexpr std::uint16_t hcExportPgnFile = 20049;
-
 // Export as PGN: asks for a PGN file and writes the game in front to it; an existing file gets
 // the game at its end or is replaced, as the user answers.
 void ExportPgn();
