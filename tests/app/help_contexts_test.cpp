@@ -20,9 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The readable help text the shipped help file is compiled from: data/help, three folders above
-// this folder's test data.
-const fs::path kHelpSources = fs::path(VM_TEST_DATA_DIR) / ".." / ".." / ".." / "data" / "help";
+// The readable help text the shipped help file is compiled from.
+const fs::path kHelpSources = VM_HELP_SOURCE_DIR;
 
 // Context -> name of every "@topic NAME CONTEXT" line of the help text; a context given twice
 // fails the test.
