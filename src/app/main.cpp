@@ -6,7 +6,6 @@
 #include "app/chess_app.h"
 #include "app/print_commands.h"
 #include "platform/ncurses_terminal.h"
-#include "platform/system_info.h"
 #include "printers/dialogs/program_printers.h"
 #include "render/page_drawing.h"
 #include "util/error_reporter.h"
@@ -17,7 +16,7 @@
 
 int main(int /*argc*/, char** argv) {
   InitErrorReporter(std::cout);
-  const std::string executable = platform::ExecutablePath();
+  const std::string executable = ExecutablePath();
   ProgramDir = DirectoryOfProgram(executable.empty() ? argv[0] : executable);
   try {
     platform::TNcursesTerminal terminal;

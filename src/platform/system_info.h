@@ -14,7 +14,4 @@ std::uint64_t FreeMemoryBytes();
 // The MemAvailable figure (or MemFree when there is none) of a /proc/meminfo text, in bytes.
 std::optional<std::uint64_t> ParseAvailableMemory(std::string_view meminfo);
 
-// The full path of the running executable, or an empty string when the system does not say.
-std::string ExecutablePath();
-
 }  // namespace platform

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The full path of the running executable, or an empty string when the system does not say.
+std::string ExecutablePath();
+
 // Without a trailing separator; set at start-up before the application exists.
 extern std::string ProgramDir;
 

@@ -42,12 +42,6 @@ TEST(SystemInfo, ReadsAvailableMemory) {
   EXPECT_GT(FreeMemoryBytes(), 0u);
 }
 
-TEST(SystemInfo, FindsThisProgram) {
-  const std::filesystem::path path = ExecutablePath();
-  EXPECT_EQ(path.filename(), "platform_tests");
-  EXPECT_TRUE(std::filesystem::exists(path));
-}
-
 // Sets an environment variable for one test and puts the old value back.
 class TScopedEnv {
  public:

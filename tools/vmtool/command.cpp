@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "chess/fen.h"
-#include "platform/system_info.h"
 #include "util/program_dir.h"
 
 int TCommandCall::Fail(std::string_view message) const {
@@ -47,6 +46,6 @@ std::string_view ShownMove(std::string_view text) {
 }
 
 std::string ProgramDirectory() {
-  const std::string executable = platform::ExecutablePath();
+  const std::string executable = ExecutablePath();
   return executable.empty() ? std::string(".") : DirectoryOfProgram(executable);
 }
