@@ -25,6 +25,10 @@ struct TGameInfo {
 
   void Read(const std::uint8_t* from);
   void Write(std::uint8_t* to) const;
+
+  // Records are equal when their texts are (the bytes after a string's length carry nothing, and
+  // a file from elsewhere may hold anything there) and the bytes kept after the date are.
+  friend bool operator==(const TGameInfo& a, const TGameInfo& b);
 };
 
 struct TFormatInfo {

@@ -22,14 +22,6 @@ constexpr std::array<std::string_view, kNoteCount + 1> kNoteDescriptions = {
 // A date without digits: empty, or the date field's blanks and slashes.
 bool IsBlankDate(const TPString<8>& date) { return date.View().find_first_not_of(" /") == std::string_view::npos; }
 
-// The significant texts of two information blocks are the same (bytes after a string's length
-// carry nothing, and a file from elsewhere may hold anything there).
-bool SameInfo(const TGameInfo& a, const TGameInfo& b) {
-  return a.White == b.White && a.Black == b.Black && a.WhiteRating == b.WhiteRating &&
-         a.BlackRating == b.BlackRating && a.Opening == b.Opening && a.Tournament == b.Tournament &&
-         a.RoundNum == b.RoundNum && a.TournDate == b.TournDate && a.TournDateRest == b.TournDateRest;
-}
-
 // A date field left blank stores blanks and slashes; the game keeps no date then, as before.
 void KeepNoDate(TGameInfo& edited, const TGameInfo& original) {
   if (!IsBlankDate(edited.TournDate)) return;
@@ -41,6 +33,12 @@ bool SameFormat(const TFormatInfo& a, const TFormatInfo& b) {
   a.Write(bytesA.data());
   b.Write(bytesB.data());
   return SameBytes(bytesA.data(), bytesB.data(), bytesA.size());
+}
+
+// As many characters as the record's field holds: a text field's longest entry.
+template <std::size_t N>
+constexpr int MaxLength(const TPString<N>&) {
+  return static_cast<int>(N);
 }
 
 // Runs a dialog modally and reports whether it was confirmed.
@@ -55,14 +53,14 @@ constexpr double kLargestPly = 999;
 
 TGameInfoDialog::TGameInfoDialog(TGameInfo& info) : TFormWindow(51, 15, -1, -1, "Edit Game Info", wnNoNumber) {
   helpCtx = hcEditGameInfo;
-  AddLabeledTextField(2, 2, "WHITE      : ", &info.White, 30, 30, kCapitalise);
-  AddLabeledTextField(2, 3, "RATING (W) : ", &info.WhiteRating, 10, 10, "");
-  AddLabeledTextField(2, 4, "BLACK      : ", &info.Black, 30, 30, kCapitalise);
-  AddLabeledTextField(2, 5, "RATING (B) : ", &info.BlackRating, 10, 10, "");
-  AddLabeledTextField(2, 7, "OPENING    : ", &info.Opening, 30, 50, kCapitalise);
-  AddLabeledTextField(2, 8, "TOURNAMENT : ", &info.Tournament, 30, 50, kCapitalise);
+  AddLabeledTextField(2, 2, "WHITE      : ", &info.White, 30, MaxLength(info.White), kCapitalise);
+  AddLabeledTextField(2, 3, "RATING (W) : ", &info.WhiteRating, 10, MaxLength(info.WhiteRating), "");
+  AddLabeledTextField(2, 4, "BLACK      : ", &info.Black, 30, MaxLength(info.Black), kCapitalise);
+  AddLabeledTextField(2, 5, "RATING (B) : ", &info.BlackRating, 10, MaxLength(info.BlackRating), "");
+  AddLabeledTextField(2, 7, "OPENING    : ", &info.Opening, 30, MaxLength(info.Opening), kCapitalise);
+  AddLabeledTextField(2, 8, "TOURNAMENT : ", &info.Tournament, 30, MaxLength(info.Tournament), kCapitalise);
   AddLabeledDateField(2, 9, "TOURN DATE : ", &info.TournDate, "");
-  AddLabeledTextField(2, 10, "ROUND NUM  : ", &info.RoundNum, 5, 5, "");
+  AddLabeledTextField(2, 10, "ROUND NUM  : ", &info.RoundNum, 5, MaxLength(info.RoundNum), "");
   AddButton(-1, 12, kOkay, cmOK);
 }
 
@@ -94,7 +92,7 @@ void EditGameInfo(TGameRecord& game) {
   TGameInfo copy = game.Info;
   if (!Confirmed(*std::make_unique<TGameInfoDialog>(copy))) return;
   KeepNoDate(copy, game.Info);
-  if (SameInfo(copy, game.Info)) return;
+  if (copy == game.Info) return;
   game.Info = copy;
   game.Changed = true;
 }
