@@ -20,9 +20,9 @@ TFieldView::TFieldView(const TRect& bounds, int width, std::string_view picture)
 }
 
 char TFieldView::ConvertForPosition(char pictureChar, char ch, int index, char before) const {
-  if ((fieldFlags_ & ffUpperCase) != 0 || pictureChar == '!') return AsciiUpper(ch);
+  if ((fieldFlags_ & ffUpperCase) != 0 || pictureChar == '!') return UpCaseChar(ch);
   if ((fieldFlags_ & ffCapitalise) != 0 || pictureChar == 'N') {
-    if (index == 0 || !IsLetter(before)) return AsciiUpper(ch);
+    if (index == 0 || !IsLetter(before)) return UpCaseChar(ch);
   }
   return ch;
 }

@@ -1,7 +1,6 @@
 #include "render/pdf_target.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "print/printer_stream.h"
 #include "printers/printer_selection.h"
@@ -10,6 +9,7 @@
 #include "render/job_interpreter.h"
 #include "render/page_drawing.h"
 #include "util/io_error.h"
+#include "util/text.h"
 
 namespace {
 
@@ -26,11 +26,7 @@ struct TPdfPages final : TPageSink {
 
 bool IsPdfTarget(std::string_view path) {
   if (path.size() <= kPdfEnd.size()) return false;
-  const std::string_view end = path.substr(path.size() - kPdfEnd.size());
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(end[i])) != kPdfEnd[i]) return false;
-  }
-  return true;
+  return SameFolded(path.substr(path.size() - kPdfEnd.size()), kPdfEnd);
 }
 
 std::string PdfSideFile(std::string_view pdfPath) {
