@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "chess/notation.h"
+#include "util/byte_order.h"
 #include "util/pstring.h"
 #include "util/real48.h"
 
@@ -40,13 +41,3 @@ struct TFormatInfo {
   void Read(const std::uint8_t* from);
   void Write(std::uint8_t* to) const;
 };
-
-// Little-endian 16-bit values in records.
-inline std::int16_t ReadInt16(const std::uint8_t* from) {
-  return static_cast<std::int16_t>(from[0] | (from[1] << 8));
-}
-inline void WriteInt16(std::uint8_t* to, std::int16_t value) {
-  const auto bits = static_cast<std::uint16_t>(value);
-  to[0] = static_cast<std::uint8_t>(bits & 0xFF);
-  to[1] = static_cast<std::uint8_t>(bits >> 8);
-}
