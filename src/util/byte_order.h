@@ -6,7 +6,9 @@
 #include <string>
 
 // The unsigned value of the two bytes at `from`.
-constexpr std::uint16_t ReadLe16(const std::uint8_t* from) { return static_cast<std::uint16_t>(from[0] | from[1] << 8); }
+constexpr std::uint16_t ReadLe16(const std::uint8_t* from) {
+  return static_cast<std::uint16_t>(from[0] | from[1] << 8);
+}
 
 // Puts `value` into the two bytes at `to`.
 constexpr void WriteLe16(std::uint8_t* to, std::uint16_t value) {
