@@ -4,6 +4,7 @@
 
 #include "game/game_info.h"
 #include "game/record_file.h"
+#include "util/byte_order.h"
 #include "util/io_error.h"
 
 namespace {
@@ -35,7 +36,7 @@ TFileResult WriteFilm(const TFilm& film, TRecordSink& sink, TProgressSink& progr
 
   progress.SetLine(1, "Saving Format Information...");
   std::array<std::uint8_t, 2> format{};
-  WriteInt16(format.data(), static_cast<std::int16_t>(film.FilmFormat()));
+  WriteLe16(format.data(), film.FilmFormat());
   if (!sink.Write(format.data(), format.size())) return TFileResult::Fail(sink.Error());
   if (progress.Cancelled()) return cancelled;
   progress.SetLine(1, "Saving Format Information...Done.");
@@ -78,7 +79,7 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
   if (source.Read(format.data(), format.size()) < format.size()) {
     return source.Error() != 0 ? TFileResult::Fail(source.Error()) : TFileResult{TFileOutcome::Incomplete, 0};
   }
-  film.SetFilmFormat(static_cast<std::uint16_t>(ReadInt16(format.data())));
+  film.SetFilmFormat(ReadLe16(format.data()));
   if (progress.Cancelled()) return {TFileOutcome::Cancelled, 0};
   progress.SetLine(1, "Reading Format Information...Done.");
 

@@ -8,6 +8,7 @@
 #include "chess/directions.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
+#include "util/text.h"
 
 namespace chess_detail {
 namespace {
@@ -204,7 +205,7 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table) {
 
 bool IsLegalMove(const TPosition& pos, std::string& text) {
   for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
-    if (i < text.size() && text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+    if (i < text.size()) text[i] = LoCaseChar(text[i]);
   }
   if (text == "0-1") return IsWhiteSideState(pos.State());
   if (text == "1-0") return IsBlackSideState(pos.State());

@@ -5,6 +5,7 @@
 
 #include "chess/directions.h"
 #include "chess/moves.h"
+#include "util/text.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
 
   text.resize(std::max<std::size_t>(text.size(), 5), ' ');
   std::string suffix;
-  const char fifth = static_cast<char>(text[4] >= 'a' && text[4] <= 'z' ? text[4] - 'a' + 'A' : text[4]);
+  const char fifth = UpCaseChar(text[4]);
   if (fifth == 'B' || fifth == 'N' || fifth == 'Q' || fifth == 'R') {
     suffix = std::string(algebraic ? "=" : "/") + fifth;
   } else if (enPassant) {

@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "util/text.h"
+
 std::uint8_t SquareOf(std::string_view text) {
   if (text.size() != 2) return 0;
-  char file = text[0];
-  if (file >= 'a' && file <= 'h') file = static_cast<char>(file - 'a' + 'A');
+  const char file = UpCaseChar(text[0]);
   const char rank = text[1];
   if (file < 'A' || file > 'H' || rank < '1' || rank > '8') return 0;
   return static_cast<std::uint8_t>((file - 0x3F) + 10 * (rank - 0x30));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/text.h"
+
 namespace {
 
 // One letter of a move text: any character of `chars`, which may be left out when `optional`.
@@ -87,12 +89,6 @@ std::vector<std::string> SanForms(const TPosition& pos, const TMove& move) {
   return forms;
 }
 
-std::string Lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'H' ? c - 'A' + 'a' : c);
-  return lower;
-}
-
 }  // namespace
 
 TMoveTextShape CoordinateShape(std::string_view text) { return Match(kCoordinate, text); }
@@ -107,7 +103,7 @@ TTypedMoveReading ReadTypedMove(const TPosition& pos, std::string_view text) {
   if (text.empty()) return reading;
   // A coordinate text names the from- and to-square; the promotion piece is not part of it.
   const bool coordinate = CoordinateShape(text) != TMoveTextShape::None;
-  const std::string lowered = Lowered(text);
+  const std::string lowered = LowerText(text);
   TMoveList list;
   GenerateMoveList(pos, 0, list);
   for (int i = 0; i < list.count; ++i) {

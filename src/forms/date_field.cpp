@@ -1,9 +1,7 @@
 #include "forms/date_field.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "forms/field_clock.h"
+#include "util/pstring.h"
 #include "util/text.h"
 
 namespace {
@@ -46,14 +44,9 @@ void TDateField::Paste() {}
 std::size_t TDateField::DataSize() { return kStoredLength + 1; }
 
 void TDateField::GetData(void* record) {
-  auto* bytes = static_cast<std::uint8_t*>(record);
-  const std::string text = DateText();
-  std::memset(bytes, 0, DataSize());
-  bytes[0] = static_cast<std::uint8_t>(text.size());
-  std::memcpy(bytes + 1, text.data(), text.size());
+  WritePString(static_cast<std::uint8_t*>(record), kStoredLength, DateText());
 }
 
 void TDateField::SetData(const void* record) {
-  const auto* bytes = static_cast<const std::uint8_t*>(record);
-  LoadDate({reinterpret_cast<const char*>(bytes + 1), std::min<std::size_t>(bytes[0], kStoredLength)});
+  LoadDate(ReadPString(static_cast<const std::uint8_t*>(record), kStoredLength));
 }

@@ -59,18 +59,15 @@ class TStringLink final : public TFieldLink {
 
   const void* Data() const override { return data_; }
   void Load() override {
-    std::vector<std::uint8_t> record(std::max(View->DataSize(), N + 1), 0);
-    const auto text = data_->View();
-    record[0] = static_cast<std::uint8_t>(text.size());
-    std::copy(text.begin(), text.end(), record.begin() + 1);
+    std::vector<std::uint8_t> record(std::max(View->DataSize(), N + 1));
+    WritePString(record.data(), record.size() - 1, data_->View());
     View->SetData(record.data());
   }
   void Store() override {
     std::vector<std::uint8_t> record(std::max<std::size_t>(View->DataSize(), 1), 0);
     View->GetData(record.data());
-    const std::size_t length = std::min<std::size_t>(record[0], record.size() - 1);
     *data_ = TPString<N>();
-    data_->Assign({reinterpret_cast<const char*>(record.data() + 1), length});
+    data_->Assign(ReadPString(record.data(), record.size() - 1));
   }
 
  private:

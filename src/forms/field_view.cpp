@@ -1,8 +1,8 @@
 #include "forms/field_view.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "util/pstring.h"
 #include "util/text.h"
 
 namespace {
@@ -20,9 +20,9 @@ TFieldView::TFieldView(const TRect& bounds, int width, std::string_view picture)
 }
 
 char TFieldView::ConvertForPosition(char pictureChar, char ch, int index, char before) const {
-  if ((fieldFlags_ & ffUpperCase) != 0 || pictureChar == '!') return AsciiUpper(ch);
+  if ((fieldFlags_ & ffUpperCase) != 0 || pictureChar == '!') return UpCaseChar(ch);
   if ((fieldFlags_ & ffCapitalise) != 0 || pictureChar == 'N') {
-    if (index == 0 || !IsLetter(before)) return AsciiUpper(ch);
+    if (index == 0 || !IsLetter(before)) return UpCaseChar(ch);
   }
   return ch;
 }
@@ -58,16 +58,11 @@ void TFieldView::LoadValue(std::string_view text) {
 std::size_t TFieldView::DataSize() { return static_cast<std::size_t>(maxLen_) + 1; }
 
 void TFieldView::GetData(void* record) {
-  auto* bytes = static_cast<std::uint8_t*>(record);
-  std::memset(bytes, 0, DataSize());
-  bytes[0] = static_cast<std::uint8_t>(value_.size());
-  std::memcpy(bytes + 1, value_.data(), value_.size());
+  WritePString(static_cast<std::uint8_t*>(record), static_cast<std::size_t>(maxLen_), value_);
 }
 
 void TFieldView::SetData(const void* record) {
-  const auto* bytes = static_cast<const std::uint8_t*>(record);
-  const std::size_t length = std::min<std::size_t>(bytes[0], static_cast<std::size_t>(maxLen_));
-  LoadValue({reinterpret_cast<const char*>(bytes + 1), length});
+  LoadValue(ReadPString(static_cast<const std::uint8_t*>(record), static_cast<std::size_t>(maxLen_)));
 }
 
 void TFieldView::Draw() {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "util/text.h"
+
 namespace {
 
 std::uint16_t FlagOfFunctionLetter(char letter) {
-  switch (AsciiUpper(letter)) {
+  switch (UpCaseChar(letter)) {
     case 'A': return ffLettersOnly;
     case 'K': return ffClearOnFirstKey;
     case 'N': return ffCapitalise;
@@ -25,8 +27,6 @@ bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (code >= 0x80 && code <= 0x9A) ||
          (code >= 0xA0 && code <= 0xA5) || code == 0xE1;
 }
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string_view FunctionCode(std::string_view picture) {
   if (picture.empty() || picture.front() != '@') return {};

@@ -32,7 +32,6 @@ bool IsDataChar(char pictureChar);
 // A letter of the screen's code page: A to Z, a to z, and the accented Latin letters (Ç to Ü,
 // á to Ñ, and ß), so that "Müller" is one word.
 bool IsLetter(char c);
-char AsciiUpper(char c);
 
 struct TPictureParts {
   std::string templ;        // the template, function code removed, defaulted when empty

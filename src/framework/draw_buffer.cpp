@@ -1,7 +1,8 @@
 #include "framework/draw_buffer.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "util/text.h"
 
 namespace {
 
@@ -87,5 +88,5 @@ int CStrLen(std::string_view text) {
 char HotKey(std::string_view text) {
   const auto tilde = text.find('~');
   if (tilde == std::string_view::npos || tilde + 1 >= text.size()) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(text[tilde + 1])));
+  return UpCaseChar(text[tilde + 1]);
 }

@@ -1,7 +1,6 @@
 #include "framework/file_dialog.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "framework/label.h"
 #include "framework/message_box.h"
 #include "framework/scroll_bar.h"
+#include "util/pstring.h"
 
 namespace {
 
@@ -91,11 +91,7 @@ std::string TFileDialog::FileName() const {
 }
 
 void TFileDialog::GetData(void* record) {
-  const std::string name = FileName();  // never longer than kMaxFileNameLength
-  auto* bytes = static_cast<std::uint8_t*>(record);
-  std::memset(bytes, 0, DataSize());
-  bytes[0] = static_cast<std::uint8_t>(name.size());
-  std::memcpy(bytes + 1, name.data(), name.size());
+  WritePString(static_cast<std::uint8_t*>(record), kMaxFileNameLength, FileName());
 }
 
 void TFileDialog::HandleEvent(TEvent& event) {

@@ -5,26 +5,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "util/system_names.h"
 #include "util/files.h"
+#include "util/text.h"
 
 namespace {
 
 constexpr std::string_view kParent = "..";
-
-int FoldedCompare(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int x = std::toupper(static_cast<unsigned char>(a[i]));
-    const int y = std::toupper(static_cast<unsigned char>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  return 0;
-}
 
 enum class TEntryKind { File, Directory, Other };
 
@@ -50,7 +39,7 @@ TEntryKind KindOf(DIR* dir, const dirent& entry) {
 bool ListsBefore(const TFileEntry& a, const TFileEntry& b) {
   if (a.directory != b.directory) return !a.directory;
   if (a.directory && (a.name == kParent) != (b.name == kParent)) return a.name == kParent;
-  if (const int folded = FoldedCompare(a.name, b.name); folded != 0) return folded < 0;
+  if (const int folded = CompareFolded(a.name, b.name); folded != 0) return folded < 0;
   return a.name < b.name;
 }
 

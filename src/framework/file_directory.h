@@ -1,6 +1,6 @@
 // Reading a directory for the file dialog: the files that match a wildcard and the
 // subdirectories, in the order the dialog lists them, and the size and time of one entry. Names
-// and paths are the program's form of the system's names (platform/system_names.h).
+// and paths are the program's form of the system's names (util/system_names.h).
 #pragma once
 
 #include <cstdint>

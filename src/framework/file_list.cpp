@@ -1,18 +1,14 @@
 #include "framework/file_list.h"
 
-#include <cctype>
 #include <utility>
 
 #include "framework/group.h"
+#include "util/text.h"
 
 namespace {
 
 bool StartsWithFolded(std::string_view text, std::string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(prefix[i])))
-      return false;
-  return true;
+  return prefix.size() <= text.size() && SameFolded(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "framework/input_line.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "util/pstring.h"
 
 namespace {
 
@@ -40,16 +41,11 @@ void TInputLine::SetText(std::string_view text) {
 std::size_t TInputLine::DataSize() { return static_cast<std::size_t>(maxLen_) + 1; }
 
 void TInputLine::GetData(void* record) {
-  auto* bytes = static_cast<std::uint8_t*>(record);
-  std::memset(bytes, 0, DataSize());
-  bytes[0] = static_cast<std::uint8_t>(data_.size());
-  std::memcpy(bytes + 1, data_.data(), data_.size());
+  WritePString(static_cast<std::uint8_t*>(record), static_cast<std::size_t>(maxLen_), data_);
 }
 
 void TInputLine::SetData(const void* record) {
-  const auto* bytes = static_cast<const std::uint8_t*>(record);
-  const std::size_t length = std::min<std::size_t>(bytes[0], static_cast<std::size_t>(maxLen_));
-  data_.assign(reinterpret_cast<const char*>(bytes + 1), length);
+  data_.assign(ReadPString(static_cast<const std::uint8_t*>(record), static_cast<std::size_t>(maxLen_)));
   SelectAll(true);
 }
 

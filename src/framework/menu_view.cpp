@@ -1,10 +1,10 @@
 #include "framework/menu_view.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/group.h"
 #include "framework/program.h"
+#include "util/text.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::uint16_t TMenuView::ItemColors(const TMenuItem& item, bool highlighted) con
 
 int TMenuView::FindItem(char ch) const {
   if (menu_ == nullptr || ch == 0) return -1;
-  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const char wanted = UpCaseChar(ch);
   for (std::size_t i = 0; i < menu_->items.size(); ++i) {
     const TMenuItem& item = menu_->items[i];
     if (!item.IsLine() && !item.disabled && ::HotKey(item.name) == wanted) return static_cast<int>(i);

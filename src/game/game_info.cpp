@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "util/byte_order.h"
+
 namespace {
 
 // The fields of each record in stored order, as pointers to members: the one list that reading,

@@ -44,13 +44,3 @@ struct TFormatInfo {
   void Read(const std::uint8_t* from);
   void Write(std::uint8_t* to) const;
 };
-
-// Little-endian 16-bit values in records.
-inline std::int16_t ReadInt16(const std::uint8_t* from) {
-  return static_cast<std::int16_t>(from[0] | (from[1] << 8));
-}
-inline void WriteInt16(std::uint8_t* to, std::int16_t value) {
-  const auto bits = static_cast<std::uint16_t>(value);
-  to[0] = static_cast<std::uint8_t>(bits & 0xFF);
-  to[1] = static_cast<std::uint8_t>(bits >> 8);
-}

@@ -1,6 +1,7 @@
 #include "game/move_record.h"
 
 #include "game/game_info.h"
+#include "util/byte_order.h"
 
 void TStoredMove::Read(const std::uint8_t* from) {
   Text.Read(from + 0);

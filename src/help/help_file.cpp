@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "util/byte_stream.h"
 #include "util/system_names.h"
 
 namespace {
@@ -11,63 +12,19 @@ namespace {
 constexpr std::string_view kMagic("VMHELP\x1A\x01", 8);
 constexpr std::size_t kMaxLine = 255;
 
-class TWriter {
- public:
-  void U8(int value) { bytes_.push_back(static_cast<char>(value & 0xFF)); }
-  void U16(int value) {
-    U8(value);
-    U8(value >> 8);
-  }
-  void Bytes(std::string_view text) { bytes_.append(text); }
-  std::string Take() { return std::move(bytes_); }
-
- private:
-  std::string bytes_;
-};
-
-// Reads from the bytes; once a read runs past the end every later read fails too.
-class TReader {
- public:
-  explicit TReader(std::string_view bytes) : bytes_(bytes) {}
-  bool U8(int& value) {
-    if (pos_ >= bytes_.size()) return false;
-    value = static_cast<unsigned char>(bytes_[pos_++]);
-    return true;
-  }
-  bool U16(int& value) {
-    int low = 0;
-    int high = 0;
-    if (!U8(low) || !U8(high)) return false;
-    value = low | (high << 8);
-    return true;
-  }
-  bool Bytes(std::size_t count, std::string& out) {
-    if (bytes_.size() - pos_ < count) return false;
-    out.assign(bytes_.substr(pos_, count));
-    pos_ += count;
-    return true;
-  }
-  bool AtEnd() const { return pos_ == bytes_.size(); }
-
- private:
-  std::string_view bytes_;
-  std::size_t pos_ = 0;
-};
-
 bool FitsLine(const THelpCrossRef& ref, const std::vector<std::string>& lines) {
   if (ref.line < 0 || ref.line >= static_cast<int>(lines.size()) || ref.column < 0 || ref.length <= 0) return false;
   return ref.column + ref.length <= static_cast<int>(lines[static_cast<std::size_t>(ref.line)].size());
 }
 
-bool ReadTopic(TReader& in, THelpTopic& topic) {
+bool ReadTopic(TByteReader& in, THelpTopic& topic) {
   int context = 0;
   int lineCount = 0;
   if (!in.U16(context) || !in.U16(lineCount)) return false;
   topic.context = static_cast<std::uint16_t>(context);
   for (int i = 0; i < lineCount; ++i) {
-    int length = 0;
     std::string line;
-    if (!in.U8(length) || !in.Bytes(static_cast<std::size_t>(length), line)) return false;
+    if (!in.PString(line)) return false;
     topic.lines.push_back(std::move(line));
   }
   int refCount = 0;
@@ -89,7 +46,7 @@ bool ReadTopic(TReader& in, THelpTopic& topic) {
 }  // namespace
 
 std::string EncodeHelpFile(const std::vector<THelpTopic>& topics) {
-  TWriter out;
+  TByteWriter out;
   out.Bytes(kMagic);
   out.U16(static_cast<int>(topics.size()));
   for (const THelpTopic& topic : topics) {
@@ -98,8 +55,7 @@ std::string EncodeHelpFile(const std::vector<THelpTopic>& topics) {
     std::vector<std::string> lines;
     for (const std::string& line : topic.lines) {
       lines.push_back(line.substr(0, kMaxLine));
-      out.U8(static_cast<int>(lines.back().size()));
-      out.Bytes(lines.back());
+      out.PString(lines.back());
     }
     std::vector<THelpCrossRef> refs;
     std::copy_if(topic.crossRefs.begin(), topic.crossRefs.end(), std::back_inserter(refs),
@@ -117,7 +73,7 @@ std::string EncodeHelpFile(const std::vector<THelpTopic>& topics) {
 
 std::optional<std::vector<THelpTopic>> DecodeHelpFile(std::string_view bytes) {
   if (bytes.size() > kMaxHelpFileSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
-  TReader in(bytes.substr(kMagic.size()));
+  TByteReader in(bytes.substr(kMagic.size()));
   int count = 0;
   if (!in.U16(count)) return std::nullopt;
   std::vector<THelpTopic> topics(static_cast<std::size_t>(count));

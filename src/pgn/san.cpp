@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chess/notation.h"
+#include "util/text.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::optional<TMoveWords> ReadWords(std::string_view text) {
   }
   if (!rest.empty() && std::string_view("QRBNqrbn").find(rest.back()) != std::string_view::npos &&
       rest.size() >= 3 && IsRankChar(rest[rest.size() - 2])) {
-    words.promotion = static_cast<char>(rest.back() & ~0x20);
+    words.promotion = UpCaseChar(rest.back());
     rest.pop_back();
   }
   if (rest.size() < 2 || rest.size() > 4) return std::nullopt;

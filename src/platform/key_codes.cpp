@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "util/text.h"
+
 namespace platform {
 namespace {
 
@@ -75,7 +77,7 @@ std::uint16_t KeyForChar(std::uint8_t ch) {
 }
 
 std::uint16_t AltKeyForChar(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  ch = UpCaseChar(ch);
   if (ch >= 'A' && ch <= 'Z') return Code(ScanOf(ch), 0);
   if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '=') {
     return Code(static_cast<std::uint8_t>(ScanOf(ch) + 0x76), 0);  // Alt-1 is 0x78, scan 0x02

@@ -1,6 +1,6 @@
 #include "print/pdf_target.h"
 
-#include <cctype>
+#include "util/text.h"
 
 namespace {
 
@@ -10,11 +10,7 @@ constexpr std::string_view kPdfEnd = ".pdf";
 
 bool IsPdfTarget(std::string_view path) {
   if (path.size() <= kPdfEnd.size()) return false;
-  const std::string_view end = path.substr(path.size() - kPdfEnd.size());
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(end[i])) != kPdfEnd[i]) return false;
-  }
-  return true;
+  return SameFolded(path.substr(path.size() - kPdfEnd.size()), kPdfEnd);
 }
 
 std::string PdfSideFile(std::string_view pdfPath) {

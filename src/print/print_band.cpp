@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "print/print_device.h"
+#include "util/byte_order.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ void TPrintDevice::PrintBand(std::span<const std::uint8_t> band, int rows) {
 void TPrintDevice::SendColumnLine(std::span<const std::uint8_t> band, int rows) {
   const std::size_t width = band.size();
   Send(printer_.Graphics1.View());
-  const std::string count{static_cast<char>(width % 256), static_cast<char>((width / 256) % 256)};
-  Send(count);
+  Send(Le16Bytes(static_cast<std::uint16_t>(width)));
   Send(printer_.Graphics2.View());
   Send(AsText(band));
   Send(printer_.Graphics3.View());

@@ -10,6 +10,7 @@
 
 #include "printers/printer_codes.h"
 #include "printers/printer_ranges.h"
+#include "util/text.h"
 
 namespace {
 
@@ -71,16 +72,6 @@ const std::array<TFieldAccess, 24> kFields = {{
     {"RasterStyle", TFieldKind::Switch},
 }};
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 std::string_view TrimSpace(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -89,7 +80,7 @@ std::string_view TrimSpace(std::string_view s) {
 
 const TFieldAccess* FindField(std::string_view key) {
   for (const TFieldAccess& field : kFields) {
-    if (SameWord(field.key, key)) return &field;
+    if (SameFolded(field.key, key)) return &field;
   }
   return nullptr;
 }
@@ -118,10 +109,10 @@ std::optional<unsigned> ParseByte(std::string_view text) {
 
 std::optional<bool> ParseSwitch(std::string_view text) {
   for (const std::string_view yes : {"yes", "y", "1"}) {
-    if (SameWord(text, yes)) return true;
+    if (SameFolded(text, yes)) return true;
   }
   for (const std::string_view no : {"no", "n", "0"}) {
-    if (SameWord(text, no)) return false;
+    if (SameFolded(text, no)) return false;
   }
   return std::nullopt;
 }

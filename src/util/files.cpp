@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "util/system_names.h"
+#include "util/text.h"
 
 namespace {
 
@@ -79,8 +79,6 @@ std::string FullPath(std::string_view name) {
   if (out.empty() || endsInDirectory) out += "/";
   return out;
 }
-
-char Fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
 
@@ -212,7 +210,7 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
   std::size_t starAt = std::string_view::npos;
   std::size_t resumeAt = 0;
   while (n < name.size()) {
-    if (w < wildcard.size() && (wildcard[w] == '?' || Fold(wildcard[w]) == Fold(name[n]))) {
+    if (w < wildcard.size() && (wildcard[w] == '?' || UpCaseChar(wildcard[w]) == UpCaseChar(name[n]))) {
       ++n;
       ++w;
     } else if (w < wildcard.size() && wildcard[w] == '*') {

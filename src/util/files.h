@@ -1,7 +1,7 @@
 // Small file services shared by everything that reads or writes files: tests for files and
 // directories, copy, delete and rename, and splitting paths. Paths are POSIX paths with '/'
 // separators and no drives; every error turns into false, none shows a message. Names are the
-// program's CP437 text and go to the system through platform/system_names.h.
+// program's CP437 text and go to the system through util/system_names.h.
 #pragma once
 
 #include <string>

@@ -52,3 +52,18 @@ struct TPString {
 };
 
 static_assert(sizeof(TPString<30>) == 31);
+
+// A length-prefixed string of at most `capacity` characters (255 at most) in the `capacity` + 1
+// bytes at `to`: the length byte, the characters of `text` cut to `capacity`, then zeros.
+inline void WritePString(std::uint8_t* to, std::size_t capacity, std::string_view text) {
+  const std::size_t length = std::min(text.size(), capacity);
+  to[0] = static_cast<std::uint8_t>(length);
+  std::copy_n(text.data(), length, reinterpret_cast<char*>(to + 1));
+  std::fill(to + 1 + length, to + 1 + capacity, std::uint8_t{0});
+}
+
+// The characters of the length-prefixed string of capacity `capacity` at `from`; a length byte
+// above the capacity (from a damaged record) reads as the capacity.
+inline std::string_view ReadPString(const std::uint8_t* from, std::size_t capacity) {
+  return {reinterpret_cast<const char*>(from + 1), std::min<std::size_t>(from[0], capacity)};
+}

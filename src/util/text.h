@@ -10,10 +10,22 @@
 // Longest text a length-prefixed string can hold.
 inline constexpr std::size_t kMaxTextLength = 255;
 
+// Case changes touch only the letters A to Z and a to z; every other byte, CP437's accented
+// letters included, stays as it is, whatever the locale.
+
+// c - 32 for 'a' to 'z', c unchanged otherwise.
+constexpr char UpCaseChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // c + 32 for 'A' to 'Z', c unchanged otherwise.
-char LoCaseChar(char c);
+constexpr char LoCaseChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 // Every letter 'a' to 'z' upper-cased.
 std::string UpperText(std::string_view s);
+// Every letter 'A' to 'Z' lower-cased.
+std::string LowerText(std::string_view s);
+// True when a and b are the same text but for the case of their letters.
+bool SameFolded(std::string_view a, std::string_view b);
+// Negative, zero or positive as a sorts before, with or after b when both are upper-cased: byte
+// by byte as unsigned values, a text before the longer ones it begins.
+int CompareFolded(std::string_view a, std::string_view b);
 // s without leading and trailing blanks.
 std::string Trim(std::string_view s);
 // s without trailing blanks and trailing NUL characters.

@@ -35,6 +35,47 @@ TEST(TextFunctions, TrimFitPadAndCase) {
   EXPECT_EQ(LoCaseChar('['), '[');
 }
 
+TEST(CaseFolding, ChangesOnlyTheLettersAToZ) {
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<char>(code);
+    const bool lower = c >= 'a' && c <= 'z';
+    const bool upper = c >= 'A' && c <= 'Z';
+    EXPECT_EQ(UpCaseChar(c), lower ? static_cast<char>(code - 32) : c) << code;
+    EXPECT_EQ(LoCaseChar(c), upper ? static_cast<char>(code + 32) : c) << code;
+  }
+  // CP437's u-umlaut, a-umlaut, sharp s and capital U-umlaut keep their case.
+  EXPECT_EQ(UpperText("m\x81ller \x84\xE1z"), "M\x81LLER \x84\xE1Z");
+  EXPECT_EQ(LowerText("E2E4 \x9A\x8EQ"), "e2e4 \x9A\x8Eq");
+}
+
+struct FoldedCase {
+  const char* a;
+  const char* b;
+  int order;  // the sign of CompareFolded(a, b); SameFolded(a, b) when 0
+};
+
+TEST(CaseFolding, ComparesAndMatchesWithoutCase) {
+  const FoldedCase cases[] = {
+      {"", "", 0},
+      {"game.vm5", "GAME.VM5", 0},
+      {"Report.PDF", "report.pdf", 0},
+      {"a", "b", -1},
+      {"B", "a", 1},
+      {"ab", "ABC", -1},   // a text before the longer ones it begins
+      {"abc", "AB", 1},
+      {"a", "_", -1},      // '_' lies after the upper-case letters
+      {"Z", "\x81", -1},  // bytes above 127 after ASCII
+      {"\x81", "\x9A", -1},  // CP437 accented letters are not folded
+      {"[", "{", -1},      // nor are the neighbours of the letters
+  };
+  const auto sign = [](int n) { return (n > 0) - (n < 0); };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sign(CompareFolded(c.a, c.b)), c.order) << c.a << " / " << c.b;
+    EXPECT_EQ(sign(CompareFolded(c.b, c.a)), -c.order) << c.b << " / " << c.a;
+    EXPECT_EQ(SameFolded(c.a, c.b), c.order == 0) << c.a << " / " << c.b;
+  }
+}
+
 TEST(TextFunctions, Numbers) {
   EXPECT_EQ(IntText(0), "0");
   EXPECT_EQ(IntText(-42), "-42");

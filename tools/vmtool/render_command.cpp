@@ -8,7 +8,6 @@
 // vmtool render and each one becomes a PDF. Sequences the description does not know are skipped,
 // each reported once on standard error: the pages are drawn all the same. Exit status 0 when the
 // pages were written; 2 with one line on standard error for bad input or nothing to draw.
-#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "util/error_text.h"
 #include "util/files.h"
 #include "util/io_error.h"
+#include "util/text.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ std::string Comparable(std::string_view name) {
     if (c == ' ') {
       if (!out.empty() && out.back() != ' ') out += ' ';
     } else {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      out += LoCaseChar(c);
     }
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();

@@ -1,7 +1,7 @@
 // vmtool's texts are CP437, like the program's strings and names; its standard output and error
 // are UTF-8. This stream buffer converts each line on its way out: control characters (line
 // ends, tabs) as they are, every other code as the UTF-8 of its picture and a name's stand-ins as
-// the system bytes they keep (platform/system_names.h), so a name prints as the user wrote it.
+// the system bytes they keep (util/system_names.h), so a name prints as the user wrote it.
 #pragma once
 
 #include <streambuf>

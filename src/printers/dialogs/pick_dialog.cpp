@@ -166,7 +166,7 @@ bool TPickDialog::HandleListKey(const TKeyDownEvent& key) {
       const std::uint8_t c = key.CharCode();
       if (c < ' ' || c > '~') return false;
       const int room = size.x - 6;
-      if (static_cast<int>(searchText_.size()) < room) searchText_ += UpperText(std::string(1, static_cast<char>(c)));
+      if (static_cast<int>(searchText_.size()) < room) searchText_ += UpCaseChar(static_cast<char>(c));
       break;
     }
   }
