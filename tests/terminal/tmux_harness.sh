@@ -57,7 +57,7 @@ expect_shell_in() {  # folder, text
     fail "the shell ran in $(cat "$work/shell-dir" 2>/dev/null), not in $1"
 }
 
-# copy_program: the program directory copied into $work/program.
+# copy_program EXECUTABLE [FOLDER]: a copy of the program directory, in $work/program by default.
 source "$(dirname "${BASH_SOURCE[0]}")/copy_program.sh"
 
 # After the program ended with the given exit status (the pane's shell echoes EXIT=status):
