@@ -6,14 +6,14 @@
 # of scripts/test.sh together, which is why the test command leaves it out.
 #   scripts/tidy.sh [FILE...]
 set -euo pipefail
+files=()
+for file in "$@"; do files+=("$(realpath "$file")"); done
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang-tidy
 cmake -S . -B build-tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_TESTS=OFF >/dev/null
-if (($#)); then
-  files=("$@")
-else
+if ((${#files[@]} == 0)); then
   mapfile -t files < <(python3 -c '
-import json, os, sys
+import json, os
 root = os.getcwd() + "/"
 names = {entry["file"] for entry in json.load(open("build-tidy/compile_commands.json"))}
 print("\n".join(sorted(n for n in names if n.startswith((root + "src/", root + "tools/")))))')
