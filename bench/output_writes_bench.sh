@@ -11,12 +11,11 @@ source "$(dirname "$0")/../tests/terminal/tmux_harness.sh"
 source "$(dirname "$0")/print_game_steps.sh"
 command -v strace >/dev/null || { echo "output_writes_bench: strace is not installed" >&2; exit 2; }
 
-mkdir -p "$work/program" "$work/games"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
-  -o -name '*.VMG' -o -name '*.HLP' \) -exec cp {} "$work/program/" \;
+copy_program "$velmarch"
+mkdir -p "$work/games"
 make_print_game
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"
-run "clear; cd '$work/games'; strace -f -qq -e trace=write,openat,close -o '$work/trace' '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/games'; strace -f -qq -e trace=write,openat,close -o '$work/trace' '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 
 # Writes to the terminal (descriptor 1) in the trace from line $1 on: "COUNT BYTES".

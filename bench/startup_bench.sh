@@ -14,9 +14,8 @@ session=bench
 source "$(dirname "$0")/../tests/terminal/tmux_harness.sh"
 source "$(dirname "$0")/print_game_steps.sh"
 
-mkdir -p "$work/program" "$work/games"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
-  -o -name '*.VMG' -o -name '*.HLP' \) -exec cp {} "$work/program/" \;
+copy_program "$velmarch"
+mkdir -p "$work/games"
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"
 now() { date +%s%N; }
 # Polls the screen every few milliseconds until it shows the text; prints the time then.
@@ -28,7 +27,7 @@ shown_at() {
 # Start-up.
 times=()
 for _ in $(seq 7); do
-  run "clear; cd '$work/games'; date +%s%N > '$work/t0'; '$work/program/velmarch'; echo EXIT=\$?"
+  run "clear; cd '$work/games'; date +%s%N > '$work/t0'; '$program/velmarch'; echo EXIT=\$?"
   end=$(shown_at "Velmarch Version 5.0")
   times+=($(( (end - $(cat "$work/t0")) / 1000000 )))
   keys M-x
@@ -38,7 +37,7 @@ sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 echo "start-up to the banner: best $(head -1 <<<"$sorted") ms, median $(sed -n 4p <<<"$sorted") ms (all: ${times[*]})"
 
 # Bytes for one typed move, and for an idle second.
-run "clear; cd '$work/games'; '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/games'; '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 keys F4
 wait_for "F9 Photo"
@@ -72,7 +71,7 @@ wait_for "EXIT=0"
   done
 } > "$work/games/long.pgn"
 (cd "$work/games" && "$vmtool" pgn-import long.pgn >/dev/null)
-run "clear; cd '$work/games'; /usr/bin/time -v -o '$work/time.txt' '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/games'; /usr/bin/time -v -o '$work/time.txt' '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 for game in 1 2 3 4; do
   keys F3
@@ -99,7 +98,7 @@ echo "peak memory, four 500-ply games and a full film: $(grep -oP 'Maximum resid
 
 # Printing a 200-ply game at 300 dpi.
 make_print_game
-run "clear; cd '$work/games'; '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/games'; '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 ask_to_print_at_300_dpi
 start=$(now)

@@ -10,14 +10,11 @@ velmarch=$(realpath "$1")
 session=camera
 source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-# The program folder: the program and its data files, without the build's own files.
-mkdir -p "$work/program" "$work/films"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f ! -name '*.txt' ! -name '*.ninja' ! -name '*.cmake' \
-  ! -name '*.json' -exec cp {} "$work/program/" \;
-program="$work/program/$(basename "$velmarch")"
+copy_program "$velmarch"
+mkdir -p "$work/films"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env PS1='shell\$ ' sh"
-run "clear; cd '$work/films'; '$program'; echo EXIT=\$?"
+run "clear; cd '$work/films'; '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 
 # The frame buttons' cells on the screen (the camera covers the desktop from row 1).

@@ -15,16 +15,14 @@ if [ "$(id -u)" = 0 ]; then
   command -v setpriv >/dev/null || { echo "setpriv is not installed: skipped"; exit 77; }
   as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
 fi
-mkdir -p "$work/program" "$work/locked"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
-  -o -name '*.VMG' -o -name '*.HLP' \) -exec cp {} "$work/program/" \;
-[ -s "$work/program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $velmarch"; exit 1; }
+copy_program "$velmarch"
+mkdir -p "$work/locked"
 chmod 755 "$work"
-chmod 777 "$work/program"
+chmod 777 "$program"
 chmod 555 "$work/locked"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env PS1='shell\$ ' sh"
-run "clear; cd '$work/locked'; stty -g > $work/before; VELMARCH_PRINTER=/dev/full $as_user '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/locked'; stty -g > $work/before; VELMARCH_PRINTER=/dev/full $as_user '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 keys F4
 wait_for "F9 Photo"

@@ -14,15 +14,13 @@ vmtool=$(realpath "$2")
 session=journey
 source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-mkdir -p "$work/program" "$work/games"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.PRF' -o -name '*.PGF' \
-  -o -name '*.VMG' -o -name '*.HLP' \) -exec cp {} "$work/program/" \;
+copy_program "$velmarch"
 games="$work/games"
-[ -s "$work/program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $velmarch"; exit 1; }
+mkdir -p "$games"
 out="$games/PRINTER.OUT"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env -u VELMARCH_PRINTER PS1='shell\$ ' sh"
-run "clear; cd '$games'; stty -g > $work/before; '$work/program/velmarch' 2>'$work/stderr'; echo EXIT=\$?"
+run "clear; cd '$games'; stty -g > $work/before; '$program/velmarch' 2>'$work/stderr'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 
 # A click on a square of the board of window 1 (a-file in column 7, files 5 apart, rank 8 on row 4).

@@ -8,12 +8,11 @@ velmarch=$(realpath "$1")
 session=sizes
 source "$(dirname "$0")/../terminal/tmux_harness.sh"
 
-mkdir -p "$work/program" "$work/games"
-find "$(dirname "$velmarch")" -maxdepth 1 -type f \( -name velmarch -o -name '*.VMG' -o -name '*.HLP' \) \
-  -exec cp {} "$work/program/" \;
+copy_program "$velmarch"
+mkdir -p "$work/games"
 
 tm new-session -d -s "$session" -x 80 -y 25 "env PS1='shell\$ ' sh"
-run "clear; cd '$work/games'; stty -g > $work/before; '$work/program/velmarch'; echo EXIT=\$?"
+run "clear; cd '$work/games'; stty -g > $work/before; '$program/velmarch'; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 keys F4
 wait_for "F9 Photo"

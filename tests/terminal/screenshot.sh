@@ -93,8 +93,7 @@ tm send-keys -t shot Escape Escape
 record_size=394
 print_game() {
   local number=$1 name=$2 folder="$work/print-$2"
-  mkdir -p "$folder"
-  cp "$build/velmarch" "$build"/*.VMG "$build"/*.PRF "$build"/*.PGF "$build"/*.HLP "$folder/"
+  copy_program "$build/velmarch" "$folder"
   dd if="$build/PRINTERS.PRF" of="$folder/PRINTER.NFO" bs=$record_size skip=$((number - 1)) count=1 status=none
   session=print-$name
   tm new-session -d -s "$session" -x 80 -y 25 -c "$folder" "env -u VELMARCH_PRINTER ./velmarch"

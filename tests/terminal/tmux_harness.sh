@@ -57,17 +57,8 @@ expect_shell_in() {  # folder, text
     fail "the shell ran in $(cat "$work/shell-dir" 2>/dev/null), not in $1"
 }
 
-# Copies the program and the data files beside it into $work/program and sets `program` to that
-# folder, so that what the program writes there (PRINTER.NFO, PRINTER.OUT) leaves the build alone.
-copy_program() {
-  program="$work/program"
-  mkdir "$program"
-  cp "$1" "$program/"
-  for file in "$(dirname "$1")"/*.{PRF,PGF,VMG,HLP}; do
-    [ -e "$file" ] && cp "$file" "$program/"
-  done
-  [ -s "$program/PRINTERS.PRF" ] || { echo "FAILED: no PRINTERS.PRF beside $1"; exit 1; }
-}
+# copy_program EXECUTABLE [FOLDER]: a copy of the program directory, in $work/program by default.
+source "$(dirname "${BASH_SOURCE[0]}")/copy_program.sh"
 
 # After the program ended with the given exit status (the pane's shell echoes EXIT=status):
 # the terminal is as it was when `stty -g > $work/before` ran.

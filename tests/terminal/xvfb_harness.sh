@@ -16,8 +16,8 @@ for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A copy of the program directory in $work/program, so that what the program writes there leaves
 # the build alone.
-mkdir -p "$work/program"
-cp "$build/velmarch" "$build"/*.VMG "$build"/*.PRF "$build"/*.PGF "$build"/*.HLP "$work/program/"
+source "$(dirname "${BASH_SOURCE[0]}")/copy_program.sh"
+copy_program "$build/velmarch"
 
 # Saves the window titled $1 as the image $2.
 shoot_window() {
