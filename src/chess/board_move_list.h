@@ -13,5 +13,7 @@ namespace chess_detail {
 // castling last, long before short); when `from` is a board square only the moves of the piece
 // there, castling only from the king's square.
 void ListLegalMoves(const TBoard& board, std::uint8_t from, TMoveList& list);
+// The moves of that list that end on `to`, in the same order; none when `to` is no board square.
+void ListLegalMovesTo(const TBoard& board, std::uint8_t to, TMoveList& list);
 
 }  // namespace chess_detail
