@@ -4,7 +4,6 @@
 // summary; a game that cannot be taken, and whatever was skipped inside a game, gets a line on
 // stderr. Exit status 0; 1 when a game was skipped; 2 when the file cannot be read or a game file
 // cannot be written.
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -19,6 +18,7 @@
 #include "record_text.h"
 #include "util/error_text.h"
 #include "util/files.h"
+#include "util/folder_names.h"
 
 namespace {
 
@@ -50,15 +50,15 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   return label + ")";
 }
 
-// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it has yet, nor a
-// game of the batch.
-std::string FreeName(const std::string& dir, const std::string& stem, const TFileBatch& batch) {
-  const std::string base = dir.ends_with('/') ? dir + stem : dir + "/" + stem;
+// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it had when the
+// import began, nor a game of the batch.
+std::string FreeName(const std::string& dir, const TFolderNames& present, const std::string& stem,
+                     const TFileBatch& batch) {
+  const std::string folder = dir.ends_with('/') ? dir : dir + "/";
   for (int n = 1;; ++n) {
-    const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
-    if (batch.Holds(name)) continue;
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(platform::NameToSystem(name), error))) return name;
+    const std::string fileName = stem + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
+    const std::string name = folder + fileName;
+    if (!batch.Holds(name) && !present.Holds(fileName)) return name;
   }
 }
 
@@ -101,6 +101,7 @@ int RunPgnImport(const TCommandCall& call) {
   TImportTotals totals;
   // The game files are synced once, at the end, rather than each on its own.
   TFileBatch batch;
+  const TFolderNames present(dir);
   TPgnReader reader(text);
   TPgnGame pgn;
   for (int number = 1; reader.Next(pgn); ++number) {
@@ -120,7 +121,7 @@ int RunPgnImport(const TCommandCall& call) {
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
-    game.FileName = FreeName(dir, GameFileStem(pgn, number), batch);
+    game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
       static_cast<void>(batch.Commit());  // the games before this one are imported all the same
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
