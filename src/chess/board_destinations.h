@@ -31,6 +31,13 @@ struct TDestinationSets {
     castlingFrom = (kingTo & 56) + 4;  // the home square on the king's rank
   }
 
+  // True when the side to move has a legal move.
+  bool Any() const {
+    TBitboard all = castling;
+    for (const TBitboard set : to) all |= set;
+    return all != 0;
+  }
+
   // True when the piece on `from` may go to `square`, castling included.
   bool Reaches(int from, int square) const {
     const TBitboard all = to[static_cast<std::size_t>(from)] | (from == castlingFrom ? castling : 0);

@@ -106,10 +106,9 @@ void ListLegalMoves(const TBoard& board, std::uint8_t from, TMoveList& list) {
   ordered.CastlingMoves();
 }
 
-void ListLegalMovesTo(const TBoard& board, std::uint8_t to, TMoveList& list) {
+void ListLegalMovesTo(const TBoard& board, const TDestinationSets& destinations, std::uint8_t to, TMoveList& list) {
   list.count = 0;
   if (!IsBoardSquare(to)) return;
-  const TDestinationSets destinations(board);
   TOrderedList ordered(board, destinations, list);
   const TBitboard target = Bit(SquareIndex(to));
   for (TBitboard own = board.side[board.toMove]; own != 0;) ordered.PieceMoves(PopFirst(own), target);

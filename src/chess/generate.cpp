@@ -6,6 +6,7 @@
 #include "chess/board_move_list.h"
 #include "chess/board_moves.h"
 #include "chess/directions.h"
+#include "chess/kept_position.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
 
@@ -204,8 +205,8 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table) {
 
 int GenerateMovesTo(const TPosition& pos, std::uint8_t to, TMoveList& list) {
   list.count = 0;
-  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
-    chess_detail::ListLegalMovesTo(board, to, list);
+  if (const chess_detail::TKeptPosition* kept = chess_detail::KeptPosition(pos)) {
+    chess_detail::ListLegalMovesTo(kept->board, kept->destinations, to, list);
     return list.count;
   }
   TMoveList all;

@@ -1,6 +1,6 @@
 #include "chess/played_move.h"
 
-#include "chess/board_destinations.h"
+#include "chess/kept_position.h"
 #include "chess/directions.h"
 
 namespace chess_detail {
@@ -37,14 +37,16 @@ TBoard BoardAfter(const TBoard& board, TKind kind, int from, int to, char promot
   return Played(board, kind, from, to);
 }
 
-// The fast path: false when the move is not legal.
-bool PlayOnBoard(const TPosition& pos, const TBoard& board, const TMove& move, TPlayedMove& played) {
+// The fast path: false when the move is not legal. The board after the move becomes the kept
+// one, ready for the next move of the game.
+bool PlayOnBoard(const TPosition& pos, const TKeptPosition& kept, const TMove& move, TPlayedMove& played) {
   if (!IsBoardSquare(move.to)) return false;
+  const TBoard& board = kept.board;
+  const TDestinationSets& destinations = kept.destinations;
   const int from = SquareIndex(move.from);
   const int to = SquareIndex(move.to);
   const int us = board.toMove;
   if ((board.side[us] & Bit(from)) == 0) return false;
-  const TDestinationSets destinations(board);
   const TKind kind = KindOn(board, from);
   if (!destinations.Reaches(from, to) || !FitsPromotion(kind, to, move.promotion)) return false;
 
@@ -53,14 +55,14 @@ bool PlayOnBoard(const TPosition& pos, const TBoard& board, const TMove& move, T
     const int other = PopFirst(others);
     if ((destinations.to[static_cast<std::size_t>(other)] & Bit(to)) != 0) twins |= Bit(other);
   }
-
-  const TAttackTables& tables = AttackTables();
   const TBoard next = BoardAfter(board, kind, from, to, move.promotion);
-  const int king = std::countr_zero(next.Pieces(next.toMove, kKing));
-  played.check = AttackedBy(tables, next, king, us, next.Occupied());
-  played.twins = twins;
+  // `kept` is replaced from here on.
   played.after = MakeMove(pos, move, true);
-  if (CountLegalMoves(tables, next) == 0) {
+  const bool hasMoves = KeepPosition(played.after, next).destinations.Any();
+  const int king = std::countr_zero(next.Pieces(next.toMove, kKing));
+  played.check = AttackedBy(AttackTables(), next, king, us, next.Occupied());
+  played.twins = twins;
+  if (!hasMoves) {
     const bool white = next.toMove == kWhite;
     played.after.SetState(white ? (played.check ? stWhiteCheckmated : stWhiteStalemated)
                                 : (played.check ? stBlackCheckmated : stBlackStalemated));
@@ -89,8 +91,8 @@ std::uint64_t TwinSquares(const TPosition& pos, std::uint8_t from, std::uint8_t 
 
 bool PlayLegalMove(const TPosition& pos, const TMove& move, TPlayedMove& played) {
   if (!IsBoardSquare(move.from)) return false;
-  if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
-    return chess_detail::PlayOnBoard(pos, board, move, played);
+  if (const chess_detail::TKeptPosition* kept = chess_detail::KeptPosition(pos)) {
+    return chess_detail::PlayOnBoard(pos, *kept, move, played);
   }
   TMoveList list;
   GenerateMoveList(pos, move.from, list);

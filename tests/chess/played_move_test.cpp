@@ -57,5 +57,37 @@ TEST(PlayedMoveTest, AlteredPositionsGiveWhatTheSeparateCallsGive) {
   for (int round = 0; round < 200; ++round) ExpectSameAsSeparateCalls(AlteredPosition(positions, random));
 }
 
+// Played one after the other, each move hands its board over to the next questions: the moves to
+// each square and the next move played still agree with the functions that read the board anew.
+TEST(PlayedMoveTest, GamesPlayedMoveByMoveAgreeWithTheSeparateCalls) {
+  for (const char* fen : {"startpos", kKiwipete, kPromotions, kDiscovered, kCornerPromotions,
+                          "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1"}) {
+    TPosition pos = std::string_view(fen) == "startpos" ? StartPosition() : Fen(fen);
+    std::mt19937 random(7);
+    for (int ply = 0; ply < 80; ++ply) {
+      TMoveList all;
+      if (GenerateMoveList(pos, 0, all) == 0) break;
+      for (int index = 0; index < 64; ++index) {
+        const std::uint8_t square = SquareFromIndex(index);
+        std::vector<TMove> expected;
+        for (int n = 0; n < all.count; ++n) {
+          if (all.move[static_cast<std::size_t>(n)].to == square) expected.push_back(all.move[static_cast<std::size_t>(n)]);
+        }
+        TMoveList to;
+        GenerateMovesTo(pos, square, to);
+        ASSERT_EQ(std::vector<TMove>(to.move.begin(), to.move.begin() + to.count), expected) << PositionToFen(pos);
+      }
+      const TMove move = all.move[std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(all.count - 1))(random)];
+      std::string text = move.Text();
+      TPlayedMove played;
+      ASSERT_TRUE(PlayLegalMove(pos, move, played)) << PositionToFen(pos) << " " << text;
+      ASSERT_EQ(played.after, MakeMove(pos, move, false)) << PositionToFen(pos) << " " << text;
+      std::string separate = text;
+      ASSERT_EQ(MoveNotation(ntAlgebraic, pos, text, played), MoveNotation(ntAlgebraic, pos, separate));
+      pos = played.after;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chess_test
