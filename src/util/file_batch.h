@@ -33,7 +33,8 @@ class TFileBatch {
  private:
   struct TEntry {
     std::string name;
-    std::string newName;
+    std::string systemName;     // the name as the system spells it
+    std::string systemNewName;  // the new file beside it, as the system spells it
   };
   void RemoveNewFiles();
 
