@@ -9,11 +9,11 @@
 #include <ostream>
 
 #include "command.h"
+#include "pgn_import_ahead.h"
 #include "game/game_file.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
-#include "pgn/pgn_reader.h"
 #include "platform/system_names.h"
 #include "record_text.h"
 #include "util/error_text.h"
@@ -102,9 +102,11 @@ int RunPgnImport(const TCommandCall& call) {
   // The game files are synced once, at the end, rather than each on its own.
   TFileBatch batch;
   const TFolderNames present(dir);
-  TPgnReader reader(text);
-  TPgnGame pgn;
-  for (int number = 1; reader.Next(pgn); ++number) {
+  TGamesAhead games(text);
+  for (int number = 1;; ++number) {
+    const std::unique_ptr<TImportedGame> next = games.Next();
+    if (next == nullptr) break;
+    const TPgnGame& pgn = next->pgn;
     const std::string label = GameLabel(pgn, number);
     for (const std::string& problem : pgn.problems) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(PgnTextToCp437(problem)) << '\n';
@@ -112,8 +114,8 @@ int RunPgnImport(const TCommandCall& call) {
     if (pgn.moreProblems > 0) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << pgn.moreProblems << " more such texts\n";
     }
-    TGameRecord game;
-    const TPgnImport imported = ImportPgnGame(pgn, game);
+    TGameRecord& game = next->game;
+    const TPgnImport& imported = next->imported;
     if (!imported.Ok()) {
       call.err << "vmtool pgn-import: " << label << ": game skipped: " << imported.error << '\n';
       ++totals.skipped;
