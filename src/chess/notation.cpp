@@ -128,9 +128,12 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
     const bool whiteMoved = pos.State() == stWhiteToMove;
     return !KingSafe(MakeMove(pos, text, true), !whiteMoved);
   };
-  return Notation(type, pos, text, givesCheck, [&](std::uint8_t from, std::uint8_t to) { return TwinSquares(pos, from, to); });
+  const auto twins = [&](std::uint8_t from, std::uint8_t to) { return TwinSquares(pos, from, to); };
+  return Notation(type, pos, text, givesCheck, twins);
 }
 
 std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text, const TPlayedMove& played) {
-  return Notation(type, pos, text, [&] { return played.check; }, [&](std::uint8_t, std::uint8_t) { return played.twins; });
+  const auto givesCheck = [&] { return played.check; };
+  const auto twins = [&](std::uint8_t, std::uint8_t) { return played.twins; };
+  return Notation(type, pos, text, givesCheck, twins);
 }

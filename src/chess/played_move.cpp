@@ -75,6 +75,7 @@ bool PlayOnBoard(const TPosition& pos, const TKeptPosition& kept, const TMove& m
 
 std::uint64_t TwinSquares(const TPosition& pos, std::uint8_t from, std::uint8_t to) {
   using chess_detail::IsRookCode;
+  if (!IsBoardSquare(from)) return 0;
   const std::uint8_t moving = pos.cell[from];
   TMoveList list;
   GenerateMovesTo(pos, to, list);

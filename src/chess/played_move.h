@@ -20,5 +20,5 @@ struct TPlayedMove {
 bool PlayLegalMove(const TPosition& pos, const TMove& move, TPlayedMove& played);
 
 // The squares (bit SquareIndex) of the pieces of `pos` other than the one on `from` that are of
-// its kind (rooks moved or not) and have a legal move to `to`.
+// its kind (rooks moved or not) and have a legal move to `to`; none when `from` is no board square.
 std::uint64_t TwinSquares(const TPosition& pos, std::uint8_t from, std::uint8_t to);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <unordered_set>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,5 +39,5 @@ class TFileBatch {
   void RemoveNewFiles();
 
   std::vector<TEntry> entries_;
-  std::set<std::string> names_;
+  std::unordered_set<std::string> names_;
 };
