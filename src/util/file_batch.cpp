@@ -60,7 +60,7 @@ std::int16_t TFileBatch::Commit() {
   for (const TEntry& entry : entries_) {
     const std::string_view name = entry.name;
     const std::string_view prefix = name.substr(0, name.rfind('/') + 1);
-    if (!folders.empty() && prefix == lastPrefix) continue;  // the games of an import share one
+    if (!folders.empty() && prefix == lastPrefix) continue;  // names in one folder follow each other
     folders.insert(DirOfPath(entry.name));
     lastPrefix = prefix;
   }

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "util/io_error.h"
