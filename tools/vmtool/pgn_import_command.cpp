@@ -16,6 +16,7 @@
 #include "pgn/pgn_names.h"
 #include "platform/system_names.h"
 #include "record_text.h"
+#include "util/background_sync.h"
 #include "util/error_text.h"
 #include "util/files.h"
 #include "util/folder_names.h"
@@ -103,6 +104,7 @@ int RunPgnImport(const TCommandCall& call) {
   TFileBatch batch;
   const TFolderNames present(dir);
   TGamesAhead games(text);
+  TBackgroundSync earlySync(dir);  // stopped before the batch's own sync
   for (int number = 1;; ++number) {
     const std::unique_ptr<TImportedGame> next = games.Next();
     if (next == nullptr) break;
@@ -125,6 +127,7 @@ int RunPgnImport(const TCommandCall& call) {
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
     game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
+      earlySync.Stop();
       static_cast<void>(batch.Commit());  // the games before this one are imported all the same
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
@@ -139,6 +142,7 @@ int RunPgnImport(const TCommandCall& call) {
     }
     call.out << '\n';
   }
+  earlySync.Stop();
   if (const std::int16_t error = batch.Commit(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
   call.out << Plural(totals.imported, "game") << " imported";
   if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
