@@ -1,6 +1,6 @@
 #include "chess/board_move_list.h"
 
-#include "chess/board_moves.h"
+#include "chess/board_destinations.h"
 #include "chess/directions.h"
 
 namespace chess_detail {
@@ -21,32 +21,14 @@ constexpr auto kRaySets = [] {
   return sets;
 }();
 
-// The legal destinations of each piece, by the square index it stands on.
-struct TDestinationSets {
-  std::array<TBitboard, 64> to{};
-  TBitboard castling = 0;  // the king's castling destinations
-  int enPassant = kNoSquare;
-
-  void Piece(TKind, int from, TBitboard destinations) { to[static_cast<std::size_t>(from)] |= destinations; }
-  void Pawns(TBitboard destinations, int offset) {
-    while (destinations != 0) {
-      const int square = PopFirst(destinations);
-      to[static_cast<std::size_t>(square - offset)] |= Bit(square);
-    }
-  }
-  void EnPassant(int from) { to[static_cast<std::size_t>(from)] |= Bit(enPassant); }
-  void Castle(int kingTo) { castling |= Bit(kingTo); }
-};
-
 class TOrderedList {
  public:
-  TOrderedList(const TBoard& board, TMoveList& list) : board_(board), list_(list) {
-    destinations_.enPassant = board.enPassant;
-    TLegalMoves(AttackTables(), board).Generate(destinations_);
-  }
+  TOrderedList(const TBoard& board, const TDestinationSets& destinations, TMoveList& list)
+      : board_(board), destinations_(destinations), list_(list) {}
 
-  void PieceMoves(int from) {
-    const TBitboard to = destinations_.to[static_cast<std::size_t>(from)];
+  // The moves of the piece on `from` that end on a square of `only`.
+  void PieceMoves(int from, TBitboard only = ~TBitboard{0}) {
+    const TBitboard to = destinations_.to[static_cast<std::size_t>(from)] & only;
     if (to == 0) return;
     const TBitboard square = Bit(from);
     if ((board_.kind[kPawn] & square) != 0) {
@@ -66,9 +48,9 @@ class TOrderedList {
     }
   }
 
-  void CastlingMoves() {
+  void CastlingMoves(TBitboard only = ~TBitboard{0}) {
     const int home = board_.toMove == kWhite ? 4 : 60;
-    for (TBitboard set = destinations_.castling; set != 0;) Add(home, PopFirst(set), ' ');  // c-file first
+    for (TBitboard set = destinations_.castling & only; set != 0;) Add(home, PopFirst(set), ' ');  // c-file first
   }
 
  private:
@@ -104,15 +86,16 @@ class TOrderedList {
   }
 
   const TBoard& board_;
+  const TDestinationSets& destinations_;
   TMoveList& list_;
-  TDestinationSets destinations_;
 };
 
 }  // namespace
 
 void ListLegalMoves(const TBoard& board, std::uint8_t from, TMoveList& list) {
   list.count = 0;
-  TOrderedList ordered(board, list);
+  const TDestinationSets destinations(board);
+  TOrderedList ordered(board, destinations, list);
   if (IsBoardSquare(from)) {
     const int index = SquareIndex(from);
     ordered.PieceMoves(index);
@@ -121,6 +104,15 @@ void ListLegalMoves(const TBoard& board, std::uint8_t from, TMoveList& list) {
   }
   for (TBitboard own = board.side[board.toMove]; own != 0;) ordered.PieceMoves(PopFirst(own));
   ordered.CastlingMoves();
+}
+
+void ListLegalMovesTo(const TBoard& board, const TDestinationSets& destinations, std::uint8_t to, TMoveList& list) {
+  list.count = 0;
+  if (!IsBoardSquare(to)) return;
+  TOrderedList ordered(board, destinations, list);
+  const TBitboard target = Bit(SquareIndex(to));
+  for (TBitboard own = board.side[board.toMove]; own != 0;) ordered.PieceMoves(PopFirst(own), target);
+  ordered.CastlingMoves(target);
 }
 
 }  // namespace chess_detail

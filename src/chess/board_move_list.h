@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chess/board.h"
+#include "chess/board_destinations.h"
 #include "chess/moves.h"
 
 namespace chess_detail {
@@ -13,5 +14,8 @@ namespace chess_detail {
 // castling last, long before short); when `from` is a board square only the moves of the piece
 // there, castling only from the king's square.
 void ListLegalMoves(const TBoard& board, std::uint8_t from, TMoveList& list);
+// The moves of that list that end on `to`, in the same order, from the board's legal
+// destinations; none when `to` is no board square.
+void ListLegalMovesTo(const TBoard& board, const TDestinationSets& destinations, std::uint8_t to, TMoveList& list);
 
 }  // namespace chess_detail

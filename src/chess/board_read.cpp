@@ -1,5 +1,8 @@
 #include "chess/board.h"
 
+#include <bit>
+#include <cstring>
+
 namespace chess_detail {
 namespace {
 
@@ -61,21 +64,28 @@ bool ReadBoard(const TPosition& pos, TBoard& board) {
   board.toMove = static_cast<std::uint8_t>(pos.State() == stWhiteToMove ? kWhite : kBlack);
   int marked = -1;  // the square index of the pawn with the en-passant mark
   for (int rank = 0; rank < 8; ++rank) {
-    for (int file = 0; file < 8; ++file) {
-      const std::uint8_t code = pos.cell[static_cast<std::size_t>(10 * rank + 12 + file)];
-      if (code == pcEmpty) continue;
+    // The eight cells of the rank at once, so that empty squares cost nothing.
+    std::uint64_t row = 0;
+    std::memcpy(&row, &pos.cell[static_cast<std::size_t>(10 * rank + 12)], sizeof row);
+    while (row != 0) {
+      const int lowest = std::countr_zero(row) & ~7;
+      const auto code = static_cast<std::uint8_t>(row >> lowest);
+      row &= ~(std::uint64_t{0xFF} << lowest);
+      const int file = std::endian::native == std::endian::little ? lowest / 8 : 7 - lowest / 8;
       const TCodeInfo info = kCodeInfo[code];
       const int index = 8 * rank + file;
-      switch (info.check) {
-        case TCodeInfo::TCheck::kNone: break;
-        case TCodeInfo::TCheck::kNoPiece: return false;
-        case TCodeInfo::TCheck::kMarkedPawn:
-          if (marked >= 0) return false;
-          marked = index;
-          break;
-        case TCodeInfo::TCheck::kUnmoved:
-          if (!AtHome(code, index)) return false;
-          break;
+      if (info.check != TCodeInfo::TCheck::kNone) [[unlikely]] {
+        switch (info.check) {
+          case TCodeInfo::TCheck::kNone: break;
+          case TCodeInfo::TCheck::kNoPiece: return false;
+          case TCodeInfo::TCheck::kMarkedPawn:
+            if (marked >= 0) return false;
+            marked = index;
+            break;
+          case TCodeInfo::TCheck::kUnmoved:
+            if (!AtHome(code, index)) return false;
+            break;
+        }
       }
       board.kind[info.kind] |= Bit(index);
       board.side[info.colour] |= Bit(index);

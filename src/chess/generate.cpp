@@ -6,6 +6,7 @@
 #include "chess/board_move_list.h"
 #include "chess/board_moves.h"
 #include "chess/directions.h"
+#include "chess/kept_position.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
 #include "util/text.h"
@@ -203,20 +204,42 @@ int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table) {
   return table.count;
 }
 
-bool IsLegalMove(const TPosition& pos, std::string& text) {
+int GenerateMovesTo(const TPosition& pos, std::uint8_t to, TMoveList& list) {
+  list.count = 0;
+  if (const chess_detail::TKeptPosition* kept = chess_detail::KeptPosition(pos)) {
+    chess_detail::ListLegalMovesTo(kept->board, kept->destinations, to, list);
+    return list.count;
+  }
+  TMoveList all;
+  GenerateMoveList(pos, 0, all);
+  for (int i = 0; i < all.count; ++i) {
+    const TMove& move = all.move[static_cast<std::size_t>(i)];
+    if (move.to == to) list.move[static_cast<std::size_t>(list.count++)] = move;
+  }
+  return list.count;
+}
+
+bool ReadMoveText(std::string& text, TMove& move) {
   for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
     if (i < text.size()) text[i] = LoCaseChar(text[i]);
   }
-  if (text == "0-1") return IsWhiteSideState(pos.State());
-  if (text == "1-0") return IsBlackSideState(pos.State());
   if (text.size() == 4) text.push_back(' ');
   if (text.size() != 5) return false;
-  const std::uint8_t from = SquareOf(std::string_view(text).substr(0, 2));
-  if (!IsBoardSquare(from)) return false;
-  TMoveTable table;
-  const int count = GenerateMoves(pos, from, table);
-  for (int n = 1; n <= count; ++n) {
-    if (table.Move(n) == text) return true;
+  const std::string_view view(text);
+  move = TMove{SquareOf(view.substr(0, 2)), SquareOf(view.substr(2, 2)), text[4]};
+  return IsBoardSquare(move.from);
+}
+
+bool IsLegalMove(const TPosition& pos, std::string& text) {
+  // The lowering of ReadMoveText leaves both result texts as they are.
+  if (text == "0-1") return IsWhiteSideState(pos.State());
+  if (text == "1-0") return IsBlackSideState(pos.State());
+  TMove move{};
+  if (!ReadMoveText(text, move)) return false;
+  TMoveList list;
+  const int count = GenerateMoveList(pos, move.from, list);
+  for (int n = 0; n < count; ++n) {
+    if (list.move[static_cast<std::size_t>(n)] == move) return true;
   }
   return false;
 }

@@ -70,6 +70,10 @@ bool KingSafe(const TPosition& pos, bool white);
 // own unmoved rook.
 int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list);
 
+// The moves of GenerateMoveList(pos, 0, list) that end on `to`, in the same order, into `list`;
+// their number.
+int GenerateMovesTo(const TPosition& pos, std::uint8_t to, TMoveList& list);
+
 // GenerateMoveList with the moves written as texts: entries 1..n are filled, every other entry is
 // five blanks, and n is returned (and kept in table.count).
 int GenerateMoves(const TPosition& pos, std::uint8_t from, TMoveTable& table);
@@ -94,3 +98,8 @@ TPosition MakeMove(const TPosition& pos, std::string_view text, bool quick);
 // 3 are lowered (A-Z only) and a four-character text gets a trailing blank. "0-1" is accepted while
 // the state is one of WhiteSideStates, "1-0" while it is one of BlackSideStates.
 bool IsLegalMove(const TPosition& pos, std::string& text);
+
+// Normalises a move text in place as IsLegalMove does and reads it into `move`; false when it is
+// then not five characters starting with a board square. The move is IsLegalMove's exactly when
+// it is among GenerateMoveList's moves.
+bool ReadMoveText(std::string& text, TMove& move);

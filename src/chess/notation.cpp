@@ -5,21 +5,15 @@
 
 #include "chess/directions.h"
 #include "chess/moves.h"
+#include "chess/played_move.h"
 #include "util/text.h"
 
 namespace {
 
 using chess_detail::IsKingCode;
 using chess_detail::IsPawnCode;
-using chess_detail::IsRookCode;
 
 constexpr const char* kDescriptiveFiles[8] = {"QR", "QN", "QB", "Q", "K", "KB", "KN", "KR"};
-
-// Pieces that count as the same kind as `code` when looking for a twin.
-bool SameKind(std::uint8_t code, std::uint8_t moving) {
-  if (IsRookCode(moving)) return IsRookCode(code) && IsWhitePiece(code) == IsWhitePiece(moving);
-  return code == moving;
-}
 
 std::string ResultText(std::uint8_t state) {
   switch (state) {
@@ -37,46 +31,33 @@ std::string ResultText(std::uint8_t state) {
   }
 }
 
-// "+" or "ch" when the move leaves the other side's king attacked.
-std::string CheckPart(bool algebraic, const TPosition& pos, std::string_view text) {
-  const bool whiteMoved = pos.State() == stWhiteToMove;
-  if (KingSafe(MakeMove(pos, text, true), !whiteMoved)) return {};
+std::string CheckPart(bool algebraic, bool check) {
+  if (!check) return {};
   return algebraic ? "+" : "ch";
 }
 
-}  // namespace
-
-std::string DescriptiveSquare(std::uint8_t square, bool whiteView) {
-  if (square > 99) return {};
-  const int rank = square / 10;
-  const int file = square % 10;
-  std::string name = file >= 2 && file <= 9 ? kDescriptiveFiles[file - 2] : "";
-  return name + std::to_string(whiteView ? rank : 9 - rank);
-}
-
-std::string Disambiguation(const TPosition& pos, std::uint8_t from, std::uint8_t to) {
-  if (!IsBoardSquare(from)) return {};
-  const std::uint8_t moving = pos.cell[from];
-  TMoveList list;
-  GenerateMoveList(pos, 0, list);
-  bool twin = false;
+// File letter, rank digit or both of `from` that tell it apart from the twin squares
+// (bit SquareIndex); nothing without twins.
+std::string DisambiguationAmong(std::uint8_t from, std::uint64_t twins) {
+  if (twins == 0) return {};
+  const int index = SquareIndex(from);
   bool sameFile = false;
   bool sameRank = false;
-  for (int i = 0; i < list.count; ++i) {
-    const TMove& other = list.move[static_cast<std::size_t>(i)];
-    if (other.to != to || other.from == from || !SameKind(pos.cell[other.from], moving)) continue;
-    twin = true;
-    sameFile = sameFile || other.from % 10 == from % 10;
-    sameRank = sameRank || other.from / 10 == from / 10;
+  for (int other = 0; other < 64; ++other) {
+    if (((twins >> other) & 1) == 0) continue;
+    sameFile = sameFile || (other & 7) == (index & 7);
+    sameRank = sameRank || (other >> 3) == (index >> 3);
   }
   const std::string name = SquareName(from);
-  if (!twin) return {};
   if (!sameFile) return name.substr(0, 1);
   if (!sameRank) return name.substr(1, 1);
   return name;
 }
 
-std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text) {
+// The notation of the move, asking `givesCheck()` whether it checks and `twins(from, to)` for
+// the other pieces of its kind that reach its square, each only when the text needs it.
+template <class Check, class Twins>
+std::string Notation(std::uint16_t type, const TPosition& pos, std::string& text, Check givesCheck, Twins twins) {
   if (std::string result = ResultText(pos.State()); !result.empty()) return result;
   if ((type != ntAlgebraic && type != ntDescriptive) || text.size() < 4) return text;
   const bool algebraic = type == ntAlgebraic;
@@ -87,7 +68,7 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
   const std::uint8_t piece = pos.cell[from];
   const std::uint8_t target = pos.cell[to];
   if (IsKingCode(piece) && (to == from + 2 || to + 2 == from)) {
-    return (to < from ? "O-O-O" : "O-O") + CheckPart(algebraic, pos, text);
+    return (to < from ? "O-O-O" : "O-O") + CheckPart(algebraic, givesCheck());
   }
 
   const int distance = std::abs(to - from);
@@ -102,7 +83,7 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
   } else if (pawn) {
     if (distance != 10 && distance != 20) piecePart = SquareName(from).substr(0, 1);
   } else {
-    piecePart = PieceLetter(piece) + Disambiguation(pos, from, to);
+    piecePart = PieceLetter(piece) + DisambiguationAmong(from, twins(from, to));
   }
 
   std::string destination;
@@ -125,5 +106,35 @@ std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& 
     suffix = " ep";
   }
 
-  return piecePart + (capture ? "x" : algebraic ? "" : "-") + destination + suffix + CheckPart(algebraic, pos, text);
+  return piecePart + (capture ? "x" : algebraic ? "" : "-") + destination + suffix + CheckPart(algebraic, givesCheck());
+}
+
+}  // namespace
+
+std::string DescriptiveSquare(std::uint8_t square, bool whiteView) {
+  if (square > 99) return {};
+  const int rank = square / 10;
+  const int file = square % 10;
+  std::string name = file >= 2 && file <= 9 ? kDescriptiveFiles[file - 2] : "";
+  return name + std::to_string(whiteView ? rank : 9 - rank);
+}
+
+std::string Disambiguation(const TPosition& pos, std::uint8_t from, std::uint8_t to) {
+  if (!IsBoardSquare(from)) return {};
+  return DisambiguationAmong(from, TwinSquares(pos, from, to));
+}
+
+std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text) {
+  const auto givesCheck = [&] {
+    const bool whiteMoved = pos.State() == stWhiteToMove;
+    return !KingSafe(MakeMove(pos, text, true), !whiteMoved);
+  };
+  const auto twins = [&](std::uint8_t from, std::uint8_t to) { return TwinSquares(pos, from, to); };
+  return Notation(type, pos, text, givesCheck, twins);
+}
+
+std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text, const TPlayedMove& played) {
+  const auto givesCheck = [&] { return played.check; };
+  const auto twins = [&](std::uint8_t, std::uint8_t) { return played.twins; };
+  return Notation(type, pos, text, givesCheck, twins);
 }

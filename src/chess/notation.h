@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "chess/played_move.h"
 #include "chess/position.h"
 
 enum : std::uint16_t { ntCoordinate = 0, ntAlgebraic = 1, ntDescriptive = 2 };
@@ -13,6 +14,9 @@ enum : std::uint16_t { ntCoordinate = 0, ntAlgebraic = 1, ntDescriptive = 2 };
 // a position in a final state gives the game's result ("Draw", "0-1", "1-0") instead. Notating a
 // move other than castling in algebraic or descriptive pads the caller's text to five characters.
 std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text);
+// The same for the move `text` that PlayLegalMove played from `pos` into `played`, without
+// working out its check and its twins again.
+std::string MoveNotation(std::uint16_t type, const TPosition& pos, std::string& text, const TPlayedMove& played);
 
 // The descriptive name of a square seen from one side ("K4" for e4 from White, "K5" from Black);
 // a cell outside files a-h gives the rank digit alone, a byte past the grid the empty text.

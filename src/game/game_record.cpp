@@ -2,6 +2,7 @@
 
 #include "chess/moves.h"
 #include "chess/notation.h"
+#include "chess/played_move.h"
 #include "util/text.h"
 
 namespace {
@@ -47,14 +48,18 @@ bool TGameRecord::PlayMove(const TStoredMove& m) {
   // A damaged length byte, or a result text that names no squares, is no move.
   if (m.Text.length > m.Text.Capacity() || currentPly_ >= kMaxMoves) return false;
   std::string text = m.Text.Str();
-  if (text == "0-1" || text == "1-0" || !IsLegalMove(current_, text)) return false;
+  TMove move{};
+  TPlayedMove played;
+  if (text == "0-1" || text == "1-0" || !ReadMoveText(text, move) || !PlayLegalMove(current_, move, played)) {
+    return false;
+  }
 
   DeleteMovesAfterCurrent();
   TMoveRecord record;
-  record.Position = MakeMove(current_, text, false);
+  record.Position = played.after;
   std::string coordinate = Trim(text);
-  record.Algebraic = MoveNotation(ntAlgebraic, current_, coordinate);  // pads all but castling
-  record.Descriptive = MoveNotation(ntDescriptive, current_, coordinate);
+  record.Algebraic = MoveNotation(ntAlgebraic, current_, coordinate, played);  // pads all but castling
+  record.Descriptive = MoveNotation(ntDescriptive, current_, coordinate, played);
   record.Coordinate = m.Text;  // keeps the bytes after the text as the stored move had them
   record.Coordinate = coordinate;
   record.Note = m.Note;

@@ -119,8 +119,13 @@ std::string SanText(const TPosition& pos, const TMove& move) {
 TSanMatch MatchMove(const TPosition& pos, std::string_view text, TMove& move) {
   const std::optional<TMoveWords> words = ReadWords(text);
   if (!words) return TSanMatch::Unreadable;
+  // Every move but castling must end on the named square: only those are looked at.
   TMoveList list;
-  GenerateMoveList(pos, 0, list);
+  if (words->castling != 0) {
+    GenerateMoveList(pos, 0, list);
+  } else {
+    GenerateMovesTo(pos, words->to, list);
+  }
   int found = 0;
   for (int i = 0; i < list.count; ++i) {
     const TMove& candidate = list.move[static_cast<std::size_t>(i)];

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "util/system_names.h"
@@ -28,7 +29,7 @@ int SyncFileSystemOf(const std::string& folder) {
 TFileBatch::~TFileBatch() { RemoveNewFiles(); }
 
 void TFileBatch::RemoveNewFiles() {
-  for (const TEntry& entry : entries_) ::unlink(NameToSystem(entry.newName).c_str());
+  for (const TEntry& entry : entries_) ::unlink(entry.systemNewName.c_str());
   entries_.clear();
   names_.clear();
 }
@@ -36,13 +37,13 @@ void TFileBatch::RemoveNewFiles() {
 std::int16_t TFileBatch::Add(const std::string& name, std::span<const std::uint8_t> bytes) {
   if (name.empty()) return ioFileNotAssigned;
   if (Holds(name)) return IoErrorCode(EEXIST, TIoAction::Create);
-  TEntry entry{name, {}};
-  const int fd = CreateNewFileBeside(name, entry.newName);
+  TEntry entry{name, NameToSystem(name), {}};
+  const int fd = CreateNewSystemFileBeside(entry.systemName, entry.systemNewName);
   if (fd < 0) return errno == ENOENT ? ioPathNotFound : IoErrorCode(errno, TIoAction::Create);
   const int failed = WriteAllBytes(fd, bytes.data(), bytes.size());
   const int closed = ::close(fd) == 0 ? 0 : errno;
   if (failed != 0 || closed != 0) {
-    ::unlink(NameToSystem(entry.newName).c_str());
+    ::unlink(entry.systemNewName.c_str());
     const std::int16_t error = IoErrorCode(failed != 0 ? failed : closed, TIoAction::Write);
     return error != 0 ? error : ioDiskWriteError;
   }
@@ -53,7 +54,14 @@ std::int16_t TFileBatch::Add(const std::string& name, std::span<const std::uint8
 
 std::int16_t TFileBatch::Commit() {
   std::set<std::string> folders;
-  for (const TEntry& entry : entries_) folders.insert(DirOfPath(entry.name));
+  std::string_view lastPrefix;  // the directory part of the last name, as written
+  for (const TEntry& entry : entries_) {
+    const std::string_view name = entry.name;
+    const std::string_view prefix = name.substr(0, name.rfind('/') + 1);
+    if (!folders.empty() && prefix == lastPrefix) continue;  // names in one folder follow each other
+    folders.insert(DirOfPath(entry.name));
+    lastPrefix = prefix;
+  }
   // One sync of each file system writes every new file out, far faster than a sync per file.
   for (const std::string& folder : folders) {
     if (const int failed = SyncFileSystemOf(folder); failed != 0) {
@@ -65,7 +73,7 @@ std::int16_t TFileBatch::Commit() {
   std::size_t renamed = 0;
   for (; renamed < entries_.size(); ++renamed) {
     const TEntry& entry = entries_[renamed];
-    if (std::rename(NameToSystem(entry.newName).c_str(), NameToSystem(entry.name).c_str()) != 0) {
+    if (std::rename(entry.systemNewName.c_str(), entry.systemName.c_str()) != 0) {
       error = IoErrorCode(errno, TIoAction::Rename);
       break;
     }

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "util/io_error.h"
@@ -33,10 +33,11 @@ class TFileBatch {
  private:
   struct TEntry {
     std::string name;
-    std::string newName;
+    std::string systemName;     // the name as the system spells it
+    std::string systemNewName;  // the new file beside it, as the system spells it
   };
   void RemoveNewFiles();
 
   std::vector<TEntry> entries_;
-  std::set<std::string> names_;
+  std::unordered_set<std::string> names_;
 };

@@ -20,18 +20,27 @@ std::string NewFileName(const std::string& name, int attempt) {
 
 }  // namespace
 
-int CreateNewFileBeside(const std::string& name, std::string& newName) {
+int CreateNewSystemFileBeside(const std::string& systemName, std::string& systemNewName) {
   int lastErrno = 0;
   for (int attempt = 1; attempt <= kTempNameTries; ++attempt) {
-    newName = NewFileName(name, attempt);
-    const int fd = ::open(NameToSystem(newName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    systemNewName = NewFileName(systemName, attempt);
+    const int fd = ::open(systemNewName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     lastErrno = errno;
     if (lastErrno != EEXIST) break;
   }
-  newName.clear();
+  systemNewName.clear();
   errno = lastErrno;
   return -1;
+}
+
+int CreateNewFileBeside(const std::string& name, std::string& newName) {
+  const std::string systemName = NameToSystem(name);
+  std::string systemNewName;
+  const int fd = CreateNewSystemFileBeside(systemName, systemNewName);
+  // The ASCII ending of the new name reads the same in both spellings.
+  newName = fd >= 0 ? name + systemNewName.substr(systemName.size()) : "";
+  return fd;
 }
 
 void RemoveStaleNewFiles(const std::string& name) {

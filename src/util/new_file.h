@@ -9,6 +9,9 @@
 // Creates a new, empty file beside `name` under the first free one of NAME.new, NAME.new2...
 // (a limited number of tries). The descriptor, with `newName` set; or -1 with errno set.
 int CreateNewFileBeside(const std::string& name, std::string& newName);
+// The same for a name in the system's spelling (util/system_names.h), giving the new name in
+// that spelling.
+int CreateNewSystemFileBeside(const std::string& systemName, std::string& systemNewName);
 // Removes the new files that an interrupted save of the name left: regular files of exactly the
 // names CreateNewFileBeside gives, nothing else.
 void RemoveStaleNewFiles(const std::string& name);

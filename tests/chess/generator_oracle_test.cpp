@@ -12,9 +12,20 @@ void ExpectSameAsOracle(const TPosition& pos, bool everySquare) {
   TReferenceGenerator oracle(pos);
   ASSERT_EQ(MoveTexts(pos), oracle.Moves(0)) << PositionToFen(pos);
   if (!everySquare) return;
+  const std::vector<std::string> all = oracle.Moves(0);
   for (int index = 0; index < 64; ++index) {
     const std::uint8_t square = SquareFromIndex(index);
     ASSERT_EQ(MoveTexts(pos, square), oracle.Moves(square)) << PositionToFen(pos) << " from " << SquareName(square);
+    // The moves to the square: the oracle's moves ending there, in its order.
+    std::vector<std::string> expected;
+    for (const std::string& text : all) {
+      if (text.substr(2, 2) == SquareName(square)) expected.push_back(text);
+    }
+    TMoveList list;
+    GenerateMovesTo(pos, square, list);
+    std::vector<std::string> listed;
+    for (int n = 0; n < list.count; ++n) listed.push_back(list.move[static_cast<std::size_t>(n)].Text());
+    ASSERT_EQ(listed, expected) << PositionToFen(pos) << " to " << SquareName(square);
   }
 }
 

@@ -4,21 +4,22 @@
 // summary; a game that cannot be taken, and whatever was skipped inside a game, gets a line on
 // stderr. Exit status 0; 1 when a game was skipped; 2 when the file cannot be read or a game file
 // cannot be written.
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
 #include "command.h"
+#include "pgn_import_ahead.h"
 #include "game/game_file.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
-#include "pgn/pgn_reader.h"
-#include "util/system_names.h"
 #include "record_text.h"
+#include "util/background_sync.h"
 #include "util/error_text.h"
 #include "util/files.h"
+#include "util/folder_names.h"
+#include "util/system_names.h"
 
 namespace {
 
@@ -50,15 +51,15 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   return label + ")";
 }
 
-// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it has yet, nor a
-// game of the batch.
-std::string FreeName(const std::string& dir, const std::string& stem, const TFileBatch& batch) {
-  const std::string base = dir.ends_with('/') ? dir + stem : dir + "/" + stem;
+// The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it had when the
+// import began, nor a game of the batch.
+std::string FreeName(const std::string& dir, const TFolderNames& present, const std::string& stem,
+                     const TFileBatch& batch) {
+  const std::string folder = dir.ends_with('/') ? dir : dir + "/";
   for (int n = 1;; ++n) {
-    const std::string name = base + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
-    if (batch.Holds(name)) continue;
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(NameToSystem(name), error))) return name;
+    const std::string fileName = stem + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
+    const std::string name = folder + fileName;
+    if (!batch.Holds(name) && !present.Holds(fileName)) return name;
   }
 }
 
@@ -101,9 +102,13 @@ int RunPgnImport(const TCommandCall& call) {
   TImportTotals totals;
   // The game files are synced once, at the end, rather than each on its own.
   TFileBatch batch;
-  TPgnReader reader(text);
-  TPgnGame pgn;
-  for (int number = 1; reader.Next(pgn); ++number) {
+  const TFolderNames present(dir);
+  TGamesAhead games(text);
+  TBackgroundSync earlySync(dir);  // stopped before the batch's own sync
+  for (int number = 1;; ++number) {
+    const std::unique_ptr<TImportedGame> next = games.Next();
+    if (next == nullptr) break;
+    const TPgnGame& pgn = next->pgn;
     const std::string label = GameLabel(pgn, number);
     for (const std::string& problem : pgn.problems) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << ShownText(PgnTextToCp437(problem)) << '\n';
@@ -111,8 +116,8 @@ int RunPgnImport(const TCommandCall& call) {
     if (pgn.moreProblems > 0) {
       call.err << "vmtool pgn-import: " << label << ": skipped " << pgn.moreProblems << " more such texts\n";
     }
-    TGameRecord game;
-    const TPgnImport imported = ImportPgnGame(pgn, game);
+    TGameRecord& game = next->game;
+    const TPgnImport& imported = next->imported;
     if (!imported.Ok()) {
       call.err << "vmtool pgn-import: " << label << ": game skipped: " << imported.error << '\n';
       ++totals.skipped;
@@ -120,8 +125,9 @@ int RunPgnImport(const TCommandCall& call) {
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
-    game.FileName = FreeName(dir, GameFileStem(pgn, number), batch);
+    game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
+      earlySync.Stop();
       static_cast<void>(batch.Commit());  // the games before this one are imported all the same
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
@@ -136,6 +142,7 @@ int RunPgnImport(const TCommandCall& call) {
     }
     call.out << '\n';
   }
+  earlySync.Stop();
   if (const std::int16_t error = batch.Commit(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
   call.out << Plural(totals.imported, "game") << " imported";
   if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
