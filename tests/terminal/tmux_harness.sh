@@ -37,7 +37,14 @@ wait_gone() {
 # Row n (1-based) of the screen.
 row() { screen | sed -n "${1}p"; }
 flag() { tm display -p -t "$session" "#{$1}"; }
-expect_flag() { [ "$(flag "$1")" = "$2" ] || fail "$1 is $(flag "$1"), expected $2"; }
+# Waits up to 10 s until the pane's flag has the value (the program may still be taking the keys).
+expect_flag() {
+  for _ in $(seq 100); do
+    [ "$(flag "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$1 is $(flag "$1"), expected $2"
+}
 run() { tm send-keys -t "$session" "$1" Enter; }
 keys() { tm send-keys -t "$session" "$@"; }
 # A left click at 0-based column x, row y, as an xterm SGR mouse report.
