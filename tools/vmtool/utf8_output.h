@@ -20,11 +20,13 @@ class TUtf8Output final : public std::streambuf {
 
  protected:
   int_type overflow(int_type ch) override;
+  // Whole texts at once (a character at a time through overflow was most of a long listing's cost).
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:
-  // Writes the converted pending line; false when the target refused it.
-  bool WritePending();
+  // Writes the first `count` pending characters converted; false when the target refused them.
+  bool WritePending(std::size_t count);
 
   std::streambuf* target_;
   std::string pending_;
