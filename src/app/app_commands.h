@@ -1,9 +1,7 @@
-// The application's own commands; its help contexts come with them (app/help_contexts.h).
+// The application's own commands (their help contexts: app/help_contexts.h).
 #pragma once
 
 #include <cstdint>
-
-#include "app/help_contexts.h"
 
 inline constexpr std::uint16_t cmChangeDirectory = 2007;
 inline constexpr std::uint16_t cmRenameFile = 10001;

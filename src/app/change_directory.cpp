@@ -5,6 +5,7 @@
 
 #include "app/app_commands.h"
 #include "app/base_app.h"
+#include "app/help_contexts.h"
 #include "framework/chdir_dialog.h"
 #include "framework/desktop.h"
 #include "util/error_reporter.h"

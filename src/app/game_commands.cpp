@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/help_contexts.h"
 #include "app/pgn_open.h"
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"

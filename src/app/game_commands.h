@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "app/help_contexts.h"  // hcSelectGameFile: the context of Open Game's file dialog
-
 // Asks each Chess Window in number order to close (which may ask to save it); false as soon as
 // one stays open, leaving it and the later ones as they are.
 bool CloseChessWindows();

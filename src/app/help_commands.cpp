@@ -1,6 +1,7 @@
 #include "app/help_commands.h"
 
 #include "app/app_commands.h"
+#include "app/help_contexts.h"
 #include "forms/choice_box.h"
 #include "framework/keys.h"
 #include "framework/program.h"

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/help_contexts.h"
 #include "framework/event.h"
 #include "framework/help_window.h"
 

@@ -1,6 +1,7 @@
 #include "app/startup_banner.h"
 
 #include "app/app_commands.h"
+#include "app/help_contexts.h"
 
 namespace {
 

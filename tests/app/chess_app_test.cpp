@@ -10,6 +10,7 @@
 
 #include "app/app_commands.h"
 #include "app/gadgets.h"
+#include "app/help_contexts.h"
 #include "framework/desktop.h"
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"

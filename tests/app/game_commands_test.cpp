@@ -8,6 +8,7 @@
 
 #include "../game/test_support.h"
 #include "app/chess_app.h"
+#include "app/help_contexts.h"
 #include "camera/window/camera_window.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"

@@ -13,6 +13,7 @@
 
 #include "app/app_commands.h"
 #include "app/chess_app.h"
+#include "app/help_contexts.h"
 #include "app/hint_text.h"
 #include "platform/headless_terminal.h"
 #include "util/program_dir.h"

@@ -7,6 +7,7 @@
 
 #include "app/app_commands.h"
 #include "app/chess_app.h"
+#include "app/help_contexts.h"
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "platform/headless_terminal.h"
