@@ -55,7 +55,7 @@ for choice in cancel delete; do
   wait_for "Delete"
   if [ "$choice" = delete ]; then keys Tab; fi
   keys Enter
-  wait_gone "already exists"
+  wait_gone "/data/C.TXT already"
 done
 [ "$(cat "$work/data/C.TXT")" = first ] || fail "C.TXT was not replaced by the copy"
 [ -f "$work/data/B.TXT" ] || fail "the copy's source went away"
