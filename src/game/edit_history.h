@@ -16,6 +16,8 @@
 
 class TEditHistory {
  public:
+  // An empty history of a game without unsaved changes.
+  TEditHistory() = default;
   // An empty history for `game` as it stands: saved unless its Changed flag is set.
   explicit TEditHistory(const TGameRecord& game);
 
@@ -50,5 +52,5 @@ class TEditHistory {
   std::vector<TEntry> undone_;  // the edit undone last at the back
   // How many edits were applied in the saved state; kNotReachable when no undo or redo leads back
   // to it.
-  std::size_t saved_;
+  std::size_t saved_ = 0;
 };

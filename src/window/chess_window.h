@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "forms/form_window.h"
+#include "game/edit_history.h"
 #include "game/file_result.h"
 #include "game/game_record.h"
 
@@ -38,6 +39,8 @@ class TChessWindow : public TFormWindow {
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
+  // Every change the window made to its game since it opened, for Undo and Redo.
+  const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
   TMovePanel* Panel() const { return panel_; }
   // How the load at construction ended (Done for a new game).
@@ -65,6 +68,8 @@ class TChessWindow : public TFormWindow {
   // The form window, then (while active) the changed mark and "[ ply:moves ]" on the bottom row.
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // The Game menu's Undo and Redo items follow the window while it is selected.
+  void SetState(std::uint16_t aState, bool enable) override;
 
  private:
   // The colours, the views and the buttons around the game, and the window's table entry.
@@ -73,6 +78,8 @@ class TChessWindow : public TFormWindow {
   void LoadGameFile();
   // Save once the game has a file name.
   TFileResult SaveToFile(bool ask);
+  // Applies a change to the game and keeps it for Undo; false when it changed nothing.
+  bool Edit(TGameEdit edit);
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
   // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any
@@ -90,7 +97,8 @@ class TChessWindow : public TFormWindow {
   static bool Confirmed(std::string_view title, const std::string& question);
   // "the move played after it", "the 4 moves played after it".
   std::string LaterMovesText() const;
-  // Shows the game's current state: the board, the panel and the marks on the frame.
+  // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
+  // and Redo items.
   void ShowGame();
   // The frame again, with the marks the window writes on it.
   void RedrawFrame();
@@ -99,6 +107,7 @@ class TChessWindow : public TFormWindow {
   void ReleaseNumber();
 
   std::unique_ptr<TGameRecord> game_;
+  TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
   TFileResult loadResult_;

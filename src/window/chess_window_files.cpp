@@ -46,6 +46,7 @@ TFileResult TChessWindow::SaveToFile(bool ask) {
     return Declined();
   const TFileResult result = RunWithOptionalProgress(
       "Saving Game", hcNoContext, [this](TProgressSink& progress) { return SaveGame(*game_, progress); });
+  if (result.Ok()) history_.MarkSaved();
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
   return result;
 }
