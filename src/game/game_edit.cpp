@@ -88,9 +88,7 @@ bool Apply(TSetFormatInfo& edit, TGameRecord& game) {
 }
 
 // "33 moves": the plies taken, each one move of the record.
-std::string MovesText(std::size_t plies) {
-  return plies == 1 ? "1 move" : IntText(static_cast<int>(plies)) + " moves";
-}
+std::string MovesText(std::size_t plies) { return plies == 1 ? "1 move" : IntText(static_cast<int>(plies)) + " moves"; }
 
 std::string Replacing(const TRemovedMoves& replaced) {
   return replaced.moves.empty() ? "" : " replacing " + MovesText(replaced.moves.size());

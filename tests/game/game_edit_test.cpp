@@ -84,8 +84,8 @@ const TEditCase kEdits[] = {
        EXPECT_EQ(g.Count(), 11);
        EXPECT_EQ(g.CurrentPly(), 11);
      }},
-    {"a move that replaces the later moves and the result", [] { return Resigned(stWhiteResigns); },
-     0, TPlayMove{0, Stored("d2d4"), {}}, "move d4 replacing 10 moves",
+    {"a move that replaces the later moves and the result", [] { return Resigned(stWhiteResigns); }, 0,
+     TPlayMove{0, Stored("d2d4"), {}}, "move d4 replacing 10 moves",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 1);
        EXPECT_EQ(g.EndState(), stNoSide);
@@ -112,8 +112,8 @@ const TEditCase kEdits[] = {
      }},
     {"a result replaced", [] { return Resigned(stWhiteResigns); }, 10, TRecordResult{10, stBlackLostOnTime, {}},
      "result \"BLACK lost on time.\"", [](const TGameRecord& g) { EXPECT_EQ(g.EndState(), stBlackLostOnTime); }},
-    {"the same result at an earlier ply", [] { return Resigned(stWhiteResigns); },
-     4, TRecordResult{4, stWhiteResigns, {}}, "result \"WHITE resigns\" replacing 6 moves",
+    {"the same result at an earlier ply", [] { return Resigned(stWhiteResigns); }, 4,
+     TRecordResult{4, stWhiteResigns, {}}, "result \"WHITE resigns\" replacing 6 moves",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 4);
        EXPECT_EQ(g.Current().State(), stWhiteResigns);
@@ -200,7 +200,8 @@ TEST(EditHistory, UndoesAndRedoesInOrderAndANewEditDropsWhatWasUndone) {
   EXPECT_FALSE(history.Undo(game));
   EXPECT_FALSE(history.Redo(game));
   EXPECT_EQ(history.UndoLabel(), "");
-  for (const char* move : {"e2e4", "e7e5", "g1f3"}) ASSERT_TRUE(history.Do(game, TPlayMove{game.CurrentPly(), Stored(move), {}}));
+  for (const char* move : {"e2e4", "e7e5", "g1f3"})
+    ASSERT_TRUE(history.Do(game, TPlayMove{game.CurrentPly(), Stored(move), {}}));
   ASSERT_TRUE(history.Do(game, TSetNote{3, 1}));
   EXPECT_EQ(history.UndoLabel(), "note on Nf3");
 
