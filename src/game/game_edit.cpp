@@ -8,10 +8,13 @@
 
 namespace {
 
+// One visitor from several lambdas.
 template <class... Ts>
 struct TOverloaded : Ts... {
   using Ts::operator()...;
 };
+template <class... Ts>
+TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 bool IsMovePly(const TGameRecord& game, int ply) { return ply >= 1 && ply <= game.Count(); }
 
@@ -25,11 +28,14 @@ void Restore(TGameRecord& game, int ply, const TRemovedMoves& taken) {
 bool Apply(TPlayMove& edit, TGameRecord& game) {
   if (edit.ply < 0 || edit.ply > game.Count()) return false;
   const int shown = game.CurrentPly();
+  const bool changed = game.Changed;
   game.GoToPly(edit.ply);
   edit.replaced = game.TakeMovesAfter(edit.ply);
   if (game.PlayMove(edit.move)) return true;
+  // Not legal there: the game as it was.
   game.PutBackMoves(std::move(edit.replaced));
   game.GoToPly(shown);
+  game.Changed = changed;
   return false;
 }
 

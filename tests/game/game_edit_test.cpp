@@ -171,6 +171,7 @@ TEST(GameEdit, AnEditThatWouldChangeNothingIsRefusedAndKeptNowhere) {
     TGameEdit edit;
   } refused[] = {
       {"an illegal move", TenPlies, TPlayMove{10, Stored("e1e3"), {}}},
+      {"an illegal move at an earlier ply", [] { return Resigned(stBlackResigns); }, TPlayMove{2, Stored("e5e4"), {}}},
       {"a move after the last ply", TenPlies, TPlayMove{11, Stored("c2c3"), {}}},
       {"nothing to remove", TenPlies, TRemoveMoves{10, {}}},
       {"a ply before the start", TenPlies, TRemoveMoves{-1, {}}},
