@@ -31,7 +31,7 @@ class TEditHistory {
 
   bool CanUndo() const { return !done_.empty(); }
   bool CanRedo() const { return !undone_.empty(); }
-  // What Undo and Redo would do: "move Nf3", "remove 33 moves"; empty when nothing.
+  // What Undo and Redo would do: "move Nf3", "remove 33 plies"; empty when nothing.
   const std::string& UndoLabel() const;
   const std::string& RedoLabel() const;
 

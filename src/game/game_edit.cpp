@@ -93,11 +93,11 @@ bool Apply(TSetFormatInfo& edit, TGameRecord& game) {
   return true;
 }
 
-// "33 moves": the plies taken, each one move of the record.
-std::string MovesText(std::size_t plies) { return plies == 1 ? "1 move" : IntText(static_cast<int>(plies)) + " moves"; }
+// "1 move", "33 plies".
+std::string PliesText(std::size_t plies) { return plies == 1 ? "1 move" : IntText(static_cast<int>(plies)) + " plies"; }
 
 std::string Replacing(const TRemovedMoves& replaced) {
-  return replaced.moves.empty() ? "" : " replacing " + MovesText(replaced.moves.size());
+  return replaced.moves.empty() ? "" : " replacing " + PliesText(replaced.moves.size());
 }
 
 // The move that leads to `ply`, in the game's notation.
@@ -129,7 +129,7 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
           [&game](const TPlayMove& e) { return "move " + MoveAt(game, e.ply + 1) + Replacing(e.replaced); },
           [](const TRemoveMoves& e) {
             return e.removed.moves.empty() ? "clear result " + Quoted(e.removed.endState)
-                                           : "remove " + MovesText(e.removed.moves.size());
+                                           : "remove " + PliesText(e.removed.moves.size());
           },
           [](const TRecordResult& e) { return "result " + Quoted(e.state) + Replacing(e.replaced); },
           [&game](const TSetNote& e) { return "note on " + MoveAt(game, e.ply); },

@@ -68,6 +68,6 @@ using TGameEdit =
 bool ApplyEdit(TGameEdit& edit, TGameRecord& game);
 // Takes back an edit that ApplyEdit applied to `game` last (later edits undone before it).
 void UndoEdit(TGameEdit& edit, TGameRecord& game);
-// What an applied edit did, for the Undo and Redo items: "move Nf3", "remove 33 moves", "result
+// What an applied edit did, for the Undo and Redo items: "move Nf3", "remove 33 plies", "result
 // WHITE resigns", "note on Nf3"; `game` as the edit left it.
 std::string EditLabel(const TGameEdit& edit, const TGameRecord& game);

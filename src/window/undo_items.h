@@ -1,5 +1,5 @@
 // The Game menu's Undo and Redo items follow the Chess Window in front: each names what it would
-// undo or redo ("Undo move Nf3", "Redo remove 33 moves") and is enabled only when there is
+// undo or redo ("Undo move Nf3", "Redo remove 33 plies") and is enabled only when there is
 // something to undo or redo. Ctrl-Z (or Alt-Backspace) and Ctrl-Y send the same commands.
 #pragma once
 

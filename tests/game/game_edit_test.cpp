@@ -85,13 +85,13 @@ const TEditCase kEdits[] = {
        EXPECT_EQ(g.CurrentPly(), 11);
      }},
     {"a move that replaces the later moves and the result", [] { return Resigned(stWhiteResigns); }, 0,
-     TPlayMove{0, Stored("d2d4"), {}}, "move d4 replacing 10 moves",
+     TPlayMove{0, Stored("d2d4"), {}}, "move d4 replacing 10 plies",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 1);
        EXPECT_EQ(g.EndState(), stNoSide);
        EXPECT_EQ(g.Current().State(), stBlackToMove);
      }},
-    {"moves removed", TenPlies, 4, TRemoveMoves{4, {}}, "remove 6 moves",
+    {"moves removed", TenPlies, 4, TRemoveMoves{4, {}}, "remove 6 plies",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 4);
        EXPECT_EQ(g.CurrentPly(), 4);
@@ -113,7 +113,7 @@ const TEditCase kEdits[] = {
     {"a result replaced", [] { return Resigned(stWhiteResigns); }, 10, TRecordResult{10, stBlackLostOnTime, {}},
      "result \"BLACK lost on time.\"", [](const TGameRecord& g) { EXPECT_EQ(g.EndState(), stBlackLostOnTime); }},
     {"the same result at an earlier ply", [] { return Resigned(stWhiteResigns); }, 4,
-     TRecordResult{4, stWhiteResigns, {}}, "result \"WHITE resigns\" replacing 6 moves",
+     TRecordResult{4, stWhiteResigns, {}}, "result \"WHITE resigns\" replacing 6 plies",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 4);
        EXPECT_EQ(g.Current().State(), stWhiteResigns);
@@ -218,7 +218,7 @@ TEST(EditHistory, UndoesAndRedoesInOrderAndANewEditDropsWhatWasUndone) {
   game.GoToStart();
   ASSERT_TRUE(history.Do(game, TPlayMove{0, Stored("d2d4"), {}}));
   EXPECT_FALSE(history.CanRedo());
-  EXPECT_EQ(history.UndoLabel(), "move d4 replacing 3 moves");
+  EXPECT_EQ(history.UndoLabel(), "move d4 replacing 3 plies");
   ASSERT_TRUE(history.Undo(game));
   EXPECT_EQ(game.Count(), 3);
   EXPECT_EQ(game.CurrentPly(), 0);

@@ -631,7 +631,7 @@ TEST_F(ChessWindow, MarkMoveShowsTheBulletAndAddNotesTheSymbol) {
 TEST_F(ChessWindow, UndoAndRedoTakeBackEveryChangeInTurnAndShowWhereItWasMade) {
   Press({"e2e4", "e7e5", "g1f3"});
   Press({kbAltM});
-  WhenAsked({'o'});  // ~O~kay
+  WhenAsked({kbAltO});
   Press({kbAltB});
   ASSERT_EQ(window->Game().EndState(), stBlackResigns);
   Press({kbHome});
@@ -662,10 +662,10 @@ TEST_F(ChessWindow, UndoAndRedoTakeBackEveryChangeInTurnAndShowWhereItWasMade) {
 TEST_F(ChessWindow, AMoveThatRemovedTheLaterMovesIsUndoneInOneStep) {
   Press({"e2e4", "e7e5", "g1f3", "b8c6"});
   Press({kbHome});
-  WhenAsked({'o'});  // ~O~kay
+  WhenAsked({kbAltO});
   Press({"d2d4"});
   ASSERT_EQ(window->Game().Count(), 1);
-  EXPECT_EQ(window->History().UndoLabel(), "move d4 replacing 4 moves");
+  EXPECT_EQ(window->History().UndoLabel(), "move d4 replacing 4 plies");
   Command(cmUndoEdit);
   EXPECT_EQ(window->Game().Count(), 4);
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 0:4 ]═══");

@@ -61,14 +61,14 @@ expect_status "BLACK is Checkmated"
 
 # The Game menu names what Redo would do; Ctrl-Y removes the moves again.
 keys M-g
-wait_for "Redo move d4 replacing 33 moves"
+wait_for "Redo move d4 replacing 33 plies"
 wait_for "Undo move Rd8+"
 close_menu
 keys C-y
 expect_bottom "╚═☼═[ 1:1 ]═"
 expect_status "BLACK to move"
 keys M-g
-wait_for "Undo move d4 replacing 33 moves"
+wait_for "Undo move d4 replacing 33 plies"
 close_menu
 
 # Alt-Backspace undoes too; undoing further walks back through the typed moves, and redoing
