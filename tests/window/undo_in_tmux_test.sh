@@ -2,7 +2,8 @@
 # Undo and redo in the real velmarch in tmux at 80 x 25: the Opera game typed in SAN and saved;
 # a move played at the start removes its 33 plies after the question; Ctrl-Z brings them all
 # back, mate included, and clears the changed mark; Ctrl-Y removes them again, Alt-Backspace
-# undoes as Ctrl-Z does; the Game menu names what Undo and Redo would do.
+# undoes as Ctrl-Z does; the Game menu names what Undo and Redo would do; after a shell Ctrl-Z
+# still undoes instead of suspending the program.
 set -euo pipefail
 
 velmarch=$(realpath "$1")
@@ -81,6 +82,15 @@ keys C-y C-y
 expect_bottom "╚═══[ 33:33 ]═"
 expect_status "BLACK is Checkmated"
 
+# After a shell from the System menu the terminal is raw again: Ctrl-Z undoes, it does not
+# suspend the program.
+expect_shell_in "$games" "BLACK is Checkmated"
+keys C-z
+expect_bottom "╚═☼═[ 32:32 ]═"
+expect_status "WHITE to move"
+
 keys M-x
+wait_for "Changes made since last Save..."
+keys c
 expect_terminal_back 0
 echo "undo in tmux: all checks passed"
