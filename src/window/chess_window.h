@@ -2,7 +2,9 @@
 // view and its last moves in a move panel, and carries ten buttons for results, stepping through
 // the game, notes and marks. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
-// window saves its game, and asks before a game with unsaved changes goes.
+// window saves its game, and asks before a game with unsaved changes goes. Every change to the
+// game goes through the window's edit history, so that Undo (Ctrl-Z, Alt-Backspace) takes it back
+// and Redo (Ctrl-Y) makes it again, as far back as the window was opened.
 //
 // Each Chess Window holds one of the window numbers 1 to 4 (chess_windows.h), shown in its frame
 // and chosen with Alt-1 to Alt-4; while all four are used, New Game and Open Game are disabled.
