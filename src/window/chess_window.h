@@ -86,9 +86,12 @@ class TChessWindow : public TFormWindow {
   void RecordResult(std::uint8_t endState);
   // After asking, when the move would replace later moves; true when it may be played.
   bool MayReplaceLaterMoves(const std::string& move);
-  // Okay or Cancel; Cancel holds the focus, so that a stray Enter changes nothing.
-  static bool Confirmed(std::string_view title, const std::string& question);
-  // "the move played after it", "the 4 moves played after it".
+  // Which button of a question holds the focus when it opens: Okay when Okay only adds to the
+  // game, Cancel when it removes something, so that a stray Enter loses nothing.
+  enum class TStartOn { Okay, Cancel };
+  // Okay or Cancel, asked so that no key typed before the question was seen answers it.
+  static bool Confirmed(std::string_view title, const std::string& question, TStartOn start);
+  // "the move played after it", "the 4 plies played after it".
   std::string LaterMovesText() const;
   // Shows the game's current state: the board, the panel and the marks on the frame.
   void ShowGame();

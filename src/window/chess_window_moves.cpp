@@ -45,7 +45,7 @@ void TChessWindow::TryMove(std::uint16_t command) {
     game.StepForward();  // the move recorded next: the game keeps its later moves
   } else if (game.CurrentPly() >= TGameRecord::kMaxMoves) {
     MessageBox("The game holds " + IntText(TGameRecord::kMaxMoves) +
-                   " moves, as many as a game can.\rNo further move can be recorded.",
+                   " plies, as many as a game can.\rNo further move can be recorded.",
                mfInformation | mfOKButton);
   } else if (MayReplaceLaterMoves(entered)) {
     TStoredMove move;
@@ -61,8 +61,9 @@ void TChessWindow::TryMove(std::uint16_t command) {
 bool TChessWindow::MayReplaceLaterMoves(const std::string& move) {
   if (game_->CurrentPly() == game_->Count()) return true;
   std::string question = "Playing " + move + " here removes " + LaterMovesText();
-  if (game_->EndState() != stNoSide) question += " and the result \"" + StatusText(game_->EndState()) + "\"";
-  return Confirmed("WARNING", question + ".");
+  // The quoted result starts its line, so that it is not broken across two.
+  if (game_->EndState() != stNoSide) question += "\rand the result \"" + StatusText(game_->EndState()) + "\"";
+  return Confirmed("WARNING", question + ".", TStartOn::Cancel);
 }
 
 bool TChessWindow::CheckPromotion(const TPosition& position, std::string& text) {

@@ -16,13 +16,14 @@ std::string Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\"";
 
 }  // namespace
 
-bool TChessWindow::Confirmed(std::string_view title, const std::string& question) {
-  return ChoiceBox(title, question, cmCancel, cmOK, 0, "~C~ancel", " ~O~kay ") == cmOK;
+bool TChessWindow::Confirmed(std::string_view title, const std::string& question, TStartOn start) {
+  const TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmOK, " ~O~kay "}};
+  return GuardedChoiceBox(title, question, buttons, start == TStartOn::Cancel ? 0 : 1) == cmOK;
 }
 
 std::string TChessWindow::LaterMovesText() const {
   const int later = game_->Count() - game_->CurrentPly();
-  return later == 1 ? "the move played after it" : "the " + IntText(later) + " moves played after it";
+  return later == 1 ? "the move played after it" : "the " + IntText(later) + " plies played after it";
 }
 
 void TChessWindow::RecordResult(std::uint8_t endState) {
@@ -35,14 +36,17 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
   const bool atEnd = game.CurrentPly() == game.Count();
   const std::uint8_t recorded = game.EndState();
   if (atEnd && recorded == endState) {
-    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?")) game.SetEndState(stNoSide);
+    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?", TStartOn::Cancel))
+      game.SetEndState(stNoSide);
     return;
   }
-  std::string question = recorded != stNoSide && recorded != endState
-                             ? "Replace the result " + Quoted(recorded) + " with " + Quoted(endState) + "?"
-                             : "Record the result " + Quoted(endState) + "?";
+  const bool replacing = recorded != stNoSide && recorded != endState;
+  // Each quoted result starts its line, so that none is broken across two.
+  std::string question = replacing ? "Replace the result " + Quoted(recorded) + "\rwith " + Quoted(endState) + "?"
+                                   : "Record the result " + Quoted(endState) + "?";
   if (!atEnd) question += "\rThis removes " + LaterMovesText() + ".";
-  if (!Confirmed(kResultTitle, question)) return;
+  const bool onlyAdds = atEnd && recorded == stNoSide;
+  if (!Confirmed(kResultTitle, question, onlyAdds ? TStartOn::Okay : TStartOn::Cancel)) return;
   // The same result recorded earlier in the game: cleared first, since recording the value already
   // held changes nothing.
   if (recorded == endState) game.SetEndState(stNoSide);

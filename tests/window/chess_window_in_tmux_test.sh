@@ -147,8 +147,8 @@ wait_for "F2 Save"
 # Quitting again, closing each changed game without saving.
 keys M-x
 wait_for "Game 1 : New Game"
-keys c
+keys M-c
 wait_for "Game 3 : New Game"
-keys c
+keys M-c
 expect_terminal_back 0
 echo "chess window in tmux: all checks passed"

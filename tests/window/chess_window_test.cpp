@@ -413,16 +413,16 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
     Press({kbAltV});
     const std::string question =
         std::string("Record the result \"") + c.status + "\"?\rThis removes the move played after it.";
-    // Esc, or Enter on the focused Cancel, keeps the game as it was.
-    for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-      WhenAsked({answer}, [&] { EXPECT_EQ(MessageText(), question); });
+    // Esc, Enter on the focused Cancel, or a plain O, keeps the game as it was.
+    for (const std::uint16_t answer : {std::uint16_t{kbEsc}, std::uint16_t{kbEnter}, platform::KeyForChar('o')}) {
+      WhenAsked({answer, kbEsc}, [&] { EXPECT_EQ(MessageText(), question); });
       Press({c.key});
       EXPECT_TRUE(app.steps.empty());
       EXPECT_EQ(window->Game().Count(), 3);
       EXPECT_EQ(window->Game().EndState(), stNoSide);
       EXPECT_FALSE(window->Game().Changed);
     }
-    WhenAsked({'o'});  // ~O~kay
+    WhenAsked({kbAltO});  // ~O~kay
     Press({c.key});
     EXPECT_EQ(window->Game().EndState(), c.state);
     EXPECT_EQ(window->Game().Count(), 2);  // the later move is gone
@@ -436,9 +436,33 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
   Press({kbAlt3});
   EXPECT_EQ(window->Game().EndState(), stNoSide);
   EXPECT_TRUE(app.steps.empty());
-  WhenAsked({'o'}, [this] { EXPECT_EQ(MessageText(), "Record the result \"DRAW by repetition\"?"); });
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "Record the result \"DRAW by repetition\"?"); });
   Click(*Buttons(*window)[7], 5, 0);
   EXPECT_EQ(window->Game().EndState(), stDrawByRepetition);
+}
+
+TEST_F(ChessWindow, AResultAtTheLastMoveStartsOnOkayAndOneThatRemovesSomethingOnCancel) {
+  const auto focusedButton = [this] {
+    const auto* box = dynamic_cast<const TChoiceForm*>(app.ModalView());
+    const auto* button = box != nullptr ? dynamic_cast<const TButton*>(box->Current()) : nullptr;
+    return button != nullptr ? button->Title() : std::string();
+  };
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  // Nothing after the last move: Okay only adds the result, and Enter records it.
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), " ~O~kay "); });
+  Press({kbAltB});
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  // Clearing or replacing it, or recording one that removes a move, starts on Cancel.
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltB});
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltR});
+  Press({kbAltV});
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltD});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  EXPECT_EQ(window->Game().Count(), 2);
 }
 
 TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
@@ -450,13 +474,13 @@ TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
     std::uint8_t after;
   };
   const TStep steps[] = {
-      {kbAltR, "Replace the result \"BLACK resigns\" with \"WHITE resigns\"?", stWhiteResigns},
+      {kbAltR, "Replace the result \"BLACK resigns\"\rwith \"WHITE resigns\"?", stWhiteResigns},
       {kbAltR, "Clear the result \"WHITE resigns\"?", stNoSide},
       {kbAltD, "Record the result \"DRAW agreed\"?", stDrawAgreed},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.question);
-    WhenAsked({'o'}, [&] { EXPECT_EQ(MessageText(), step.question); });
+    WhenAsked({kbAltO}, [&] { EXPECT_EQ(MessageText(), step.question); });
     Press({step.key});
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(window->Game().EndState(), step.after);
@@ -464,15 +488,15 @@ TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
   }
   // Over a result that belongs to a later move, the question names both and the moves that go.
   Press({kbHome});
-  WhenAsked({'o'}, [this] {
-    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\" with \"BLACK resigns\"?\r"
-                             "This removes the 2 moves played after it.");
+  WhenAsked({kbAltO}, [this] {
+    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\"\rwith \"BLACK resigns\"?\r"
+                             "This removes the 2 plies played after it.");
   });
   Press({kbAltB});
   EXPECT_EQ(window->Game().Count(), 0);
   EXPECT_EQ(window->Game().EndState(), stBlackResigns);
   // A result at the start no longer locks the game: cleared, the first move can be played.
-  WhenAsked({'o'});
+  WhenAsked({kbAltO});
   Press({kbAltB});
   EXPECT_EQ(window->Game().EndState(), stNoSide);
   Press({"d2d4"});
@@ -560,13 +584,17 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   EXPECT_FALSE(window->Game().Changed);
   Press({kbAltV});
   for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 moves played after it."); });
+    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 plies played after it."); });
     Press({"f1c4"});
     EXPECT_EQ(window->Game().Count(), 4);
     EXPECT_EQ(window->Game().CurrentPly(), 2);
     EXPECT_FALSE(window->Game().Changed);
   }
-  WhenAsked({'o'});
+  // Okay typed ahead with the move answers nothing: the question drops what was waiting.
+  WhenAsked({kbEsc});
+  Press({"f1c4", kbAltO});
+  EXPECT_EQ(window->Game().Count(), 4);
+  WhenAsked({kbAltO});
   Press({"f1c4"});
   EXPECT_EQ(window->Game().Count(), 3);
   EXPECT_EQ(window->Game().Move(2).Algebraic.Str(), "Bc4");
@@ -574,7 +602,7 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   window->Game().SetEndState(stBlackResigns);
   Press({kbHome});
   WhenAsked({kbEsc}, [this] {
-    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 moves played after it and the result \"BLACK resigns\".");
+    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 plies played after it\rand the result \"BLACK resigns\".");
   });
   Press({"d2d4"});
   EXPECT_EQ(window->Game().Count(), 3);
@@ -589,14 +617,14 @@ TEST_F(ChessWindow, AFullGameSaysSoWhenAMoveFollows) {
     ASSERT_TRUE(game.PlayMove(move)) << ply;
   }
   WhenAsked({kbEnter}, [this] {
-    EXPECT_EQ(MessageText(), "The game holds 32767 moves, as many as a game can.\rNo further move can be recorded.");
+    EXPECT_EQ(MessageText(), "The game holds 32767 plies, as many as a game can.\rNo further move can be recorded.");
   });
   Press({"f6g8"});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   // One move back, another move replaces the last one.
   Press({kbAltV});
-  WhenAsked({'o'});
+  WhenAsked({kbAltO});
   Press({"f3h4"});
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   EXPECT_EQ(game.Move(TGameRecord::kMaxMoves - 1).Coordinate.Str(), "f3h4 ");
@@ -690,7 +718,8 @@ TEST_F(ChessWindowFiles, CloseAsksAboutUnsavedChangesAndCancelKeepsEverything) {
   EXPECT_EQ(window->Game().Count(), 1);
   EXPECT_EQ(FirstFreeWindowNumber(), 2);
 
-  WhenAsked({"c"});  // ~C~lose
+  // A plain C closes nothing; Alt-C does.
+  WhenAsked({"c", kbAltC});  // ~C~lose
   Command(cmClose);
   EXPECT_EQ(ChessWindows[1], nullptr);
   EXPECT_EQ(app.deskTop->Current(), nullptr);

@@ -35,13 +35,13 @@ status_row | grep -qF "WHITE to move" || fail "Esc recorded the result: $(status
 # Alt-R and Okay records it.
 keys M-r
 wait_for 'Record the result "WHITE resigns"?'
-keys o
+keys M-o
 wait_gone "Record the result"
 wait_for "WHITE resigns"
 # Alt-R again offers to clear it; Okay gives the game back, and 2. Nf3 can be played.
 keys M-r
 wait_for 'Clear the result "WHITE resigns"?'
-keys o
+keys M-o
 wait_gone "Clear the result"
 wait_for "WHITE to move"
 type_moves g1f3
@@ -77,19 +77,19 @@ wait_for "│   4  Ba4       Nf6      │"
 keys M-v M-v
 expect_bottom "[ 6:8 ]"
 type_moves e1g1
-wait_for "Playing e1g1 here removes the 2 moves played"
+wait_for "Playing e1g1 here removes the 2 plies played"
 keys Escape
 wait_gone "Playing e1g1"
 expect_bottom "[ 6:8 ]"
 type_moves b5c6
-wait_for "Playing b5c6 here removes the 2 moves played"
-keys o
+wait_for "Playing b5c6 here removes the 2 plies played"
+keys M-o
 wait_gone "Playing b5c6"
 expect_bottom "[ 7:7 ]"
 wait_for "│   4  Bxc6               │"
 
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_for "EXIT=0"
 echo "results in tmux: all checks passed"
