@@ -5,6 +5,7 @@
 #include "framework/message_box.h"
 #include "util/text.h"
 #include "window/chess_window.h"
+#include "window/window_commands.h"
 
 namespace {
 
@@ -12,9 +13,24 @@ constexpr std::string_view kResultTitle = "Result";
 
 bool EndedOnTheBoard(std::uint8_t state) { return state >= stWhiteStalemated && state <= stBlackCheckmated; }
 
-std::string Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
+struct TResultButton {
+  std::uint8_t state;
+  std::uint16_t command;
+};
+constexpr TResultButton kResultButtons[] = {
+    {stWhiteResigns, cmWhiteResigns}, {stBlackResigns, cmBlackResigns}, {stWhiteLostOnTime, cmWhiteLostOnTime},
+    {stBlackLostOnTime, cmBlackLostOnTime}, {stDrawAgreed, cmDrawAgreed}, {stDrawByRepetition, cmDrawByRepetition},
+};
 
 }  // namespace
+
+std::string TChessWindow::Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
+
+std::uint16_t TChessWindow::ResultCommand(std::uint8_t state) {
+  for (const TResultButton& b : kResultButtons)
+    if (b.state == state) return b.command;
+  return 0;
+}
 
 bool TChessWindow::Confirmed(std::string_view title, const std::string& question, TStartOn start) {
   const TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmOK, " ~O~kay "}};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/button.h"
 #include "util/text.h"
 
 namespace {
@@ -85,6 +86,10 @@ TMoveNoteDialog::TMoveNoteDialog(std::uint16_t& note) : TFormWindow(41, 12, -1, 
   for (std::int16_t n = 0; n <= kNoteCount; ++n)
     AddItem(NoteSymbol(n) + std::string(kNoteDescriptions[static_cast<std::size_t>(n)]));
   AddRadioButtons(-1, 1, &note);
+  // One Enter on the note chosen takes it: Enter presses Okay instead of going to it.
+  NextKeys.Remove(kbEnter);
+  DefaultKeys.Add(kbEnter);
+  SetButtonFlags(bfDefault);
   AddButton(-1, 9, kOkay, cmOK);
 }
 
@@ -117,6 +122,13 @@ bool EditMoveNote(TMoveRecord& move) {
 void EditCurrentNote(TGameRecord& game) {
   TMoveRecord* move = game.CurrentMove();
   if (move != nullptr && EditMoveNote(*move)) game.Changed = true;
+}
+
+void SetCurrentNote(TGameRecord& game, std::int16_t note) {
+  TMoveRecord* move = game.CurrentMove();
+  if (move == nullptr || move->Note == note) return;
+  move->Note = note;
+  game.Changed = true;
 }
 
 void NormaliseFormat(TFormatInfo& format, const TPosition& startPos) {

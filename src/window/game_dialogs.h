@@ -41,6 +41,9 @@ void EditFormatInfo(TGameRecord& game);
 // Edits the note of the move that led to Current (nothing at the start of the game); a confirmed
 // dialog sets Changed even when the note stayed the same.
 void EditCurrentNote(TGameRecord& game);
+// Gives the move that led to Current the note (nothing at the start of the game); Changed is set
+// when the note differs from the one it had.
+void SetCurrentNote(TGameRecord& game, std::int16_t note);
 // Edits the move's note; true unless the dialog was cancelled.
 bool EditMoveNote(TMoveRecord& move);
 

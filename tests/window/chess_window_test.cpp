@@ -73,7 +73,7 @@ TEST_F(ChessWindow, CoversTheDesktopWithBoardPanelAndTenButtonsInTabOrder) {
       {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
       {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
       {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
-      {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
+      {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "3 Rep Drw", cmDrawByRepetition},
       {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
   };
   const std::vector<TButton*> buttons = Buttons(*window);
@@ -215,6 +215,84 @@ TEST_F(ChessWindow, MovesTypedInSanArePlayedOnceTheyNameOneMove) {
   EXPECT_EQ(window->Game().Move(1).Algebraic.Str(), "O-O-O");
 }
 
+TEST_F(ChessWindow, PieceLettersInEitherCaseAndTypedNotesGoWithTheMove) {
+  // n, q, k, r are pieces; b is a file where a b-pawn move fits, else a bishop.
+  Press({"e4 e5 nf3 nc6 bc4 b6 qe2 bb7 o-o"});
+  const std::vector<std::string> expected = {"e4", "e5", "Nf3", "Nc6", "Bc4", "b6", "Qe2", "Bb7", "O-O"};
+  ASSERT_EQ(window->Game().Count(), static_cast<int>(expected.size()));
+  for (int i = 0; i < window->Game().Count(); ++i)
+    EXPECT_EQ(window->Game().Move(i).Algebraic.Str(), expected[static_cast<std::size_t>(i)]) << i;
+
+  // A note typed with the move, or right after the move it played, is the move's note; so is
+  // one typed after check or mate signs. Each is one of the six notes.
+  struct TCase {
+    const char* fen;
+    const char* typed;
+    const char* move;
+    std::int16_t note;
+  };
+  const TCase cases[] = {
+      {"startpos", "Nf3!", "Nf3", 2},
+      {"startpos", "e4?!", "e4", 4},
+      {"startpos", "e4!?", "e4", 3},
+      {"startpos", "d4??", "d4", 6},
+      {"r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4", "Qxf7#!!", "Qxf7+", 1},
+      {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "O-O?", "O-O", 5},  // played on Enter (O-O-O could follow)
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (std::string_view(c.fen) == "startpos")
+      window->Game().Init("", StartPosition());
+    else
+      StartFrom(*window, c.fen);
+    Press({c.typed, kbEnter});
+    EXPECT_TRUE(app.steps.empty());
+    ASSERT_EQ(window->Game().Count(), 1);
+    EXPECT_EQ(window->Game().Move(0).Algebraic.Str(), c.move);
+    EXPECT_EQ(window->Game().Move(0).Note, c.note);
+    EXPECT_EQ(window->Panel()->Typed, "    ");
+    EXPECT_EQ(window->Board()->Cursor, 0);  // the Enter ended the move; it went to no board
+  }
+}
+
+TEST_F(ChessWindow, TypingTakesTheFocusFromAButtonBackToTheBoard) {
+  // One Tab by mistake: the move and its Enter still go to move entry, and no result is asked.
+  Press({kbTab});
+  ASSERT_EQ(window->Current(), Buttons(*window)[0]);
+  Press({"e4", kbEnter});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Current(), window->Board());
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+  // A move text that waits for Enter is played by it, not the button.
+  StartFrom(*window, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
+  Press({kbTab, "O-O", kbEnter});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Algebraic.Str(), "O-O");
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+}
+
+TEST_F(ChessWindow, AMoveAfterARecordedResultIsToldHowToClearIt) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  window->Game().SetEndState(stWhiteLostOnTime);
+  const struct {
+    Keys keys;
+    const char* message;
+  } cases[] = {
+      {{"Nf3"}, "Nf3 cannot be played after the result\r\"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"g1f3"}, "g1f3 cannot be played after the result\r\"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"Nf6"}, "Nf6 is not a legal move in this position."},  // not legal anyway
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string shown;
+    WhenAsked({kbEnter}, [&] { shown = MessageText(); });
+    Press(c.keys);
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(window->Game().Count(), 2);
+  }
+}
+
 TEST_F(ChessWindow, ATypedSanTextThatNamesNoOneMoveIsRefusedWithTheText) {
   const struct {
     const char* fen;
@@ -223,7 +301,12 @@ TEST_F(ChessWindow, ATypedSanTextThatNamesNoOneMoveIsRefusedWithTheText) {
   } cases[] = {
       {"startpos", {"Ne2"}, "Ne2 is not a legal move in this position."},  // at once: no move fits
       {"startpos", {"Q", kbEnter}, "Q is not a legal move in this position."},
-      {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", {"Nd2", kbEnter}, "Nd2 is not a legal move in this position."},
+      // a text that names more than one move names them
+      {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", {"Nd2", kbEnter}, "Nd2 could be Nbd2 or Nfd2."},
+      {"4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1", {"Nf3", kbEnter}, "Nf3 could be N1f3 or N5f3."},
+      // every character typed is kept and shown, also one that makes no move text
+      {"startpos", {"dddxc6", kbEnter}, "dddxc6 is not a legal move in this position."},
+      {"startpos", {"e9", " "}, "e9 is not a legal move in this position."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -289,11 +372,11 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
     std::string played;  // empty: refused
   };
   const TCase cases[] = {
-      {{kbEnter, kbEnter}, "e7e8Q"},   // Queen is chosen at first; Enter goes to Okay, Enter presses it
-      {{"n", kbAltO}, "e7e8N"},
+      {{kbEnter}, "e7e8Q"},   // Queen is chosen at first; one Enter plays it
+      {{"n", kbEnter}, "e7e8N"},
       {{"r", kbAltO}, "e7e8R"},
       {{kbAltB, kbAltO}, "e7e8B"},
-      {{"n", kbEsc}, ""},
+      {{"n", kbEsc}, ""},  // called off: the move is taken back without a word
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.played);
@@ -316,8 +399,6 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
       };
       EXPECT_EQ(Rows(*dialog), expected);
     });
-    if (c.played.empty())
-      WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "e7e8 is not a legal move in this position."); });
     Press({"e7e8"});
     EXPECT_TRUE(app.steps.empty());
     if (c.played.empty()) {
@@ -538,7 +619,8 @@ TEST_F(ChessWindow, AGameThatEndedOnTheBoardTakesNoResult) {
 TEST_F(ChessWindow, PlainKeysNeverPressAButton) {
   PlayMoves(*window, {"e2e4", "e7e5"});
   window->Game().Changed = false;
-  // Every button's letter in both cases, digits and Space: move entry takes the ones it knows.
+  // Every button's letter in both cases and a digit go to move entry; Space tries them as a move.
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "rRtTdDwWnNbBlL3vVmM is not a legal move in this position."); });
   Press({"rRtTdDwWnNbBlL3vVmM ", kbBack, kbBack});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().Count(), 2);
@@ -648,8 +730,10 @@ TEST_F(ChessWindow, MarkMoveShowsTheBulletAndAddNotesTheSymbol) {
   EXPECT_TRUE(window->Game().Changed);
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4                 │");
 
-  WhenAsked({kbDown, kbDown, kbDown, kbAltO}, [this] { EXPECT_NE(Running<TMoveNoteDialog>(), nullptr); });
+  // One Enter on the note chosen takes it and closes the box.
+  WhenAsked({kbDown, kbDown, kbDown, kbEnter}, [this] { EXPECT_NE(Running<TMoveNoteDialog>(), nullptr); });
   Press({kbAltN});
+  EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().Move(0).Note, 3);
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4!?               │");
   Press({kbAltM});

@@ -18,9 +18,12 @@ type_moves e2e4 e7e5
 wait_for "│   1  e4        e5       │"
 expect_bottom "[ 2:2 ]"
 
-# Plain r, 3, n and Space change nothing: no question, the same status, moves and panel.
+# Plain r, 3, n and Space press no button: they are typed into the move row, and Space tries them
+# as a move, which is refused with what was typed; no result is asked for.
 keys r 3 n Space
-sleep 0.5
+wait_for "r3n is not a legal move in this"
+keys Enter
+wait_gone "is not a legal move"
 screen | grep -q "Record the result" && fail "a plain key asked to record a result"
 status_row | grep -qF "WHITE to move" || fail "the status changed: $(status_row)"
 expect_bottom "╚═☼═[ 2:2 ]═"
