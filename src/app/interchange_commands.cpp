@@ -80,7 +80,7 @@ void ExportPgn() {
 
 void NewGameFromFen() {
   if (!RoomForAWindow()) return;
-  const std::string fen = Trim(InputBox("", "New Game from FEN"));
+  const std::string fen = Trim(InputBox("", "New Game from FEN", "~F~EN of the position (type or paste it):"));
   if (fen.empty()) return;
   const TFenResult read = ParseFen(fen);
   std::string problem = read.error;
