@@ -164,7 +164,8 @@ void TBoardView::PickSquare(std::uint8_t s) {
     FromSquare = s;
   } else if (FromSquare == 0) {
     // Nothing picked: an empty square picks nothing, and a piece of the other side only says so.
-    if (piece) ShowStatusNotice(StatusText(toMove) + ": pick a " + (toMove == stWhiteToMove ? "white" : "black") + " piece.");
+    if (piece)
+      ShowStatusNotice(StatusText(toMove) + ": pick a " + (toMove == stWhiteToMove ? "white" : "black") + " piece.");
   } else {
     ToSquare = s;
     Message(Owner(), evBroadcast, cmBoardMove, nullptr);

@@ -25,11 +25,11 @@ struct TWindowButton {
 
 // In the order they are added, which is also their Tab order.
 constexpr TWindowButton kButtons[] = {
-    {50, 12, "W ~R~esigns", cmWhiteResigns},     {50, 14, "White ~T~-L", cmWhiteLostOnTime},
-    {50, 16, "~D~rw Agree", cmDrawAgreed},       {50, 18, ">> F~W~D >>", cmForward},
-    {50, 20, "Add ~N~otes", cmAddNotes},         {63, 12, "~B~ Resigns", cmBlackResigns},
-    {63, 14, "Black T-~L~", cmBlackLostOnTime},  {63, 16, "3 Rep Drw", cmDrawByRepetition},
-    {63, 18, "<< RE~V~ <<", cmReverse},          {63, 20, "~M~ark Move", cmMarkMove},
+    {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
+    {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
+    {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
+    {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "3 Rep Drw", cmDrawByRepetition},
+    {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
 };
 
 // The framework's blue window colours for the frame, and black on blue for the button shadows.

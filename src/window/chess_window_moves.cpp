@@ -56,7 +56,8 @@ std::string MovesText(const TPosition& pos, const std::vector<TMove>& moves) {
 void TChessWindow::TryMove(std::uint16_t command) {
   TGameRecord& game = *game_;
   const bool typed = command == cmTypedMove;
-  const std::string entered = Trim(typed ? panel_->Typed : SquareName(board_->FromSquare) + SquareName(board_->ToSquare));
+  const std::string entered = Trim(typed ? panel_->Typed
+                                         : SquareName(board_->FromSquare) + SquareName(board_->ToSquare));
   std::string text = typed ? TypedMoveText(game.Current(), entered) : entered;
   if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   // A note typed with the move ("Nf3!") goes with it.
@@ -91,7 +92,7 @@ std::string TChessWindow::RefusalText(const std::string& entered, bool typed) co
   // At the last move a recorded result stops every move: a move legal without it is told why.
   if (ply == game.Count() && game.EndState() != stNoSide &&
       LegalIn(ply == 0 ? game.StartPos() : game.Move(ply - 1).Position, entered, typed)) {
-    return entered + " cannot be played after the result\r" + Quoted(game.EndState()) + ".\rPress " +
+    return entered + " cannot be played after\rthe result " + Quoted(game.EndState()) + ".\rPress " +
            ButtonCaption(ResultCommand(game.EndState())) + " to clear it.";
   }
   if (typed) {
@@ -101,9 +102,7 @@ std::string TChessWindow::RefusalText(const std::string& entered, bool typed) co
   return entered + " is not a legal move in this position.";
 }
 
-void TChessWindow::TakeTypedNote() {
-  SetCurrentNote(*game_, NoteOfSymbol(panel_->TypedNote));
-}
+void TChessWindow::TakeTypedNote() { SetCurrentNote(*game_, NoteOfSymbol(panel_->TypedNote)); }
 
 bool TChessWindow::MayReplaceLaterMoves(const std::string& move) {
   if (game_->CurrentPly() == game_->Count()) return true;

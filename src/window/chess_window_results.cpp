@@ -18,8 +18,8 @@ struct TResultButton {
   std::uint16_t command;
 };
 constexpr TResultButton kResultButtons[] = {
-    {stWhiteResigns, cmWhiteResigns}, {stBlackResigns, cmBlackResigns}, {stWhiteLostOnTime, cmWhiteLostOnTime},
-    {stBlackLostOnTime, cmBlackLostOnTime}, {stDrawAgreed, cmDrawAgreed}, {stDrawByRepetition, cmDrawByRepetition},
+    {stWhiteResigns, cmWhiteResigns},       {stBlackResigns, cmBlackResigns}, {stWhiteLostOnTime, cmWhiteLostOnTime},
+    {stBlackLostOnTime, cmBlackLostOnTime}, {stDrawAgreed, cmDrawAgreed},     {stDrawByRepetition, cmDrawByRepetition},
 };
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(ChessAppPalette, MonochromeKeepsTheProgramColoursOfStartUp) {
   EXPECT_EQ(palette[74 - 1], 0x7F);
   EXPECT_EQ(palette[80 - 1], 0x07);
   EXPECT_EQ(palette[81 - 1], 0x5F);  // written whatever the variant
+  EXPECT_EQ(palette[92 - 1], 0x0F);  // a guarded question's focused button: the only one not inverse
 }
 
 TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {

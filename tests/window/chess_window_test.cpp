@@ -279,8 +279,8 @@ TEST_F(ChessWindow, AMoveAfterARecordedResultIsToldHowToClearIt) {
     Keys keys;
     const char* message;
   } cases[] = {
-      {{"Nf3"}, "Nf3 cannot be played after the result\r\"WHITE lost on time.\".\rPress White T-L to clear it."},
-      {{"g1f3"}, "g1f3 cannot be played after the result\r\"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"Nf3"}, "Nf3 cannot be played after\rthe result \"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"g1f3"}, "g1f3 cannot be played after\rthe result \"WHITE lost on time.\".\rPress White T-L to clear it."},
       {{"Nf6"}, "Nf6 is not a legal move in this position."},  // not legal anyway
   };
   for (const auto& c : cases) {
