@@ -43,8 +43,9 @@ class TChessWindow : public TFormWindow {
   // How the load at construction ended (Done for a new game).
   const TFileResult& LoadResult() const { return loadResult_; }
 
-  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports; an illegal one is
-  // refused with an error box. Clears the board's squares and the panel's input either way.
+  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports, with the note typed
+  // with it; an illegal one is refused with an error box that says why. Clears the board's squares
+  // and the panel's input either way.
   void TryMove(std::uint16_t command);
   enum class TMoveCheck { Legal, Illegal, Cancelled };
   // Whether move text `text` (at most 5 characters) is legal in `position`; a pawn move to the

@@ -34,6 +34,13 @@ expect_bottom "[ 0:33 ]"
 keys End
 expect_bottom "[ 33:33 ]"
 wait_for "BLACK is Checkmated"
+# Not even Alt-O, Okay's own key, answers when it was typed ahead.
+keys Home d 4 M-o
+wait_for "Playing d4 here removes the 33 plies"
+keys Escape
+wait_gone "Playing d4 here"
+keys End
+expect_bottom "[ 33:33 ]"
 close_unsaved
 
 # Piece letters in small letters: nf3 and nc6 are knights; bc4 is the bishop, since no b-pawn can
