@@ -61,7 +61,7 @@ void TChessWindow::TryMove(std::uint16_t command) {
   std::string text = typed ? TypedMoveText(game.Current(), entered) : entered;
   if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   // A note typed with the move ("Nf3!") goes with it.
-  const std::int16_t note = typed ? NoteOfSymbol(TypedAnnotation(entered)) : 0;
+  const std::int16_t note = typed ? NoteOfSymbol(TypedAnnotation(entered)) : std::int16_t{0};
   const TMoveCheck check = CheckPromotion(game.Current(), text);
   if (check == TMoveCheck::Illegal) {
     MessageBox(RefusalText(entered, typed), mfError | mfOKButton);
