@@ -57,7 +57,7 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
     return;
   }
   const bool replacing = recorded != stNoSide && recorded != endState;
-  // Each quoted result starts its line, so that none is broken across two.
+  // The result replacing the other starts a line of its own, so that no result is broken across two.
   std::string question = replacing ? "Replace the result " + Quoted(recorded) + "\rwith " + Quoted(endState) + "?"
                                    : "Record the result " + Quoted(endState) + "?";
   if (!atEnd) question += "\rThis removes " + LaterMovesText() + ".";
