@@ -147,7 +147,6 @@ void TProgram::GetEvent(TEvent& event) {
 void TProgram::PutEvent(const TEvent& event) { pending_.push_back(event); }
 
 void TProgram::DropWaitingInput() {
-  Present();
   std::erase_if(pending_, [](const TEvent& e) {
     return (e.what & (evKeyDown | evMouse)) != 0 || (e.what == evCommand && e.message.command == cmPaste);
   });
@@ -156,11 +155,10 @@ void TProgram::DropWaitingInput() {
   for (int dropped = 0; dropped < kMostDropped; ++dropped) {
     const platform::TInput input = terminal_.WaitInput(0);
     if (input.kind == platform::TInputKind::None) break;
-    if (input.kind == platform::TInputKind::Resize) {
-      ScreenResized();
-      Present();
-    }
+    if (input.kind == platform::TInputKind::Resize) ScreenResized();
   }
+  // Shown only now: whatever comes after this was given with the question in sight.
+  Present();
 }
 
 TPollEvents::TPollEvents() {

@@ -65,9 +65,9 @@ class TProgram : public TGroup {
   // from the terminal's small-screen notice becomes cmQuit.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
-  // Shows the screen, then drops the keys, clicks and pastes already waiting, queued or at the
-  // terminal: a question that has just opened takes its answer only from input given after it
-  // was seen.
+  // Drops the keys, clicks and pastes already waiting, queued or at the terminal, then shows the
+  // screen: a question that has just opened takes its answer only from input given once it could
+  // be seen.
   void DropWaitingInput();
   // Alt-1 ... Alt-9 select the window of that number; cmQuit ends the run.
   void HandleEvent(TEvent& event) override;
