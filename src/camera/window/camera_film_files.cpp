@@ -48,8 +48,9 @@ TFileResult TCameraWindow::SaveToFile(bool ask) {
 
 bool TCameraWindow::MayDiscardChanges() {
   if (!film_->Changed) return true;
-  switch (ChoiceBox("WARNING", "Changes made since last Save...", cmYes, cmNo, cmCancel, " ~S~ave ", "~P~roceed",
-                    "~C~ancel")) {
+  // Asked so that no key typed before it was seen answers it; the focus starts on Save.
+  const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~P~roceed"}, {cmCancel, "~C~ancel"}};
+  switch (GuardedChoiceBox("WARNING", "Changes made since last Save...", buttons, 0)) {
     case cmYes:
       // Changes that were not written stay: a declined name, a cancel or a failed write.
       return Save(false).Ok();
