@@ -11,6 +11,7 @@
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "forms/input_box.h"
+#include "pgn/halfmove_clock.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
@@ -57,6 +58,7 @@ void ExportPgn() {
   const std::string name = AskFileName("*.PGN", "Export as PGN", "", fdOKButton | fdHelpButton, hcExportPgnFile);
   if (name.empty()) return;
   std::string text;
+  TTextEncoding encoding = TTextEncoding::Utf8;
   if (FileExists(name)) {
     switch (AskAppendOrReplace(name)) {
       case TExportChoice::Append:
@@ -65,15 +67,23 @@ void ExportPgn() {
           return;
         }
         text = WithBlankLineAtEnd(std::move(text));
+        encoding = PgnTextEncoding(text);
         break;
       case TExportChoice::Replace: break;
       case TExportChoice::Cancel: return;
     }
   }
-  text += ExportPgnGame(window->Game());
+  // The game goes into the file in the file's own encoding.
+  int lost = 0;
+  text += Utf8InEncoding(ExportPgnGame(window->Game()), encoding, lost);
   if (const std::int16_t error = WriteWholeFile(name, text); error != 0) {
     MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), true, "PGN file"), mfError | mfOKButton);
     return;
+  }
+  if (lost > 0) {
+    MessageBox("PGN File : " + name + "\rThe file is in ISO 8859-1: " + IntText(lost) +
+                   " characters of the game it cannot hold were written as '?'.",
+               mfWarning | mfOKButton);
   }
   ShowStatusNotice("Game exported to " + ShortenedPath(name, 50));
 }
@@ -95,7 +105,7 @@ void NewGameFromFen() {
 }
 
 void CopyPgn() {
-  if (const TChessWindow* window = FrontChessWindow()) CopyToClipboard(PgnTextToUtf8(ExportPgnGame(window->Game())), "PGN");
+  if (const TChessWindow* window = FrontChessWindow()) CopyToClipboard(ExportPgnGame(window->Game()), "PGN");
 }
 
 void CopyFen() {
@@ -103,8 +113,8 @@ void CopyFen() {
   if (window == nullptr) return;
   const TGameRecord& game = window->Game();
   const int blackFirst = game.StartPos().State() == stBlackToMove ? 1 : 0;
-  const int fullmove = 1 + (game.CurrentPly() + blackFirst) / 2;
-  CopyToClipboard(PositionToFen(game.Current(), 0, fullmove), "FEN");
+  const int fullmove = game.Annotations.FirstMoveNumber + (game.CurrentPly() + blackFirst) / 2;
+  CopyToClipboard(PositionToFen(game.Current(), HalfmoveClockAt(game, game.CurrentPly()), fullmove), "FEN");
 }
 
 bool HandleInterchangeCommand(std::uint16_t command) {

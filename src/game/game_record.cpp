@@ -29,6 +29,7 @@ void TGameRecord::Init(std::string_view fileName, const TPosition& position) {
   endState_ = stNoSide;
   Info = TGameInfo{};
   Format = TFormatInfo{};
+  Annotations = TGameAnnotations{};
   FileName = std::string(fileName);
 }
 
@@ -42,7 +43,10 @@ TPosition TGameRecord::PositionAt(int ply) const {
   return pos;
 }
 
-void TGameRecord::DeleteMovesAfterCurrent() { moves_.resize(static_cast<std::size_t>(currentPly_)); }
+void TGameRecord::DeleteMovesAfterCurrent() {
+  moves_.resize(static_cast<std::size_t>(currentPly_));
+  static_cast<void>(Annotations.TakeAfter(currentPly_));
+}
 
 bool TGameRecord::PlayMove(const TStoredMove& m) {
   // A damaged length byte, or a result text that names no squares, is no move.

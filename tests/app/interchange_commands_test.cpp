@@ -68,9 +68,9 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
     EXPECT_EQ(dialog->title, "Select a Game : THREE.PGN");
     ASSERT_EQ(dialog->List()->Range(), 3);
     const std::string lines[] = {
-        "      3 Capablanca, J - Lasker, E          Autumn             2010 1/2-1/2",
-        "      2 Morphy, P - Duke Karl              Spring Cup         2003 0-1",
-        "      1 Zukertort, J - Anderssen, A        Club Open          1999 1-0",
+        "  3 Capablanca, J - Lasker, E   Autumn     2010 1/2-1/2",
+        "  2 Morphy, P - Duke Karl       Spring Cup 2003 0-1",
+        "  1 Zukertort, J - Anderssen, A Club Open  1999 1-0",
     };
     for (int i = 0; i < 3; ++i) EXPECT_EQ(dialog->List()->GetText(i, 80), lines[i]);
   });
@@ -101,23 +101,40 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
   TGameRecord again(dir / "MORPHY.VM5", StartPosition());
   ASSERT_TRUE(LoadGame(again).Ok());
   EXPECT_EQ(again.Count(), 6);
-  EXPECT_EQ(ExportPgnGame(again), ExportPgnGame(game));
+  // The game file keeps the record; the tags only the PGN has (Site) are not in it.
+  TGameRecord record = game;
+  record.Annotations = {};
+  EXPECT_EQ(ExportPgnGame(again), ExportPgnGame(record));
+  EXPECT_EQ(game.Annotations.Source.number, 2);
+  EXPECT_NE(ExportPgnGame(game).find("[Site \"There\"]"), std::string::npos);
 }
 
 TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
+  // The date the record cannot show stays with the game: nothing to say.
   WriteText(dir / "one.pgn", "[White \"A\"]\n[Date \"1858.11.02\"]\n\n1. e4 *\n");
   WhenAsked(dir / "one.pgn\r");
-  WhenAsked("\r", [this] {
-    EXPECT_EQ(MessageText(), "Game 1 of one.pgn was read with these changes:\r"
-                             "date 1858.11.02 dropped: a game file's date keeps only the years 1950 to 2049");
-  });
   Keys({kbF3});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(Front().title, dir / "one.pgn game 1");
   EXPECT_EQ(Front().Game().Count(), 1);
+  EXPECT_NE(ExportPgnGame(Front().Game()).find("[Date \"1858.11.02\"]"), std::string::npos);
+
+  // A game read in part opens with what was read, and says what it lost.
+  WriteText(dir / "part.pgn", "[Event \"x\"]\n[Broken\n\n1. e4 e5 2. Ke3 Nc6 *\n");
+  WhenAsked(dir / "part.pgn\r");
+  WhenAsked("\r", [this] {
+    EXPECT_EQ(MessageText(), "Game 1 of part.pgn was read with these changes:\rskipped the tag pair [Broken\r"
+                             "read up to the illegal move 2. Ke3: the rest (2 moves) is kept with the game but not shown");
+  });
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Front().Game().Count(), 2);
+  EXPECT_NE(ExportPgnGame(Front().Game()).find("1. e4 e5 2. Ke3 Nc6 *"), std::string::npos);
+  Command(cmClose);
 
   const std::pair<std::string, std::string> refused[] = {
-      {"[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n", "Game 1 of bad.pgn cannot be opened:\rillegal move 2. Ke3"},
+      {"[FEN \"rnbqkbnr/pppppppp/8/8/8/Q7/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n*\n",
+       "Game 1 of bad.pgn cannot be opened:\rthe FEN position has more pieces of a kind than a game file holds"},
       {"% nothing but a comment\n", "PGN File : " + dir / "bad.pgn" + "\rThe file holds no game."},
   };
   for (const auto& [text, message] : refused) {

@@ -99,7 +99,8 @@ wait_for "Game exported to"
 # Copy PGN and Copy FEN: the game and the displayed position in tmux's paste buffer.
 keys M-g y
 wait_for "PGN sent to the terminal's clipboard"
-buffer_is "$("$vmtool" pgn-export "$games/MORPHY.VM5")"
+# The window's game keeps what its PGN carried beside the game file's record: the Site tag.
+buffer_is "$("$vmtool" pgn-export "$games/MORPHY.VM5" | sed 's/^\[Site "?"\]$/[Site "There"]/')"
 keys Home
 keys M-g e
 wait_for "FEN sent to the terminal's clipboard"

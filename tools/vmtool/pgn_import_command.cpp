@@ -20,6 +20,7 @@
 #include "util/files.h"
 #include "util/folder_names.h"
 #include "util/system_names.h"
+#include "util/text.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ struct TImportTotals {
   int variations = 0;
   int nags = 0;
 };
-
-// "1 comment", "2 comments"; words ending in y take "ies".
-std::string Plural(int count, std::string_view word) {
-  std::string text = std::to_string(count) + " " + std::string(word);
-  if (count == 1) return text;
-  if (word.ends_with('y')) return text.substr(0, text.size() - 1) + "ies";
-  return text + "s";
-}
 
 // "game 12 (line 340, Kasparov - Karpov)".
 std::string GameLabel(const TPgnGame& pgn, int number) {
@@ -118,8 +111,9 @@ int RunPgnImport(const TCommandCall& call) {
     }
     TGameRecord& game = next->game;
     const TPgnImport& imported = next->imported;
-    if (!imported.Ok()) {
-      call.err << "vmtool pgn-import: " << label << ": game skipped: " << imported.error << '\n';
+    if (!imported.Complete()) {
+      // A game file cannot hold the moves after one the record could not take.
+      call.err << "vmtool pgn-import: " << label << ": game skipped: " << (imported.Ok() ? imported.partial : imported.error) << '\n';
       ++totals.skipped;
       continue;
     }
