@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 bool TGameAnnotations::Empty() const {
-  return Tags.empty() && StartComments.empty() && Termination.empty() && Unread.empty() &&
+  return Tags.empty() && StartComments.empty() && Termination.empty() && ResultWhenRead.empty() && Unread.empty() &&
          Source.fileName.empty() && std::all_of(plies_.begin(), plies_.end(), [](const TMoveNotes& n) { return n.Empty(); });
 }
 
@@ -27,10 +28,10 @@ TRemovedAnnotations TGameAnnotations::TakeAfter(int ply) {
     removed.plies.assign(std::make_move_iterator(from), std::make_move_iterator(plies_.end()));
     plies_.erase(from, plies_.end());
   }
-  removed.unread = std::move(Unread);
-  removed.unreadReason = std::move(UnreadReason);
-  Unread.clear();
-  UnreadReason.clear();
+  removed.unread = std::exchange(Unread, {});
+  removed.unreadReason = std::exchange(UnreadReason, {});
+  removed.termination = std::exchange(Termination, {});
+  removed.resultWhenRead = std::exchange(ResultWhenRead, {});
   return removed;
 }
 
@@ -39,6 +40,8 @@ void TGameAnnotations::PutBack(TRemovedAnnotations removed) {
   plies_.insert(plies_.end(), std::make_move_iterator(removed.plies.begin()), std::make_move_iterator(removed.plies.end()));
   Unread = std::move(removed.unread);
   UnreadReason = std::move(removed.unreadReason);
+  Termination = std::move(removed.termination);
+  ResultWhenRead = std::move(removed.resultWhenRead);
 }
 
 const std::string* FindTag(const std::vector<TGameTag>& tags, std::string_view name) {

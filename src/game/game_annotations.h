@@ -70,6 +70,8 @@ struct TRemovedAnnotations {
   std::vector<TMoveNotes> plies;
   TMoveLine unread;
   std::string unreadReason;
+  std::string termination;
+  std::string resultWhenRead;
 };
 
 class TGameAnnotations {
@@ -82,8 +84,8 @@ class TGameAnnotations {
   const TMoveNotes* FindPly(int ply) const;
   int PlyCount() const { return static_cast<int>(plies_.size()); }
 
-  // Takes away the notes of every ply after `ply`, and the moves left unread (which follow the
-  // record's last move); PutBack gives them back to the same plies.
+  // Takes away the notes of every ply after `ply`, the moves left unread (which follow the
+  // record's last move) and the game's end as it was read; PutBack gives them back.
   TRemovedAnnotations TakeAfter(int ply);
   void PutBack(TRemovedAnnotations removed);
 
@@ -92,6 +94,9 @@ class TGameAnnotations {
   std::vector<TGameTag> Tags;             // in the order of the file
   std::vector<TGameComment> StartComments;  // before the first move
   std::string Termination;                // the game termination marker as written; "" for none
+  // The record's result ("1-0", "*", ...) when the game was read: while the record ends so, the
+  // marker and the Result tag are written as they were.
+  std::string ResultWhenRead;
   int FirstMoveNumber = 1;                // the set-up position's own fullmove number
   int HalfmoveClock = 0;                  // and halfmove clock
   // Main-line moves after the record's last, which the record could not take (a null move, an

@@ -33,13 +33,18 @@ std::uint8_t FinalState(const TGameRecord& game) {
   return game.Count() == 0 ? game.StartPos().State() : game.Move(game.Count() - 1).Position.State();
 }
 
-// The termination marker: the record's, or for a game the record holds in part, the one it had.
+// True while the record ends as it did when the game was read: what it had written stands.
+bool EndsAsRead(const TGameRecord& game) {
+  return !game.Annotations.ResultWhenRead.empty() && game.Annotations.ResultWhenRead == ResultOfState(FinalState(game));
+}
+
+// The termination marker: the record's, or the one the game had while the record ends as read.
 std::string ResultMarker(const TGameRecord& game) {
   const TGameAnnotations& notes = game.Annotations;
-  if (notes.Unread.empty()) return ResultOfState(FinalState(game));
+  if (!EndsAsRead(game)) return ResultOfState(FinalState(game));
   if (!notes.Termination.empty()) return notes.Termination;
   const std::string* tag = notes.Tag("Result");
-  return tag != nullptr ? *tag : "*";
+  return tag != nullptr ? *tag : ResultOfState(FinalState(game));
 }
 
 // The movetext as words, each comment split at its blanks so that lines can break there; a line
@@ -48,10 +53,10 @@ class TMoveWords {
  public:
   TMoveWords(int firstNumber, bool blackFirst) : firstNumber_(firstNumber), blackFirst_(blackFirst) {}
 
-  void Add(std::string word) { words_.push_back(std::move(word)); }
+  void Add(std::string word) { words_.push_back({std::move(word)}); }
   void Comment(const TGameComment& comment) {
     if (comment.line) {
-      words_.push_back(";" + comment.text);
+      words_.push_back({";" + comment.text});
       return;
     }
     // A break replaces one blank of a run, so that the comment reads back as it was written.
@@ -59,31 +64,31 @@ class TMoveWords {
     for (std::size_t i = 0; i < comment.text.size(); ++i) {
       const char c = comment.text[i];
       if (c == ' ' && !word.empty() && word.back() != ' ' && word != "{" && !InsideCommand(comment.text, i)) {
-        words_.push_back(std::move(word));
+        words_.push_back({std::move(word)});
         word.clear();
       } else {
         word += c;
       }
     }
-    words_.push_back(word + "}");
+    words_.push_back({word + "}"});
   }
   void Comments(const std::vector<TGameComment>& comments) {
     for (const TGameComment& comment : comments) Comment(comment);
   }
   void Nags(const std::vector<int>& nags) {
-    for (const int nag : nags) words_.push_back("$" + std::to_string(nag));
+    for (const int nag : nags) words_.push_back({"$" + std::to_string(nag)});
   }
   // The move number before a move at `ply` (0 = the game's first), when White's or when due.
   void Number(int ply, bool white, bool due) {
-    if (white || due) words_.push_back(MoveNumberText(ply, firstNumber_, blackFirst_));
+    if (white || due) words_.push_back({MoveNumberText(ply, firstNumber_, blackFirst_)});
   }
-  // A line of the annotations whose first move is at `ply`.
-  void Line(const TMoveLine& line, int ply) {
-    bool due = true;
+  // A line of the annotations whose first move is at `ply`; `due` when a Black move there needs
+  // its number.
+  void Line(const TMoveLine& line, int ply, bool due = true) {
     for (const TLineMove& move : line) {
       Comments(move.notes.before);
       Number(ply, WhiteAt(ply), due || !move.notes.before.empty());
-      words_.push_back(move.text);
+      words_.push_back({move.text});
       Nags(move.notes.nags);
       Comments(move.notes.after);
       Variations(move.notes.variations, ply);
@@ -93,9 +98,9 @@ class TMoveWords {
   }
   void Variations(const std::vector<TMoveLine>& variations, int ply) {
     for (const TMoveLine& variation : variations) {
-      words_.emplace_back("(");
+      words_.push_back({"(", TWord::kOpen});
       Line(variation, ply);
-      words_.emplace_back(")");
+      words_.push_back({")", TWord::kClose});
     }
   }
 
@@ -104,19 +109,19 @@ class TMoveWords {
     std::string text;
     std::size_t column = 0;
     bool open = false;  // after "("
-    for (const std::string& word : words_) {
+    for (const auto& [word, paren] : words_) {
       const std::size_t firstLine = std::min(word.find('\n'), word.size());
       if (column > 0 && column + 1 + firstLine > kLineWidth) {
         text += '\n';
         column = 0;
-      } else if (column > 0 && !open && word != ")") {
+      } else if (column > 0 && !open && paren != TWord::kClose) {
         text += ' ';
         ++column;
       }
       text += word;
       const std::size_t lastBreak = word.rfind('\n');
       column = lastBreak == std::string::npos ? column + word.size() : word.size() - lastBreak - 1;
-      open = word == "(";
+      open = paren == TWord::kOpen;
       if (word.starts_with(';')) {
         text += '\n';
         column = 0;
@@ -133,9 +138,16 @@ class TMoveWords {
     return open != std::string_view::npos && text.find(']', open) > at;
   }
 
+  // A word of the movetext; the parentheses of a variation stand without a blank inside them.
+  struct TWord {
+    enum TParen { kNone, kOpen, kClose };
+    std::string text;
+    TParen paren = kNone;
+  };
+
   int firstNumber_;
   bool blackFirst_;
-  std::vector<std::string> words_;
+  std::vector<TWord> words_;
 };
 
 // The NAGs written for a move: the kept ones with the record's note in the place of the first of
@@ -192,7 +204,7 @@ std::string MoveText(const TGameRecord& game, const std::string& result) {
     due = record.Marked || !notes.after.empty() || !notes.variations.empty();
     pos = record.Position;
   }
-  words.Line(kept.Unread, game.Count());
+  words.Line(kept.Unread, game.Count(), due);
   words.Add(result);
   return words.Text();
 }
@@ -202,8 +214,7 @@ std::vector<TPgnTag> Tags(const TGameRecord& game, const std::string& result) {
   std::vector<TPgnTag> tags = kept.Tags.empty() ? GameInfoToTags(game.Info) : MergedTags(kept.Tags, game.Info);
   // The kept Result tag while the game ends as it did, else the game's result.
   const std::string* keptResult = kept.Tag("Result");
-  const bool sameEnd = keptResult != nullptr && (kept.Termination.empty() ? *keptResult : kept.Termination) == result;
-  SetTag(tags, "Result", sameEnd ? *keptResult : result);
+  SetTag(tags, "Result", keptResult != nullptr && EndsAsRead(game) ? *keptResult : result);
 
   const std::string* fen = kept.Tag("FEN");
   const bool fenHolds = fen != nullptr && ParseFen(*fen).Ok() && ParseFen(*fen).position == game.StartPos();

@@ -186,6 +186,7 @@ TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   // After the moves and the result, which take away what stands after them.
   for (std::size_t i = 0; i < plies.size(); ++i) notes.Ply(static_cast<int>(i) + 1) = std::move(plies[i]);
   notes.Unread = std::move(unread);
+  notes.ResultWhenRead = ResultOfState(game.EndState() != stNoSide ? game.EndState() : game.Current().State());
   notes.UnreadReason = result.partial;
   game.Annotations = std::move(notes);
   game.Changed = false;
