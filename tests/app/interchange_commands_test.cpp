@@ -181,6 +181,32 @@ TEST_F(Interchange, ExportAsPgnWritesANewFileAndAppendsOrReplacesAnExistingOne) 
   }
 }
 
+TEST_F(Interchange, AppendWritesInTheEncodingOfTheFileAndSaysWhatItCannotHold) {
+  TChessWindow& window = NewGameWith({"e2e4"});
+  window.Game().Info.White = "Polg\xA0r";                 // CP437 a-acute
+  window.Game().Info.Black = "Benk\x7F" "C5\x7F" "91";  // a character the screen lacks, as its stand-in
+  const std::pair<std::string, std::string> files[] = {
+      {"[White \"Sj\xF6" "berg\"]\n\n1. d4 *\n\n", "[White \"Polg\xE1r\"]\n[Black \"Benk?\"]"},  // Latin-1
+      {"[White \"Sj\xC3\xB6" "berg\"]\n\n1. d4 *\n\n", "[White \"Polg\xC3\xA1r\"]\n[Black \"Benk\xC5\x91\"]"},
+  };
+  for (const auto& [old, written] : files) {
+    WriteText(dir / "OUT.PGN", old);
+    WhenAsked(dir / "OUT.PGN\r");
+    WhenAsked("a");
+    if (old.find('\xF6') != std::string::npos) {
+      WhenAsked("\r", [this] {
+        EXPECT_EQ(MessageText(), "PGN File : " + dir / "OUT.PGN" +
+                                     "\rThe file is in ISO 8859-1: 1 characters of the game it cannot hold were written as '?'.");
+      });
+    }
+    Command(cmExportPgn);
+    EXPECT_TRUE(app.steps.empty());
+    const std::string text = FileText(dir / "OUT.PGN");
+    EXPECT_TRUE(text.starts_with(old));
+    EXPECT_NE(text.find(written), std::string::npos) << text;
+  }
+}
+
 TEST_F(Interchange, NewGameFromFenOpensThePositionOrSaysWhatIsWrong) {
   WhenAsked("8/8/8/4k3/8/8/4P3/4K3 w - - 0 0\r");
   WhenAsked("\r", [this] {
@@ -212,14 +238,74 @@ TEST_F(Interchange, CopyPgnAndCopyFenSendTheGameAndTheShownPositionToTheClipboar
   TChessWindow& window = NewGameWith({"e2e4", "e7e5", "g1f3"});
   window.Game().Info.Black = "Pi\x84rre";  // CP437 a-umlaut
   Command(cmCopyPgn);
-  const std::string pgn = PgnTextToUtf8(ExportPgnGame(window.Game()));
+  const std::string pgn = ExportPgnGame(window.Game());  // UTF-8
   EXPECT_NE(pgn.find("[Black \"Pi\xC3\xA4rre\"]"), std::string::npos);
   EXPECT_EQ(terminal.Clipboard(), pgn);
   EXPECT_EQ(StatusRow(), " PGN sent to the terminal's clipboard (" + std::to_string(pgn.size()) + " bytes)");
 
+  Command(cmCopyFen);  // the halfmove clock counts the knight's move
+  EXPECT_EQ(terminal.Clipboard(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
   window.Game().StepBack();
   Command(cmCopyFen);
   EXPECT_EQ(terminal.Clipboard(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+}
+
+// A generated file of 100,000 games: the list holds them all, reaches the last, and the search
+// finds a game by a word that stands only in its Site tag.
+TEST_F(Interchange, ThePickListHoldsAnyNumberOfGamesAndSearchesEveryTag) {
+  static constexpr int kGames = 100000;
+  std::string text;
+  for (int i = 1; i <= kGames; ++i) {
+    text += "[Event \"Open\"]\n[Site \"" + std::string(i == 77777 ? "Zanzibar" : "Here") + "\"]\n[White \"W" +
+            std::to_string(i) + "\"]\n[Black \"B\"]\n\n1. e4 *\n\n";
+  }
+  WriteText(dir / "BIG.PGN", text);
+  WhenAsked(dir / "BIG.PGN\r");
+  WhenAsked("", [this] {
+    auto* dialog = dynamic_cast<TPickDialog*>(app.ModalView());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->List()->Range(), kGames);
+    terminal.InjectKey(kbCtrlPgDn);
+  });
+  WhenAsked("", [this] {
+    auto* dialog = dynamic_cast<TPickDialog*>(app.ModalView());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->List()->Focused(), kGames - 1);
+    EXPECT_EQ(dialog->List()->GetText(kGames - 1, 80), "   99999 W99999 - B  Open      *");  // sorted by White
+    terminal.InjectKey(kbF9);
+  });
+  WhenAsked("zanzibar\r", [this] { EXPECT_EQ(dynamic_cast<TDialog*>(app.ModalView())->title, "Enter Search String"); });
+  WhenAsked("\r", [this] {
+    auto* found = dynamic_cast<TPickDialog*>(app.ModalView());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->List()->Range(), 1);
+    EXPECT_EQ(found->List()->GetText(0, 80), "   77777 W77777 - B  Open      *");
+  });
+  WhenAsked("\r");  // the list again, on the game found
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Front().title, dir / "BIG.PGN game 77777");
+  EXPECT_EQ(Front().Game().Info.White.View(), "W77777");
+}
+
+TEST(PgnOpen, TheListLinesUseTheirWidthAndShowAStudysChapters) {
+  std::vector<TPgnListEntry> entries(2);
+  entries[0] = {1, 0, 0, "?", "?", "Course: Chapter 1, the square", "Chapter 1, the square", "1965", "*", ""};
+  entries[1] = {2, 0, 0, "?", "?", "Course: Chapter 2", "Opposition", "", "1/2-1/2", ""};
+  TPickColumns columns = PickColumns(entries, 74);
+  EXPECT_TRUE(columns.chapters);
+  EXPECT_EQ(PgnPickLine(entries[0], columns), "1 ? - ? Chapter 1, the square 1965 *");
+  EXPECT_EQ(PgnPickLine(entries[1], columns), "2 ? - ? Opposition                 1/2-1/2");
+
+  // Events of no study, longer than the line has room for: the players keep up to half of it.
+  entries[0] = {1, 0, 0, std::string(40, 'W'), "B", std::string(60, 'E'), "", "2001", "1-0", ""};
+  entries[1].event = "Other";
+  columns = PickColumns(entries, 74);
+  EXPECT_FALSE(columns.chapters);
+  const std::string line = PgnPickLine(entries[0], columns);
+  EXPECT_EQ(line.size(), 74u - 4u);  // the result column keeps room for 1/2-1/2
+  EXPECT_EQ(line.substr(0, 10), "1 WWWWWWWW");
+  EXPECT_NE(line.find(" EEEE"), std::string::npos);
 }
 
 TEST(PgnOpen, KnowsAPgnFileByItsExtensionInAnyCase) {
