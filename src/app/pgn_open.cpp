@@ -66,7 +66,10 @@ void OpenListedGame(const std::string& name, std::string_view text, const TPgnLi
     MessageBox(label + " cannot be opened:\r" + imported.error, mfError | mfOKButton);
     return;
   }
-  game->Annotations.Source = {name, entry.number, entry.offset, entry.length, PgnTextEncoding(text)};
+  // The game's file is the PGN file: saving writes it back there.
+  game->FileName = name;
+  game->Annotations.Source = {name, entry.number, entry.offset, entry.length, PgnTextEncoding(text),
+                              std::string(text.substr(entry.offset, entry.length))};
   const std::vector<std::string> losses = Losses(pgn, imported, *game);
   TFormWindow::Show(std::make_unique<TChessWindow>(std::move(game), name + " game " + IntText(entry.number)));
   ShowReadRepairs(label + " was read with these changes:", losses);

@@ -60,6 +60,7 @@ struct TGameSource {
   std::size_t offset = 0;
   std::size_t length = 0;
   TTextEncoding encoding = TTextEncoding::Utf8;
+  std::string text;  // the game's bytes as they stood there, to find them again
 
   friend bool operator==(const TGameSource&, const TGameSource&) = default;
 };

@@ -79,8 +79,8 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
 
   TChessWindow& window = Front();
   EXPECT_EQ(window.title, dir / "THREE.PGN game 2");
-  const TGameRecord& game = window.Game();
-  EXPECT_EQ(game.FileName, "");
+  TGameRecord& game = window.Game();
+  EXPECT_EQ(game.FileName, dir / "THREE.PGN");
   EXPECT_FALSE(game.Changed);
   EXPECT_EQ(game.Info.White.View(), "Morphy, P");
   EXPECT_EQ(game.Info.Tournament.View(), "Spring Cup");
@@ -88,16 +88,46 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
   EXPECT_EQ(game.Move(0).Note, 2);  // !
   EXPECT_TRUE(game.Move(3).Marked);
   EXPECT_EQ(game.EndState(), stWhiteResigns);
+  EXPECT_EQ(game.Annotations.Source.number, 2);
 
-  // Saving asks for a game file; the PGN file stays as it was.
+  // Save writes the game back in its place: the other games stay byte for byte.
+  game.GoToPly(5);
+  game.CurrentMove()->Note = 1;  // !!
+  game.Changed = true;
+  WhenAsked("\r", [this] { EXPECT_EQ(MessageText(), "Game File : " + dir / "THREE.PGN" + "\rOkay to Save?"); });
+  Keys({kbF2});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_FALSE(game.Changed);
+  std::string expected = kThreeGames;
+  const std::string before = "1. d4! d5 2. c4 $2 e6 {[#]} 3. Nc3 Nf6 0-1";
+  expected.replace(expected.find(before), before.size(), "1. d4 $1 d5 2. c4 $2 e6 {[#]} 3. Nc3 $3 Nf6 0-1");
+  EXPECT_EQ(FileText(dir / "THREE.PGN"), expected);
+
+  // A file changed on disk since asks before the game goes anywhere; Cancel leaves it.
+  std::string changed = expected;
+  changed.replace(changed.find("Duke Karl"), 9, "Duke Carl");
+  WriteText(dir / "THREE.PGN", changed);
+  game.Changed = true;
+  WhenAsked("\r");  // Okay to Save?
+  WhenAsked("c", [this] {
+    EXPECT_EQ(MessageText(), "PGN File : " + dir / "THREE.PGN" +
+                                 "\rThe file changed since game 2 was read from it. Add the game at its end?");
+  });
+  Keys({kbF2});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(FileText(dir / "THREE.PGN"), changed);
+  EXPECT_TRUE(game.Changed);
+
+  // Save As a game file first says what it cannot keep.
   WhenAsked(dir / "MORPHY\r", [this] {
     EXPECT_EQ(dynamic_cast<TFileDialog*>(app.ModalView())->WildCard(), "*.VM5");
   });
+  WhenAsked("s", [this] { EXPECT_EQ(MessageText(), "A game file cannot keep what this game has from its PGN:\r1 tag: Site"); });
   WhenAsked("\r");  // Okay to Save?
-  Keys({kbF2});
+  Command(cmSaveGameAs);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window.title, dir / "MORPHY.VM5");
-  EXPECT_EQ(FileText(dir / "THREE.PGN"), kThreeGames);
+  EXPECT_EQ(FileText(dir / "THREE.PGN"), changed);
   TGameRecord again(dir / "MORPHY.VM5", StartPosition());
   ASSERT_TRUE(LoadGame(again).Ok());
   EXPECT_EQ(again.Count(), 6);
@@ -105,7 +135,6 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
   TGameRecord record = game;
   record.Annotations = {};
   EXPECT_EQ(ExportPgnGame(again), ExportPgnGame(record));
-  EXPECT_EQ(game.Annotations.Source.number, 2);
   EXPECT_NE(ExportPgnGame(game).find("[Site \"There\"]"), std::string::npos);
 }
 
