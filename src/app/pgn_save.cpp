@@ -93,7 +93,7 @@ TFileResult SaveGameToPgn(TGameRecord& game) {
 }
 
 bool AgreeToGameFile(const TGameRecord& game) {
-  const std::vector<std::string> losses = GameFileLosses(game);
+  const std::vector<std::string> losses = GameFileLosses(game).Lines();
   if (losses.empty()) return true;
   std::string text = "A game file cannot keep what this game has from its PGN:";
   for (const std::string& loss : losses) text += "\r" + loss;

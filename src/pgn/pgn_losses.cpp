@@ -57,26 +57,18 @@ std::string Listed(int count, std::string_view word, const std::vector<std::stri
 
 }  // namespace
 
-std::vector<std::string> GameFileLosses(const TGameRecord& game) {
+TGameFileLosses GameFileLosses(const TGameRecord& game) {
   const TGameAnnotations& kept = game.Annotations;
-  std::vector<std::string> lines;
-
-  std::vector<std::string> tags;
+  TGameFileLosses losses;
   const bool opening = kept.Tag("Opening") != nullptr;
   for (const TGameTag& tag : kept.Tags) {
     const bool held = std::find(kRecordTags.begin(), kRecordTags.end(), tag.name) != kRecordTags.end() ||
                       (tag.name == "ECO" && !opening);
-    if (!held) tags.push_back(Utf8ToRecordText(tag.name));
+    if (!held) losses.tags.push_back(Utf8ToRecordText(tag.name));
   }
-  if (!tags.empty()) lines.push_back(Listed(static_cast<int>(tags.size()), "tag", tags));
-
-  // Texts the record's fields hold only in part.
-  TGameInfo whole;
-  TagsToGameInfo(kept.Tags, whole);
-  std::vector<std::string> cut;
   const auto compare = [&](std::string_view name, std::string_view field) {
     const std::string* value = kept.Tag(name);
-    if (value != nullptr && RecordTextToUtf8(field) != Trim(*value) && !Trim(field).empty()) cut.emplace_back(name);
+    if (value != nullptr && RecordTextToUtf8(field) != Trim(*value) && !Trim(field).empty()) losses.cut.emplace_back(name);
   };
   compare("White", game.Info.White.View());
   compare("Black", game.Info.Black.View());
@@ -84,24 +76,38 @@ std::vector<std::string> GameFileLosses(const TGameRecord& game) {
   compare("Round", game.Info.RoundNum.View());
   compare("WhiteElo", game.Info.WhiteRating.View());
   compare("BlackElo", game.Info.BlackRating.View());
-  if (!cut.empty()) lines.push_back(Listed(static_cast<int>(cut.size()), "text cut to its field", cut));
   if (const std::string* date = kept.Tag("Date");
       date != nullptr && game.Info.TournDate.length == 0 && Trim(*date) != "????.??.??") {
-    lines.push_back("the date " + Utf8ToRecordText(Trim(*date)));
+    losses.date = Utf8ToRecordText(Trim(*date));
   }
 
   TCounts counts;
   for (const TGameComment& comment : kept.StartComments) counts.comments += IsMarkerOnly(comment) ? 0 : 1;
   for (int ply = 1; ply <= kept.PlyCount(); ++ply) CountNotes(*kept.FindPly(ply), true, counts);
   for (const TLineMove& move : kept.Unread) CountNotes(move.notes, false, counts);
-  if (counts.comments > 0) lines.push_back(Plural(counts.comments, "comment"));
-  if (counts.variations > 0) lines.push_back(Plural(counts.variations, "variation"));
-  if (counts.nags > 0) lines.push_back(Plural(counts.nags, "annotation code") + " besides the notes");
-  if (kept.FirstMoveNumber != 1 || kept.HalfmoveClock != 0) {
-    lines.push_back("the move numbers from " + IntText(kept.FirstMoveNumber) + " (a game file counts from 1)");
-  }
-  if (!kept.Unread.empty()) {
-    lines.push_back(Plural(static_cast<std::int32_t>(kept.Unread.size()), "move") + " after the " + kept.UnreadReason);
-  }
+  losses.comments = counts.comments;
+  losses.variations = counts.variations;
+  losses.nags = counts.nags;
+  if (kept.FirstMoveNumber != 1 || kept.HalfmoveClock != 0) losses.firstMoveNumber = kept.FirstMoveNumber;
+  losses.unread = static_cast<int>(kept.Unread.size());
+  losses.unreadReason = kept.UnreadReason;
+  return losses;
+}
+
+std::vector<std::string> TGameFileLosses::TagLines() const {
+  std::vector<std::string> lines;
+  if (!tags.empty()) lines.push_back(Listed(static_cast<int>(tags.size()), "tag", tags));
+  if (!cut.empty()) lines.push_back(Listed(static_cast<int>(cut.size()), "text cut to its field", cut));
+  if (!date.empty()) lines.push_back("the date " + date);
+  if (firstMoveNumber != 1) lines.push_back("the move numbers from " + IntText(firstMoveNumber) + " (a game file counts from 1)");
+  return lines;
+}
+
+std::vector<std::string> TGameFileLosses::Lines() const {
+  std::vector<std::string> lines = TagLines();
+  if (comments > 0) lines.push_back(Plural(comments, "comment"));
+  if (variations > 0) lines.push_back(Plural(variations, "variation"));
+  if (nags > 0) lines.push_back(Plural(nags, "annotation code") + " besides the notes");
+  if (unread > 0) lines.push_back(Plural(unread, "move") + " after the " + unreadReason);
   return lines;
 }

@@ -12,6 +12,7 @@
 #include "pgn_import_ahead.h"
 #include "game/game_file.h"
 #include "pgn/pgn_import.h"
+#include "pgn/pgn_losses.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
 #include "record_text.h"
@@ -118,6 +119,14 @@ int RunPgnImport(const TCommandCall& call) {
       continue;
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
+    // What else the game file leaves out; the comments, variations and NAGs are counted below.
+    TGameFileLosses losses = GameFileLosses(game);
+    if (!imported.droppedTags.empty()) losses.date.clear();  // said above, with the reason
+    if (const std::vector<std::string> lines = losses.TagLines(); !lines.empty()) {
+      call.err << "vmtool pgn-import: " << label << ": not kept: ";
+      for (std::size_t i = 0; i < lines.size(); ++i) call.err << (i == 0 ? "" : "; ") << lines[i];
+      call.err << '\n';
+    }
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
     game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
