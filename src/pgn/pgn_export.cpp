@@ -44,7 +44,8 @@ std::string ResultMarker(const TGameRecord& game) {
   if (!EndsAsRead(game)) return ResultOfState(FinalState(game));
   if (!notes.Termination.empty()) return notes.Termination;
   const std::string* tag = notes.Tag("Result");
-  return tag != nullptr ? *tag : ResultOfState(FinalState(game));
+  const bool marker = tag != nullptr && (*tag == "1-0" || *tag == "0-1" || *tag == "1/2-1/2" || *tag == "*");
+  return marker ? *tag : ResultOfState(FinalState(game));
 }
 
 // The movetext as words, each comment split at its blanks so that lines can break there; a line
@@ -56,16 +57,19 @@ class TMoveWords {
   void Add(std::string word) { words_.push_back({std::move(word)}); }
   void Comment(const TGameComment& comment) {
     if (comment.line) {
-      words_.push_back({";" + comment.text});
+      words_.push_back({";" + comment.text, TWord::kNone, true});
       return;
     }
     // A break replaces one blank of a run, so that the comment reads back as it was written.
     std::string word = "{";
+    bool split = false;  // a word of the comment was given out: `word` is no longer its opening brace
     for (std::size_t i = 0; i < comment.text.size(); ++i) {
       const char c = comment.text[i];
-      if (c == ' ' && !word.empty() && word.back() != ' ' && word != "{" && !InsideCommand(comment.text, i)) {
+      const bool braceAlone = !split && word == "{";
+      if (c == ' ' && !word.empty() && word.back() != ' ' && !braceAlone && !InsideCommand(comment.text, i)) {
         words_.push_back({std::move(word)});
         word.clear();
+        split = true;
       } else {
         word += c;
       }
@@ -108,23 +112,28 @@ class TMoveWords {
   std::string Text() const {
     std::string text;
     std::size_t column = 0;
-    bool open = false;  // after "("
-    for (const auto& [word, paren] : words_) {
+    bool lineStart = true;  // at the start of a line this writer began (not one inside a comment)
+    bool open = false;      // after "("
+    for (const auto& [word, paren, endsLine] : words_) {
       const std::size_t firstLine = std::min(word.find('\n'), word.size());
-      if (column > 0 && column + 1 + firstLine > kLineWidth) {
+      // A '%' at the start of a line would make the line an escape, which readers skip.
+      const bool mayStartLine = !word.starts_with('%');
+      if (!lineStart && column > 0 && column + 1 + firstLine > kLineWidth && mayStartLine) {
         text += '\n';
         column = 0;
-      } else if (column > 0 && !open && paren != TWord::kClose) {
+      } else if (!lineStart && !open && paren != TWord::kClose) {
         text += ' ';
         ++column;
       }
+      lineStart = false;
       text += word;
       const std::size_t lastBreak = word.rfind('\n');
       column = lastBreak == std::string::npos ? column + word.size() : word.size() - lastBreak - 1;
       open = paren == TWord::kOpen;
-      if (word.starts_with(';')) {
+      if (endsLine) {
         text += '\n';
         column = 0;
+        lineStart = true;
       }
     }
     return text;
@@ -143,6 +152,7 @@ class TMoveWords {
     enum TParen { kNone, kOpen, kClose };
     std::string text;
     TParen paren = kNone;
+    bool endsLine = false;  // a line comment
   };
 
   int firstNumber_;

@@ -30,6 +30,20 @@ void Append(std::vector<TGameComment>& to, std::vector<TGameComment>& from) {
   from.clear();
 }
 
+// The word without the move numbers before it: digits followed by full stops, possibly glued to
+// the move ("12...Nf6"), and full stops alone ("...12", "1998.05.??": what the stops leave is
+// read again).
+std::string_view WithoutMoveNumbers(std::string_view word) {
+  while (true) {
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits])) ++digits;
+    std::size_t dots = digits;
+    while (dots < word.size() && word[dots] == '.') ++dots;
+    if (dots == digits) return word;
+    word.remove_prefix(dots);
+  }
+}
+
 }  // namespace
 
 bool IsDiagramOnly(std::string_view comment) {
@@ -80,7 +94,7 @@ TGameComment TPgnReader::ReadComment(TPgnGame& game) {
   const std::size_t start = at_;
   while (!AtEnd() && Peek() != close) Advance();
   comment.text = std::string(text_.substr(start, at_ - start));
-  if (comment.line && comment.text.ends_with('\r')) comment.text.pop_back();
+  while (comment.line && comment.text.ends_with('\r')) comment.text.pop_back();  // of a CR LF line end
   if (AtEnd() && close == '}') {
     Problem(game, "a comment that is not closed");
   } else if (!AtEnd()) {
@@ -180,20 +194,14 @@ void TPgnReader::ReadNag(TMoveLine& line, TPgnGame& game) {
 
 void TPgnReader::TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending,
                           TPgnGame& game) {
-  if ((word == "e.p." || word == "ep") && !line.empty()) return;  // written apart from its move
-  // A move number: digits followed by full stops, possibly glued to the move ("12...Nf6").
-  std::size_t digits = 0;
-  while (digits < word.size() && IsDigit(word[digits])) ++digits;
-  if (digits == word.size()) return;
-  if (word[digits] == '.' || digits == 0) {
-    std::size_t dots = digits;
-    while (dots < word.size() && word[dots] == '.') ++dots;
-    if (dots > digits) word.remove_prefix(dots);
-  }
+  word = WithoutMoveNumbers(word);
+  if (word == "e.p." || word == "ep") return;  // written apart from its move
   std::size_t suffix = word.size();
   while (suffix > 0 && (word[suffix - 1] == '!' || word[suffix - 1] == '?')) --suffix;
   const std::string_view annotation = word.substr(suffix);
   word = word.substr(0, suffix);
+  // A number or a result with an annotation glued to it ("12?", "1-0!") is no move.
+  if (std::all_of(word.begin(), word.end(), IsDigit) || IsResult(word)) word = {};
   if (!word.empty()) {
     TLineMove move;
     move.text = std::string(word);
@@ -268,9 +276,9 @@ TPgnReader::TLineEnd TPgnReader::ReadLine(TMoveLine& line, int depth, TPgnGame& 
       Advance();
     } else {
       const std::string word = ReadWord();
-      if (IsResult(word)) {
+      if (const std::string_view bare = WithoutMoveNumbers(word); IsResult(bare)) {
         if (depth > 0) continue;  // a result inside a variation ends nothing
-        game.result = word;
+        game.result = bare;
         end = TLineEnd::Result;
         break;
       }
