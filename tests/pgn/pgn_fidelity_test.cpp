@@ -106,3 +106,33 @@ TEST(PgnFidelity, VariationMovesAreCheckedAndWrittenInSan) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Rewritten(std::string_view text) {
+  TPgnReader reader(text);
+  TPgnGame pgn;
+  EXPECT_TRUE(reader.Next(pgn));
+  TGameRecord game;
+  ImportPgnGame(pgn, game);
+  return ExportPgnGame(game);
+}
+
+// What is written reads back as the same game: texts that look like numbers, results or escapes,
+// comments with runs of blanks, braces and commands, line comments with CR LF ends.
+TEST(PgnFidelity, WhatIsWrittenReadsBackTheSame) {
+  const std::string cases[] = {
+      "1. e4 e5 2. Ke3 ...1 6?! 1-0?! 1.0-1 e.p. 4.ep %x\n",
+      "1. e4 (1. d4 Nf6 2. Kd3 1.0-1 1-0?!) *",
+      "1. e4 {a  b" + std::string(90, ' ') + "c} e5 {x {[%clk 0:01:00] 1855 { [%clk 0:02" + std::string(80, '9') + "]} *",
+      "1. e4 ;\r\r\r\n e5 ; two words\r\n *",
+      "[Result \"1-1\"]\n1. e4 e5 2. Ke3 *",
+      "1. e4 e5 2. Ke3 " + std::string(70, 'x') + " %y *",
+  };
+  for (const std::string& text : cases) {
+    const std::string once = Rewritten(text);
+    EXPECT_EQ(Rewritten(once), once) << text;
+  }
+}
+
+}  // namespace
