@@ -317,6 +317,15 @@ TEST_F(Interchange, ThePickListHoldsAnyNumberOfGamesAndSearchesEveryTag) {
   EXPECT_EQ(Front().Game().Info.White.View(), "W77777");
 }
 
+TEST_F(Interchange, CopyFenOfAGameFromASetUpPositionCountsOnFromItsNumbers) {
+  WriteText(dir / "set.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 3 10\"]\n\n10. Kd2 Kd7 *\n");
+  WhenAsked(dir / "set.pgn\r");
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  Command(cmCopyFen);
+  EXPECT_EQ(terminal.Clipboard(), "8/3k4/8/8/8/8/3KP3/8 w - - 5 11");
+}
+
 TEST(PgnOpen, TheListLinesUseTheirWidthAndShowAStudysChapters) {
   std::vector<TPgnListEntry> entries(2);
   entries[0] = {1, 0, 0, "?", "?", "Course: Chapter 1, the square", "Chapter 1, the square", "1965", "*", ""};
