@@ -44,7 +44,7 @@ std::string ResultMarker(const TGameRecord& game) {
   if (!EndsAsRead(game)) return ResultOfState(FinalState(game));
   if (!notes.Termination.empty()) return notes.Termination;
   const std::string* tag = notes.Tag("Result");
-  const bool marker = tag != nullptr && (*tag == "1-0" || *tag == "0-1" || *tag == "1/2-1/2" || *tag == "*");
+  const bool marker = tag != nullptr && (*tag == "*" || StateOfResult(*tag, false) != stNoSide);
   return marker ? *tag : ResultOfState(FinalState(game));
 }
 
