@@ -8,6 +8,7 @@
 #include "app/help_commands.h"
 #include "app/help_contexts.h"
 #include "app/interchange_commands.h"
+#include "app/pgn_save.h"
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
@@ -33,6 +34,7 @@ constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0
 
 TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
   InitViews();
+  InstallPgnSaving();
 
   const TRect screen = GetExtent();
   clock_ = Insert(std::make_unique<TClockGadget>(

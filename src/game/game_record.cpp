@@ -27,6 +27,7 @@ void TGameRecord::Init(std::string_view fileName, const TPosition& position) {
   endState_ = stNoSide;
   Info = TGameInfo{};
   Format = TFormatInfo{};
+  Annotations = TGameAnnotations{};
   FileName = std::string(fileName);
 }
 
@@ -40,7 +41,10 @@ TPosition TGameRecord::PositionAt(int ply) const {
   return pos;
 }
 
-void TGameRecord::DeleteMovesAfterCurrent() { moves_.resize(static_cast<std::size_t>(currentPly_)); }
+void TGameRecord::DeleteMovesAfterCurrent() {
+  moves_.resize(static_cast<std::size_t>(currentPly_));
+  static_cast<void>(Annotations.TakeAfter(currentPly_));
+}
 
 bool TGameRecord::PlayMove(const TStoredMove& m) {
   // A damaged length byte, or a result text that names no squares, is no move.
@@ -132,6 +136,7 @@ TRemovedMoves TGameRecord::TakeMovesAfter(int ply) {
   moves_.erase(first, moves_.end());
   removed.endState = endState_;
   endState_ = stNoSide;
+  removed.annotations = Annotations.TakeAfter(ply);
   if (removed.Empty()) return removed;
   if (currentPly_ > ply) currentPly_ = static_cast<std::int16_t>(ply);
   current_ = PositionAt(currentPly_);
@@ -144,6 +149,7 @@ bool TGameRecord::PutBackMoves(TRemovedMoves removed) {
       removed.moves.size() > static_cast<std::size_t>(kMaxMoves - Count())) {
     return false;
   }
+  Annotations.PutBack(std::move(removed.annotations));
   if (removed.Empty()) return true;
   moves_.insert(moves_.end(), std::make_move_iterator(removed.moves.begin()),
                 std::make_move_iterator(removed.moves.end()));

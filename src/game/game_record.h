@@ -1,6 +1,7 @@
 // One game: its start position, the moves played with their notes and marks, the displayed
 // position and the number of moves leading to it, the recorded result, the game and format
-// information, its file name and whether anything changed since the last save.
+// information, what its PGN carries beside them, its file name and whether anything changed since
+// the last save.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "chess/position.h"
+#include "game/game_annotations.h"
 #include "game/game_info.h"
 #include "game/move_record.h"
 
@@ -19,6 +21,7 @@ struct TRemovedMoves {
   int ply = 0;
   std::vector<TMoveRecord> moves;
   std::uint8_t endState = stNoSide;
+  TRemovedAnnotations annotations;  // what the game carried beside those moves
 
   bool Empty() const { return moves.empty() && endState == stNoSide; }
 };
@@ -88,6 +91,9 @@ class TGameRecord {
   bool Changed = false;  // unsaved changes
   TGameInfo Info;
   TFormatInfo Format;
+  // What the game's PGN carries beside the record; empty for a game of no PGN file. Deleting
+  // moves deletes their annotations.
+  TGameAnnotations Annotations;
   std::string FileName;  // path of the game file; empty when the game has none
 
  protected:

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,19 @@ class TChessWindow : public TFormWindow {
   // last rank first asks for the piece and appends its letter to `text` (Cancelled when the
   // question was cancelled: the move is taken back, and nothing needs saying).
   static TMoveCheck CheckPromotion(const TPosition& position, std::string& text);
+  // How a game is saved into a file that is no game file (a PGN file). The application fills it
+  // in, as the window layer knows no PGN; unset, every save writes a game file.
+  struct TOtherFileSaving {
+    // True for a name that takes the game in another format than a game file's.
+    std::function<bool(std::string_view name)> takes;
+    // Writes the game into game.FileName; reports its own errors.
+    std::function<TFileResult(TGameRecord& game)> save;
+    // Asked before the game goes into a game file under a new name: false when the user would
+    // rather not lose what the game file cannot keep.
+    std::function<bool(const TGameRecord& game)> agreeToGameFile;
+  };
+  inline static TOtherFileSaving OtherFiles;
+
   // Saves the game to its file, asking for a name first when it has none; with `ask`, only after
   // "Okay to Save?". Cancelled when the user declined or cancelled; a failure is also reported
   // in an error box, and the game keeps its changes.
@@ -85,6 +99,8 @@ class TChessWindow : public TFormWindow {
   TFileResult SaveToFile(bool ask);
   // Applies a change to the game and keeps it for Undo; false when it changed nothing.
   bool Edit(TGameEdit edit);
+  // True when the game's file name is one OtherFiles saves.
+  bool TakenByOtherFormat() const;
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
   // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any

@@ -31,6 +31,10 @@ TFileResult TChessWindow::SaveAs(bool ask) {
   const std::string previousTitle = title;
   game_->FileName = AskFileName("*.VM5", "Choose File Name", game_->FileName, fdOKButton | fdHelpButton, hcNoContext);
   if (game_->FileName.empty()) return Declined();
+  if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) {
+    game_->FileName = previousName;
+    return Declined();
+  }
   SetWindowTitle(game_->FileName);
   const TFileResult result = SaveToFile(ask);
   if (result.outcome == TFileOutcome::Failed) {
@@ -44,11 +48,16 @@ TFileResult TChessWindow::SaveAs(bool ask) {
 TFileResult TChessWindow::SaveToFile(bool ask) {
   if (ask && MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
     return Declined();
+  if (TakenByOtherFormat()) return OtherFiles.save(*game_);
   const TFileResult result = RunWithOptionalProgress(
       "Saving Game", hcNoContext, [this](TProgressSink& progress) { return SaveGame(*game_, progress); });
   if (result.Ok()) history_.MarkSaved();
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
   return result;
+}
+
+bool TChessWindow::TakenByOtherFormat() const {
+  return OtherFiles.takes && OtherFiles.save && OtherFiles.takes(game_->FileName);
 }
 
 void TChessWindow::Close() {

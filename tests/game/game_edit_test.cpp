@@ -273,3 +273,27 @@ TEST(EditHistory, AGameWithUnsavedChangesStaysChangedAtTheStartOfItsHistory) {
 }
 
 }  // namespace
+
+// What a PGN game carries about the plies an edit removes goes with them and comes back with them.
+TEST(GameEdit, TheAnnotationsOfRemovedPliesGoAndComeBackWithThem) {
+  const std::vector<TGameEdit> removals = {TPlayMove{4, Stored("d2d4"), {}}, TRemoveMoves{4, {}},
+                                           TRecordResult{4, stWhiteResigns, {}}};
+  for (const TGameEdit& removal : removals) {
+    TGameRecord game = TenPlies();
+    for (int ply = 1; ply <= game.Count(); ++ply) game.Annotations.Ply(ply).after.push_back({"ply " + std::to_string(ply)});
+    game.Annotations.Termination = "*";
+    const TGameAnnotations before = game.Annotations;
+    TEditHistory history(game);
+
+    ASSERT_TRUE(history.Do(game, removal));
+    EXPECT_EQ(game.Annotations.FindPly(5), nullptr);
+    ASSERT_NE(game.Annotations.FindPly(4), nullptr);
+    EXPECT_EQ(game.Annotations.FindPly(4)->after.front().text, "ply 4");
+    EXPECT_EQ(game.Annotations.Termination, "");
+
+    ASSERT_TRUE(history.Undo(game));
+    EXPECT_EQ(game.Annotations, before);
+    ASSERT_TRUE(history.Redo(game));
+    EXPECT_EQ(game.Annotations.FindPly(5), nullptr);
+  }
+}

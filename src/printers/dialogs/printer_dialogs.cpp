@@ -35,12 +35,12 @@ std::int16_t ChooseFromList(TPrinterDatabase& database, const TPrinterList& list
   entries.MarkingAllowed = list.marking;
   database.ListMask = list.mask;
   if (Failed(database, database.ListMatching(list.value))) return kPickCancelled;
-  const std::int16_t chosen = PickFromList(list.title, entries);
+  const std::int32_t chosen = PickFromList(list.title, entries);
   if (chosen == kPickEmpty) {
     MessageBox(list.emptyMessage, mfInformation | mfOKButton);
     return kPickCancelled;
   }
-  return chosen;
+  return static_cast<std::int16_t>(chosen);  // a record number
 }
 
 // Reads each marked record of the list in list order into the buffer and acts on it there; stops
@@ -51,7 +51,7 @@ void ForEachMarked(TPrinterDatabase& database, const TPrinterList& list, Action&
   const TPickCollection& entries = database.PickList();
   for (int i = 0; i < entries.Count(); ++i) {
     if (!entries.At(i).Marked()) continue;
-    if (Failed(database, database.ReadRecord(entries.At(i).value))) return;
+    if (Failed(database, database.ReadRecord(static_cast<std::int16_t>(entries.At(i).value)))) return;
     action();
   }
 }
