@@ -11,6 +11,7 @@
 #include "chess/position.h"
 #include "game/game_info.h"
 #include "game/move_record.h"
+#include "util/file_identity.h"
 
 // True when a game file can hold the position as its start: its pieces fit the compact form and
 // come back from it as they are.
@@ -68,6 +69,9 @@ class TGameRecord {
   TGameInfo Info;
   TFormatInfo Format;
   std::string FileName;  // path of the game file; empty when the game has none
+  // The file under FileName as it was read or last written; unknown for a name not used yet.
+  // A save replaces the file only while it is still that one.
+  TFileIdentity FileIdentity;
 
  protected:
   // Shows a position that is no move of the game (the film's photo frames).

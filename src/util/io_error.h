@@ -19,6 +19,9 @@ inline constexpr std::int16_t ioWriteProtected = 150;
 inline constexpr std::int16_t ioDriveNotReady = 152;
 // A write that the device or command refused ("Device Write Fault").
 inline constexpr std::int16_t ioDeviceWriteFault = 160;
+// Not in the table: a save found that another program changed or replaced the file since this
+// one read or last wrote it, and replaced nothing.
+inline constexpr std::int16_t ioChangedElsewhere = 1001;
 
 // What was being done when an error occurred; it decides the number of errors that have no more
 // specific one (an unexpected error while reading is a read error, while writing a write error).
