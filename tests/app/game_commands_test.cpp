@@ -73,7 +73,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   ASSERT_TRUE(app.Camera()->Film().Changed);
 
   WhenAsked("c", [this] {  // ~C~ancel
-    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+    EXPECT_EQ(MessageText(), "Film : New Film\rChanges made since last Save...");  // the question names it
     EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
   });
   Keys({kbAltX});
@@ -145,7 +145,8 @@ TEST_F(GameCommands, OpenGameOfACutFileOpensWhatWasReadAndSaysSo) {
   };
   app.steps.push_back(answerTheBox);
   Keys({kbF3});
-  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" + "\rOnly part of the game could be read");
+  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" +
+                         "\rOnly part of the game could be read: 2 moves; reading stopped at byte 348");
   EXPECT_TRUE(app.steps.empty());
   ASSERT_NE(ChessWindows[1], nullptr);
   EXPECT_EQ(ChessWindows[1]->Game().Count(), 2);
