@@ -200,7 +200,13 @@ std::string NameOfPath(std::string_view name) {
   return std::string(base.substr(0, dot));
 }
 
-std::string BackupName(std::string_view name) { return DirOfPath(name) + NameOfPath(name) + ".BAK"; }
+std::string BackupName(std::string_view name) {
+  std::string stem = NameOfPath(name);
+  // A name as long as the system takes (255 bytes) gives up the end of its stem for the ".BAK".
+  constexpr std::size_t kLongestStem = 255 - 4;
+  while (NameToSystem(stem).size() > kLongestStem) stem.pop_back();
+  return DirOfPath(name) + stem + ".BAK";
+}
 
 bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
   if (wildcard == "*.*") return true;

@@ -44,7 +44,8 @@ std::string NameOfPath(std::string_view name);
 // A path as a window title of at most maxSize columns: the path itself when it fits, else the
 // root, ".../" in place of the directories, and the file name ("/.../GAME.VM5").
 std::string ShortenedPath(const std::string& path, int maxSize);
-// The backup name of a file: same directory, same name, extension ".BAK".
+// The backup name of a file: same directory, same name, extension ".BAK" (the name cut where it
+// would otherwise be longer than a file system takes).
 std::string BackupName(std::string_view name);
 // True when the file name matches a wildcard of '*' (any run of characters) and '?' (any one
 // character), letters compared without regard to case ("*.VM5" matches "game.vm5").

@@ -124,6 +124,18 @@ TEST_F(ReplacingFile, OnlyARegularFileIsReplacedAndALinkWritesTheFileItPointsTo)
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"FOLDER.VM5", "LINK.VM5", "PIPE.VM5", "games"}));
 }
 
+TEST_F(ReplacingFile, ANameOf255BytesIsSavedWithItsBackup) {
+  for (const std::string& name : {std::string(251, 'g') + ".VM5", std::string(255, 'g')}) {
+    SCOPED_TRACE(name.size());
+    fs::remove_all(dir_.Path());
+    fs::create_directory(dir_.Path());
+    Make(name, "old");
+    EXPECT_EQ(Replace(name, TBackup::Keep, "new"), "NBR");
+    EXPECT_EQ(Contents(Path(name)), "new");
+    EXPECT_EQ(Contents(Path(std::string(251, 'g') + ".BAK")), "old");
+  }
+}
+
 TEST_F(ReplacingFile, ACleanUpLeavesTheNewFileOfASaveStillWritingAndRemovesAStaleOne) {
   Make("GAME.VM5", "old");
   Make("GAME.VM5.new", "stale, from a killed save");
