@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The error numbers that file operations report; 0 means success.
 inline constexpr std::int16_t ioOk = 0;
@@ -29,3 +30,5 @@ enum class TIoAction { Open, Create, Read, Write, Rename, Delete };
 
 // The error number for a POSIX errno value met during the action; ioOk for 0.
 std::int16_t IoErrorCode(int errnoValue, TIoAction action);
+// The system's words for an errno value ("Permission denied", "No space left on device").
+std::string SystemErrorWords(int errnoValue);
