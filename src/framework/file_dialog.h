@@ -56,7 +56,7 @@ class TFileDialog : public TDialog {
   void HandleEvent(TEvent& event) override;
   // cmFileOpen, cmFileReplace and cmOK: true only for a file name; a directory or wildcard is
   // listed instead, and a name that cannot be a file's is refused with a message ("Invalid
-  // directory" or "Invalid file name").
+  // directory", "Permission denied: FOLDER" or "Invalid file name").
   bool Valid(std::uint16_t command) override;
 
  private:
@@ -64,7 +64,7 @@ class TFileDialog : public TDialog {
   // Lists `directory` through `wildcard`; false, with nothing changed, when it cannot be read.
   bool ReadDirectory(const std::string& directory, const std::string& wildcard);
   // Tells the user why the name line's text cannot be used, and puts the focus there; false.
-  bool Refuse(const char* message);
+  bool Refuse(const std::string& message);
   // The pane and, unless the user is typing there, the name line follow the list's focus.
   void FollowFocusedEntry();
 
