@@ -16,15 +16,6 @@ std::string Heading(std::string_view label, std::string_view fileName) {
 
 }  // namespace
 
-TChangedFileChoice AskAboutChangedFile(std::string_view label, std::string_view fileName) {
-  const std::string message = Heading(label, fileName) + "Another program changed the file since it was read or saved here...";
-  switch (ChoiceBox("WARNING", message, cmNo, cmYes, cmCancel, "~O~verwrite", " Save ~A~s ", "~C~ancel")) {
-    case cmYes: return TChangedFileChoice::SaveAs;
-    case cmNo: return TChangedFileChoice::Overwrite;
-    default: return TChangedFileChoice::Cancel;
-  }
-}
-
 bool AskToReplaceWithPartRead(std::string_view label, std::string_view fileName, std::string_view partRead) {
   const std::string message = Heading(label, fileName) + "The file was read only in part (" + std::string(partRead) +
                               ").\rReplace the whole file with the part read?";

@@ -1,17 +1,15 @@
 // What the Chess Window and the Chess Camera share about saving their document files (a game, a
-// film): the questions a save asks before it replaces a file, the notice of a save that is in
-// place but not yet sure to last, and the title of a document read only in part.
+// film): the question a save asks before it replaces a file read only in part (the one about a file
+// another program changed is forms/changed_file_question.h), the notice of a save that is in place
+// but not yet sure to last, and the title of a document read only in part.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-enum class TChangedFileChoice { SaveAs, Overwrite, Cancel };
+#include "forms/changed_file_question.h"
 
-// Another program changed or replaced the file since it was read or saved here: save under
-// another name (the default button), overwrite that change, or cancel.
-TChangedFileChoice AskAboutChangedFile(std::string_view label, std::string_view fileName);
 // The file was read only in part (`partRead`, "18 moves"): true to replace the whole file with
 // the part read, false (the default button) to save under another name instead.
 bool AskToReplaceWithPartRead(std::string_view label, std::string_view fileName, std::string_view partRead);
