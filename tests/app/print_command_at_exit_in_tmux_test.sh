@@ -22,15 +22,7 @@ for signal in HUP TERM INT; do
   wait_for "Velmarch Version 5.0"
   shell_pid=$(flag pane_pid)
   program_pid=$(pgrep -P "$shell_pid" -x velmarch) || fail "velmarch is not running"
-  keys F4
-  wait_for "F9 Photo"
-  keys -l e2e4
-  keys Enter
-  wait_for "1  e4"
-  keys F7
-  wait_for "Verify printer is on and ready..."
-  keys Enter
-  wait_for "Printing Selected Diagrams...Done."
+  print_one_ply_game
   command_pid=$(pgrep -P "$program_pid" | head -1) || fail "no print command was started"
   group=$(ps -o pgid= -p "$command_pid" | tr -d ' ')
   [ -n "$(running_in_group "$group")" ] || fail "SIG$signal: the command is not running"
