@@ -1,5 +1,7 @@
 #include "app/game_commands.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +108,14 @@ TEST_F(GameCommands, OpenGameLoadsAFileAndReportsOneThatIsMissing) {
     EXPECT_NE(dynamic_cast<TChoiceForm*>(app.ModalView()), nullptr);
     EXPECT_EQ(MessageText(), "File " + dir / "NONE.VM5" + " not found...");
   });
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(WindowCount(), 0);
+
+  // A FIFO is there, but is no file.
+  ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
+  WhenAsked(dir / "PIPE.VM5\r");
+  WhenAsked("\r", [&] { EXPECT_EQ(MessageText(), dir / "PIPE.VM5" + " is a FIFO, not a regular file"); });
   Keys({kbF3});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);
