@@ -59,6 +59,16 @@ int CopyBytes(int in, int out) {
   }
 }
 
+// Renames `from` onto `to`, which must not exist unless `replace`; 0, or the errno. A file system
+// that cannot refuse an existing name in the rename itself has it looked for first.
+int PutInPlace(const std::string& from, const std::string& to, bool replace) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL || replace) return errno;
+  struct stat existing {};
+  if (::lstat(to.c_str(), &existing) == 0) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 // A move to another file system, where no rename goes (the names in the system's spelling): the
 // copy, with the file's permissions, goes beside the new name and takes it in one step; then the
 // original goes. When the original could not go, neither does anything else: the copy is
@@ -79,9 +89,7 @@ int MoveAcross(const std::string& from, const std::string& fromFolder, const std
   ::close(in);
   if (error == 0 && ::fchmod(out, mode & 07777) != 0) error = errno;
   if (error == 0 && ::fsync(out) != 0 && errno != EINVAL) error = errno;
-  if (error == 0 && ::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) != 0) {
-    error = errno;
-  }
+  if (error == 0) error = PutInPlace(copy, to, replace);
   if (error != 0) ::unlink(copy.c_str());
   ::close(out);
   if (error != 0) return error;
