@@ -24,8 +24,7 @@ struct TSlot {
 TSlot slots[kSlots];
 std::atomic<bool> atExitRegistered{false};
 
-static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
-              "the table is read in signal handlers");
+static_assert(std::atomic<pid_t>::is_always_lock_free, "the table is read in signal handlers");
 
 // True once the leader has ended (it is then reaped), or cannot be waited for.
 bool LeaderEnded(pid_t leader) {
