@@ -34,7 +34,8 @@ pid_t StartSaver(const TGameRecord& game, int start, int saves) {
   TGameRecord mine = game;
   TNoProgress none;
   for (int i = 0; i < saves; ++i) {
-    if (const TFileResult saved = SaveGame(mine, none, {.overwriteChange = true}); !saved.Ok()) ::_exit(saved.error % 256);
+    if (const TFileResult saved = SaveGame(mine, none, {.overwriteChange = true}); !saved.Ok())
+      ::_exit(saved.error % 256);
   }
   ::_exit(0);
 }
@@ -68,7 +69,8 @@ TEST(ConcurrentSave, TwoCopiesSavingOneGameLeaveOneWholeGameUnderTheName) {
     for (const pid_t saver : savers) {
       int status = 0;
       ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-      EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "a save failed with error " << WEXITSTATUS(status);
+      EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+          << "a save failed with error " << WEXITSTATUS(status);
     }
     const Bytes now = ReadBytes(name);
     ASSERT_TRUE(now == longFile || now == shortFile) << "the name holds " << now.size() << " bytes";
