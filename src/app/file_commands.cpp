@@ -43,7 +43,8 @@ bool RefusedAsNoFile(const TFileCommandDialogs& dialogs, const std::string& name
 bool Done(const TFileCommandDialogs& dialogs, int error, std::string_view action, const std::string& source,
           const std::string& target) {
   if (error != 0) {
-    dialogs.showError(source + " could not be " + std::string(action) + " to " + target + ":\r" + SystemErrorWords(error));
+    dialogs.showError(source + " could not be " + std::string(action) + " to " + target + ":\r" +
+                      SystemErrorWords(error));
   }
   return error == 0;
 }

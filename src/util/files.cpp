@@ -52,7 +52,8 @@ int CopyBytes(int in, int out) {
     const ssize_t got = ReadSome(in, block.data(), block.size());
     if (got == 0) return 0;
     if (got < 0) return errno;
-    if (const int failed = WriteAllBytes(out, reinterpret_cast<const std::uint8_t*>(block.data()), static_cast<std::size_t>(got));
+    if (const int failed = WriteAllBytes(out, reinterpret_cast<const std::uint8_t*>(block.data()),
+                                         static_cast<std::size_t>(got));
         failed != 0) {
       return failed;
     }

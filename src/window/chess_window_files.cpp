@@ -36,7 +36,8 @@ TFileResult TChessWindow::SaveUnderNewName(bool ask, const std::string& defaultN
   const std::string previousName = game_->FileName;
   const std::string previousTitle = title;
   const TPartRead previousPartRead = partRead_;
-  const std::string name = AskFileName("*.VM5", "Choose File Name", defaultName, fdOKButton | fdHelpButton, hcNoContext);
+  const std::string name = AskFileName("*.VM5", "Choose File Name", defaultName, fdOKButton | fdHelpButton,
+                                       hcNoContext);
   if (name.empty()) return Declined();
   if (RefuseNoRegularFile(name)) return TFileResult::Fail(ioAccessDenied);
   game_->FileName = name;
@@ -61,7 +62,8 @@ TFileResult TChessWindow::SaveToFile(bool ask) {
     if (!AskToReplaceWithPartRead(kGameLabel, game_->FileName, CountText(loadResult_.recordsRead, "move"))) {
       return SaveUnderNewName(ask, "");
     }
-  } else if (ask && MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
+  } else if (ask &&
+             MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
     return Declined();
   }
   return WriteGameFile(false);
@@ -70,7 +72,8 @@ TFileResult TChessWindow::SaveToFile(bool ask) {
 TFileResult TChessWindow::WriteGameFile(bool overwriteChange) {
   const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
   const TFileResult result = RunWithOptionalProgress(
-      "Saving Game", hcNoContext, [this, &saveOptions](TProgressSink& progress) { return SaveGame(*game_, progress, saveOptions); });
+      "Saving Game", hcNoContext,
+      [this, &saveOptions](TProgressSink& progress) { return SaveGame(*game_, progress, saveOptions); });
   if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
     switch (AskAboutChangedFile(kGameLabel, game_->FileName)) {
       case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");

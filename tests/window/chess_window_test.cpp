@@ -858,7 +858,8 @@ TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTol
   TChessWindow* loaded = Open(std::make_unique<TGameRecord>(whole.FileName, EmptyBoard()));
   EXPECT_EQ(loaded->Game().Count(), 18);
   EXPECT_EQ(GameFileErrorText(whole.FileName, loaded->LoadResult(), TGameFileAction::Load),
-            "Game File : " + whole.FileName + "\rOnly part of the game could be read: 18 moves; reading stopped at byte 1020");
+            "Game File : " + whole.FileName +
+                "\rOnly part of the game could be read: 18 moves; reading stopped at byte 1020");
   EXPECT_NE(Text(*loaded, 0).find(" (partly read) "), std::string::npos) << Text(*loaded, 0);
 
   // Cancel goes to Save As, and cancelling that leaves the file as it was.
@@ -918,7 +919,8 @@ TEST_F(ChessWindowFiles, SaveAsOntoAFifoOrADeviceIsRefusedAndLeavesItAlone) {
   ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
   std::vector<std::pair<std::string, std::string>> nodes = {{dir / "PIPE.VM5", "a FIFO"}};
   // A device node can be made only with the right to; /dev/null's numbers are 1, 3.
-  if (::mknod((dir / "NULL.VM5").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) nodes.push_back({dir / "NULL.VM5", "a device"});
+  if (::mknod((dir / "NULL.VM5").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    nodes.push_back({dir / "NULL.VM5", "a device"});
   for (const auto& [node, kind] : nodes) {
     SCOPED_TRACE(node);
     struct stat before {};

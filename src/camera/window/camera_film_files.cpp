@@ -66,9 +66,9 @@ TFileResult TCameraWindow::SaveToFile(bool ask) {
 
 TFileResult TCameraWindow::WriteFilmFile(bool overwriteChange) {
   const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
-  const TFileResult result = RunWithOptionalProgress("Saving Film", hcNoContext, [this, &saveOptions](TProgressSink& progress) {
-    return SaveFilm(*film_, progress, saveOptions);
-  });
+  const TFileResult result = RunWithOptionalProgress(
+      "Saving Film", hcNoContext,
+      [this, &saveOptions](TProgressSink& progress) { return SaveFilm(*film_, progress, saveOptions); });
   if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
     switch (AskAboutChangedFile(kFilmLabel, film_->FileName)) {
       case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");
