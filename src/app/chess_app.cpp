@@ -18,6 +18,7 @@
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
 #include "window/game_dialogs.h"
+#include "window/undo_items.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -44,6 +45,7 @@ TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
   }
 
   deskTop->Insert(std::make_unique<TStartupBanner>(deskTop->size.x));
+  ShowEditHistory(nullptr);  // no game yet: nothing to undo
   Idle();
 }
 
@@ -89,6 +91,9 @@ void TChessApp::BuildMenus() {
   AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
   AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
   AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
+  AddMenuLine();
+  AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
+  AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
   CloseSubMenu("~G~ame", hcGameMenu);
 
   AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, hcSaveFilm);
@@ -140,6 +145,9 @@ void TChessApp::BuildStatusDefs() {
   AddStatusKey("", kbF4, cmNew);
   AddStatusKey("", kbF10, cmMenu);
   AddStatusKey("", kbIns, cmCycleDisplay);
+  AddStatusKey("", kbCtrlZ, cmUndoEdit);
+  AddStatusKey("", kbAltBack, cmUndoEdit);
+  AddStatusKey("", kbCtrlY, cmRedoEdit);
   CloseStatusDef(hcChessWindow, hcChessWindow);
 
   AddStatusKey("~F1~ Help", kbF1, cmHelp);

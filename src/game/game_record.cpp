@@ -1,15 +1,13 @@
 #include "game/game_record.h"
 
+#include <iterator>
+
 #include "chess/moves.h"
 #include "chess/notation.h"
 #include "chess/played_move.h"
 #include "util/text.h"
 
-namespace {
-
 bool IsResultState(std::uint8_t state) { return state >= stDrawAgreed && state <= stBlackLostOnTime; }
-
-}  // namespace
 
 bool GameFileHolds(const TPosition& start) {
   return FitsCompactForm(start) && DecodePosition(EncodePosition(start)) == start;
@@ -123,6 +121,36 @@ void TGameRecord::ToggleMark() {
   if (move == nullptr) return;
   move->Marked = !move->Marked;
   Changed = true;
+}
+
+TRemovedMoves TGameRecord::TakeMovesAfter(int ply) {
+  TRemovedMoves removed;
+  removed.ply = ply;
+  if (ply < 0 || ply > Count()) return removed;
+  const auto first = moves_.begin() + ply;
+  removed.moves.assign(std::make_move_iterator(first), std::make_move_iterator(moves_.end()));
+  moves_.erase(first, moves_.end());
+  removed.endState = endState_;
+  endState_ = stNoSide;
+  if (removed.Empty()) return removed;
+  if (currentPly_ > ply) currentPly_ = static_cast<std::int16_t>(ply);
+  current_ = PositionAt(currentPly_);
+  Changed = true;
+  return removed;
+}
+
+bool TGameRecord::PutBackMoves(TRemovedMoves removed) {
+  if (removed.ply != Count() || endState_ != stNoSide ||
+      removed.moves.size() > static_cast<std::size_t>(kMaxMoves - Count())) {
+    return false;
+  }
+  if (removed.Empty()) return true;
+  moves_.insert(moves_.end(), std::make_move_iterator(removed.moves.begin()),
+                std::make_move_iterator(removed.moves.end()));
+  endState_ = removed.endState;
+  current_ = PositionAt(currentPly_);
+  Changed = true;
+  return true;
 }
 
 std::string TGameRecord::MoveText(int index) const {

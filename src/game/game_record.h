@@ -13,6 +13,21 @@
 #include "game/move_record.h"
 #include "util/file_identity.h"
 
+// What TakeMovesAfter took off the end of a game: the moves after ply `ply` and the result that
+// stood after them, to be put back as they were (PutBackMoves). What else a game keeps about those
+// plies joins them here, so that a removal undone brings all of it back.
+struct TRemovedMoves {
+  int ply = 0;
+  std::vector<TMoveRecord> moves;
+  std::uint8_t endState = stNoSide;
+
+  bool Empty() const { return moves.empty() && endState == stNoSide; }
+};
+
+// True for the states of a result the players record (37 to 42): a resignation, a loss on time,
+// a draw agreed or by repetition.
+bool IsResultState(std::uint8_t state);
+
 // True when a game file can hold the position as its start: its pieces fit the compact form and
 // come back from it as they are.
 bool GameFileHolds(const TPosition& start);
@@ -59,6 +74,12 @@ class TGameRecord {
   void SetEndState(std::uint8_t state);
   // Flips the mark of the move that led to Current.
   void ToggleMark();
+  // Takes the moves after `ply` (0 to Count) and the recorded result off the game; Current goes
+  // back to `ply` when it lay beyond. Takes nothing for another ply.
+  TRemovedMoves TakeMovesAfter(int ply);
+  // Puts moves taken by TakeMovesAfter back after the last move, with their result; false,
+  // changing nothing, unless the game ends at their ply without a result. Current stays at its ply.
+  bool PutBackMoves(TRemovedMoves removed);
   // One numbered line of the game score holding ply `ply` (1..Count), two plies a line when
   // pliesPerLine > 1: "  1. e4        e5        ".
   std::string ScoreLine(int ply, int pliesPerLine) const;

@@ -42,6 +42,8 @@ struct TMoveRecord {
   std::string Text(std::uint16_t notationType) const;
   // The record as it is written to the game file.
   TStoredMove Stored() const;
+
+  friend bool operator==(const TMoveRecord&, const TMoveRecord&) = default;
 };
 
 // The two-character symbol of a note: "  " for 0 and any value outside 1 to 6.

@@ -13,6 +13,7 @@
 #include "window/chess_windows.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
+#include "window/undo_items.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -81,6 +82,7 @@ void TChessWindow::Assemble() {
     SetPaletteEntry(color, static_cast<std::uint8_t>(kBlueWindowEntry + color - 1));
   SetPaletteEntry(kButtonShadowColor, kButtonShadowEntry);
   ChessWindows[static_cast<std::size_t>(number)] = this;
+  history_ = TEditHistory(*game_);
 
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
   board_->MarkLastMove = true;
@@ -164,10 +166,12 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmDrawByRepetition: RecordResult(stDrawByRepetition); break;
     case cmForward: game.StepForward(); break;
     case cmReverse: game.StepBack(); break;
-    case cmAddNotes: EditCurrentNote(game); break;
-    case cmMarkMove: game.ToggleMark(); break;
-    case cmEditGameInfo: EditGameInfo(game); break;
-    case cmEditFormatInfo: EditFormatInfo(game); break;
+    case cmAddNotes: EditCurrentNote(game, history_); break;
+    case cmMarkMove: Edit(TToggleMark{game.CurrentPly()}); break;
+    case cmEditGameInfo: EditGameInfo(game, history_); break;
+    case cmEditFormatInfo: EditFormatInfo(game, history_); break;
+    case cmUndoEdit: history_.Undo(game); break;
+    case cmRedoEdit: history_.Redo(game); break;
     case cmSaveGame: Save(true); break;
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
@@ -180,10 +184,18 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
   return true;
 }
 
+bool TChessWindow::Edit(TGameEdit edit) { return history_.Do(*game_, std::move(edit)); }
+
 void TChessWindow::ShowGame() {
   board_->DrawView();
   panel_->DrawView();
   RedrawFrame();
+  if ((state & sfSelected) != 0) ShowEditHistory(&history_);
+}
+
+void TChessWindow::SetState(std::uint16_t aState, bool enable) {
+  TFormWindow::SetState(aState, enable);
+  if ((aState & sfSelected) != 0) ShowEditHistory(enable ? &history_ : nullptr);
 }
 
 void TChessWindow::RedrawFrame() {

@@ -2,7 +2,9 @@
 // view and its last moves in a move panel, and carries ten buttons for results, stepping through
 // the game, notes and marks. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
-// window saves its game, and asks before a game with unsaved changes goes.
+// window saves its game, and asks before a game with unsaved changes goes. Every change to the
+// game goes through the window's edit history, so that Undo (Ctrl-Z, Alt-Backspace) takes it back
+// and Redo (Ctrl-Y) makes it again, as far back as the window was opened.
 //
 // Each Chess Window holds one of the window numbers 1 to 4 (chess_windows.h), shown in its frame
 // and chosen with Alt-1 to Alt-4; while all four are used, New Game and Open Game are disabled.
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "forms/form_window.h"
+#include "game/edit_history.h"
 #include "game/file_result.h"
 #include "game/game_record.h"
 
@@ -38,6 +41,8 @@ class TChessWindow : public TFormWindow {
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
+  // Every change the window made to its game since it opened, for Undo and Redo.
+  const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
   TMovePanel* Panel() const { return panel_; }
   // How the load at construction ended (Done for a new game).
@@ -66,6 +71,8 @@ class TChessWindow : public TFormWindow {
   // The form window, then (while active) the changed mark and "[ ply:moves ]" on the bottom row.
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // The Game menu's Undo and Redo items follow the window while it is selected.
+  void SetState(std::uint16_t aState, bool enable) override;
 
  private:
   // The colours, the views and the buttons around the game, and the window's table entry.
@@ -79,6 +86,8 @@ class TChessWindow : public TFormWindow {
   // SaveGame under the progress box, with its errors shown; asks before it overwrites a file that
   // another program changed.
   TFileResult WriteGameFile(bool overwriteChange);
+  // Applies a change to the game and keeps it for Undo; false when it changed nothing.
+  bool Edit(TGameEdit edit);
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
   // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any
@@ -96,7 +105,8 @@ class TChessWindow : public TFormWindow {
   static bool Confirmed(std::string_view title, const std::string& question);
   // "the move played after it", "the 4 moves played after it".
   std::string LaterMovesText() const;
-  // Shows the game's current state: the board, the panel and the marks on the frame.
+  // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
+  // and Redo items.
   void ShowGame();
   // The frame again, with the marks the window writes on it.
   void RedrawFrame();
@@ -110,6 +120,7 @@ class TChessWindow : public TFormWindow {
 
   std::unique_ptr<TGameRecord> game_;
   TPartRead partRead_ = TPartRead::None;
+  TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
   TFileResult loadResult_;

@@ -81,6 +81,7 @@ TFileResult TChessWindow::WriteGameFile(bool overwriteChange) {
       case TChangedFileChoice::Cancel: return Declined();
     }
   }
+  if (result.Ok()) history_.MarkSaved();
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
   if (!result.Ok()) return result;
   if (partRead_ == TPartRead::InFile) {

@@ -50,7 +50,7 @@ void TChessWindow::TryMove(std::uint16_t command) {
   } else if (MayReplaceLaterMoves(entered)) {
     TStoredMove move;
     move.Text = text;
-    game.PlayMove(move);
+    Edit(TPlayMove{game.CurrentPly(), move, {}});
   }
   board_->Cursor = 0;
   board_->FromSquare = 0;

@@ -35,7 +35,7 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
   const bool atEnd = game.CurrentPly() == game.Count();
   const std::uint8_t recorded = game.EndState();
   if (atEnd && recorded == endState) {
-    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?")) game.SetEndState(stNoSide);
+    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?")) Edit(TRemoveMoves{game.Count(), {}});
     return;
   }
   std::string question = recorded != stNoSide && recorded != endState
@@ -43,8 +43,5 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
                              : "Record the result " + Quoted(endState) + "?";
   if (!atEnd) question += "\rThis removes " + LaterMovesText() + ".";
   if (!Confirmed(kResultTitle, question)) return;
-  // The same result recorded earlier in the game: cleared first, since recording the value already
-  // held changes nothing.
-  if (recorded == endState) game.SetEndState(stNoSide);
-  game.SetEndState(endState);
+  Edit(TRecordResult{game.CurrentPly(), endState, {}});
 }

@@ -11,10 +11,12 @@
 #include "../game/test_support.h"
 #include "app/chess_app.h"
 #include "app/help_contexts.h"
+#include "camera/camera_commands.h"
 #include "camera/window/camera_window.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
+#include "framework/menu_view.h"
 #include "framework/static_text.h"
 #include "game/game_file.h"
 #include "platform/headless_terminal.h"
@@ -48,6 +50,53 @@ TEST_F(GameCommands, F4OpensNewGamesUntilFourAndTheFullDesktopIsReported) {
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 4);
   }
+}
+
+TEST_F(GameCommands, UndoAndRedoItemsNameTheChangeOfTheGameInFrontAndTheKeysMakeIt) {
+  const auto item = [](std::uint16_t command) {
+    const TMenuItem* found = FindMenuItem(*TProgram::menuBar->Menu(), command);
+    return found != nullptr ? found->name + (TView::CommandEnabled(command) ? "" : " (greyed)") : "none";
+  };
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo (greyed)");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbF4});
+  TChessWindow* first = ChessWindows[1];
+  terminal.InjectText("e2e4");
+  Pump();
+  ASSERT_EQ(first->Game().Count(), 1);
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo move e4");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+
+  // The menu shows them at the end of the Game menu, with their keys.
+  std::string shown;
+  app.steps.push_back([&] {
+    app.Present();
+    for (int y = 0; y < terminal.Rows(); ++y) shown += terminal.RowText(y) + "\n";
+    terminal.InjectKey(kbEsc);
+    terminal.InjectKey(kbEsc);
+  });
+  Keys({kbAltG});
+  EXPECT_NE(shown.find("Undo move e4  Ctrl-Z"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Redo          Ctrl-Y"), std::string::npos) << shown;
+
+  Keys({kbCtrlZ});
+  EXPECT_EQ(first->Game().Count(), 0);
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo (greyed)");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o move e4");
+  Keys({kbCtrlY});
+  EXPECT_EQ(first->Game().Count(), 1);
+  Keys({kbAltBack});
+  EXPECT_EQ(first->Game().Count(), 0);
+
+  // Each window has its own changes; the camera has none.
+  Keys({kbF4});
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbAlt1});
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o move e4");
+  Command(cmShowCamera);
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbCtrlY});
+  EXPECT_EQ(first->Game().Count(), 0);
 }
 
 TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {

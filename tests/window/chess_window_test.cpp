@@ -631,6 +631,55 @@ TEST_F(ChessWindow, MarkMoveShowsTheBulletAndAddNotesTheSymbol) {
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1  e4!?               │");
 }
 
+TEST_F(ChessWindow, UndoAndRedoTakeBackEveryChangeInTurnAndShowWhereItWasMade) {
+  Press({"e2e4", "e7e5", "g1f3"});
+  Press({kbAltM});
+  WhenAsked({kbAltO});
+  Press({kbAltB});
+  ASSERT_EQ(window->Game().EndState(), stBlackResigns);
+  Press({kbHome});
+
+  const char* done[] = {"result \"BLACK resigns\"", "mark Nf3", "move Nf3", "move e5", "move e4"};
+  for (const char* label : done) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(window->History().UndoLabel(), label);
+    Command(cmUndoEdit);
+    EXPECT_EQ(window->History().RedoLabel(), label);
+  }
+  EXPECT_EQ(window->Game().Count(), 0);
+  EXPECT_FALSE(window->Game().Changed);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 0:0 ]═══");
+  Command(cmUndoEdit);  // nothing left: nothing happens
+  EXPECT_EQ(window->History().RedoLabel(), "move e4");
+
+  for (int i = 0; i < 4; ++i) Command(cmRedoEdit);
+  EXPECT_TRUE(window->Game().Move(2).Marked);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 3:3 ]═══");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2 •Nf3                │");
+  Command(cmRedoEdit);
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  EXPECT_NE(Text(*window->Board(), 20).find("BLACK resigns"), std::string::npos);
+  EXPECT_FALSE(window->History().CanRedo());
+}
+
+TEST_F(ChessWindow, AMoveThatRemovedTheLaterMovesIsUndoneInOneStep) {
+  Press({"e2e4", "e7e5", "g1f3", "b8c6"});
+  Press({kbHome});
+  WhenAsked({kbAltO});
+  Press({"d2d4"});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->History().UndoLabel(), "move d4 replacing 4 plies");
+  Command(cmUndoEdit);
+  EXPECT_EQ(window->Game().Count(), 4);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 0:4 ]═══");
+  Press({kbEnd});
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3       Nc6      │");
+  // Redone where it was made, wherever the game is shown.
+  Command(cmRedoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1  d4                 │");
+}
+
 TEST_F(ChessWindow, InformationAndFormatDialogsEditTheGame) {
   PlayMoves(*window, {"e2e4"});
   window->Game().Changed = false;
@@ -766,6 +815,22 @@ TEST_F(ChessWindowFiles, SaveAsksOkayToSaveAndWritesTheGameFile) {
   EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
   EXPECT_FALSE(window->Game().Changed);
   EXPECT_EQ(FrameBottom(), "╚═══[ 1:1 ]═══");
+}
+
+TEST_F(ChessWindowFiles, UndoingToTheSavedGameClearsTheChangedMark) {
+  window->Game().FileName = dir / "GAME.VM5";
+  Press({"e2e4", "e7e5"});
+  WhenAsked({kbEnter});
+  Command(cmSaveGame);
+  ASSERT_FALSE(window->Game().Changed);
+  Press({"g1f3"});
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 3:3 ]═══");
+  Command(cmUndoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 2:2 ]═══");
+  Command(cmUndoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+  Command(cmRedoEdit);
+  EXPECT_FALSE(window->Game().Changed);
 }
 
 TEST_F(ChessWindowFiles, SaveOfANewGameAsksForAFileNameFirst) {
