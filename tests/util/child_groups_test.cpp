@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,29 @@ TEST(ChildGroups, EndingThemEndsEveryProcessOfEachGroupAlsoOneThatIgnoresSigterm
     EXPECT_EQ(::fcntl(input, F_GETFD), -1) << "the input was closed";
     ForgetChildGroup(slot);  // already forgotten: harmless
   }
+}
+
+TEST(ChildGroups, TheProgramsExitEndsThem) {
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    int input = -1;
+    const pid_t leader = StartGroup("sleep 61", input);
+    RegisterChildGroup(leader, input);
+    [[maybe_unused]] const ssize_t written = ::write(report[1], &leader, sizeof leader);
+    std::exit(0);  // a normal end, with no destructor of the command's owner run
+  }
+  ::close(report[1]);
+  pid_t leader = 0;
+  ASSERT_EQ(::read(report[0], &leader, sizeof leader), static_cast<ssize_t>(sizeof leader));
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int i = 0; i < 100 && RunningIn(leader) > 0; ++i) ::usleep(10000);
+  EXPECT_EQ(RunningIn(leader), 0);
 }
 
 }  // namespace
