@@ -6,6 +6,6 @@
 
 enum class TChangedFileChoice { SaveAs, Overwrite, Cancel };
 
-// "LABEL : NAME" and that another program changed the file: save under another name (the default
-// button; offered only `withSaveAs`), overwrite that change, or cancel.
+// "LABEL : NAME" and that another program changed the file: save under another name (the first
+// button, which loses nothing; offered only `withSaveAs`), overwrite that change, or cancel.
 TChangedFileChoice AskAboutChangedFile(std::string_view label, std::string_view fileName, bool withSaveAs = true);
