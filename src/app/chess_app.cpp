@@ -25,8 +25,9 @@ namespace {
 
 constexpr int kGadgetWidth = 9;
 
-// Application palette entries 81 to 91: banner, choice boxes and the Chess Window button shadow.
-constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10};
+// Application palette entries 81 to 92: banner, choice boxes, the Chess Window button shadow, and
+// the focused button of a guarded question (bright on black: not inverse in monochrome either).
+constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10, 0x0F};
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include "app/game_commands.h"
 #include "app/help_contexts.h"
-#include "app/hint_status_line.h"
 #include "app/read_repairs.h"
 #include "chess/fen.h"
 #include "forms/ask_file_name.h"
@@ -14,6 +13,7 @@
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
+#include "framework/status_line.h"
 #include "printers/record_access.h"
 #include "util/replacing_file.h"
 #include "pgn/pgn_charset.h"
@@ -80,7 +80,7 @@ void ExportPgn() {
 
 void NewGameFromFen() {
   if (!RoomForAWindow()) return;
-  const std::string fen = Trim(InputBox("", "New Game from FEN"));
+  const std::string fen = Trim(InputBox("", "New Game from FEN", "~F~EN of the position (type or paste it):"));
   if (fen.empty()) return;
   const TFenResult read = ParseFen(fen);
   std::string problem = read.error;

@@ -27,11 +27,11 @@ struct TWindowButton {
 
 // In the order they are added, which is also their Tab order.
 constexpr TWindowButton kButtons[] = {
-    {50, 12, "W ~R~esigns", cmWhiteResigns},     {50, 14, "White ~T~-L", cmWhiteLostOnTime},
-    {50, 16, "~D~rw Agree", cmDrawAgreed},       {50, 18, ">> F~W~D >>", cmForward},
-    {50, 20, "Add ~N~otes", cmAddNotes},         {63, 12, "~B~ Resigns", cmBlackResigns},
-    {63, 14, "Black T-~L~", cmBlackLostOnTime},  {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
-    {63, 18, "<< RE~V~ <<", cmReverse},          {63, 20, "~M~ark Move", cmMarkMove},
+    {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
+    {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
+    {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
+    {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "3 Rep Drw", cmDrawByRepetition},
+    {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
 };
 
 // The framework's blue window colours for the frame, and black on blue for the button shadows.
@@ -149,8 +149,10 @@ bool TChessWindow::RouteEntryKey(TEvent& event) {
   if (key == kbAlt1 || key == kbAlt2 || key == kbAlt3 || key == kbAlt4) return true;
   const auto c = static_cast<std::uint8_t>(event.keyDown.CharCode());
   if (c < ' ') return false;
-  // Space presses the button that Tab moved to; every other character belongs to move entry.
+  // Space presses the button that Tab moved to; every other character belongs to move entry, and
+  // takes the focus back to the board, so that the Enter after a move presses no button.
   if (c == ' ' && dynamic_cast<TButton*>(Current()) != nullptr) return false;
+  if (c != ' ' && Current() != board_) board_->Select();
   panel_->HandleEvent(event);
   return true;
 }
@@ -179,12 +181,23 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmGoToPly: game.GoToPly(panel_->ChosenPly); break;
     case cmBoardMove:
     case cmTypedMove: TryMove(command); break;
+    case cmTypedNote: TakeTypedNote(); break;
     default: return false;
   }
   return true;
 }
 
 bool TChessWindow::Edit(TGameEdit edit) { return history_.Do(*game_, std::move(edit)); }
+
+std::string TChessWindow::ButtonCaption(std::uint16_t command) {
+  for (const TWindowButton& b : kButtons) {
+    if (b.command != command) continue;
+    std::string caption(b.label);
+    std::erase(caption, '~');
+    return caption;
+  }
+  return {};
+}
 
 void TChessWindow::ShowGame() {
   board_->DrawView();

@@ -48,12 +48,15 @@ class TChessWindow : public TFormWindow {
   // How the load at construction ended (Done for a new game).
   const TFileResult& LoadResult() const { return loadResult_; }
 
-  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports; an illegal one is
-  // refused with an error box. Clears the board's squares and the panel's input either way.
+  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports, with the note typed
+  // with it; an illegal one is refused with an error box that says why. Clears the board's squares
+  // and the panel's input either way.
   void TryMove(std::uint16_t command);
+  enum class TMoveCheck { Legal, Illegal, Cancelled };
   // Whether move text `text` (at most 5 characters) is legal in `position`; a pawn move to the
-  // last rank first asks for the piece and appends its letter to `text`.
-  static bool CheckPromotion(const TPosition& position, std::string& text);
+  // last rank first asks for the piece and appends its letter to `text` (Cancelled when the
+  // question was cancelled: the move is taken back, and nothing needs saying).
+  static TMoveCheck CheckPromotion(const TPosition& position, std::string& text);
   // Saves the game to its file, asking for a name first when it has none; with `ask`, only after
   // "Okay to Save?". Cancelled when the user declined or cancelled; a failure is also reported
   // in an error box, and the game keeps its changes.
@@ -93,17 +96,33 @@ class TChessWindow : public TFormWindow {
   // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any
   // other key.
   bool StepThroughGame(std::uint16_t key);
-  // Plain characters go to move entry alone and Alt-1 to Alt-4 to the choice of window, so that
-  // neither presses a button; false for a key the window handles as usual.
+  // Plain characters go to move entry alone (and take the focus back to the board) and Alt-1 to
+  // Alt-4 to the choice of window, so that neither presses a button; false for a key the window
+  // handles as usual.
   bool RouteEntryKey(TEvent& event);
   // Records the result at the displayed move, replaces the one recorded, or clears it when its
   // own button is pressed at the end; each after a question. A mate or stalemate takes none.
   void RecordResult(std::uint8_t endState);
   // After asking, when the move would replace later moves; true when it may be played.
   bool MayReplaceLaterMoves(const std::string& move);
-  // Okay or Cancel; Cancel holds the focus, so that a stray Enter changes nothing.
-  static bool Confirmed(std::string_view title, const std::string& question);
-  // "the move played after it", "the 4 moves played after it".
+  // Why the move `entered` (as typed, or picked on the board) is refused: a result recorded at the
+  // last move (and how to clear it), a SAN text that names more than one move (naming them), or
+  // no legal move.
+  std::string RefusalText(const std::string& entered, bool typed) const;
+  // The panel's note typed after the move it played goes to that move.
+  void TakeTypedNote();
+  // The caption of the window's button for `command`, without its hot-letter marks.
+  static std::string ButtonCaption(std::uint16_t command);
+  // Which button of a question holds the focus when it opens: Okay when Okay only adds to the
+  // game, Cancel when it removes something, so that a stray Enter loses nothing.
+  enum class TStartOn { Okay, Cancel };
+  // Okay or Cancel, asked so that no key typed before the question was seen answers it.
+  static bool Confirmed(std::string_view title, const std::string& question, TStartOn start);
+  // A result's text in quotes: "WHITE resigns".
+  static std::string Quoted(std::uint8_t state);
+  // The command of the result button that records `state`.
+  static std::uint16_t ResultCommand(std::uint8_t state);
+  // "the move played after it", "the 4 plies played after it".
   std::string LaterMovesText() const;
   // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
   // and Redo items.

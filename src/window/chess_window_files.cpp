@@ -98,7 +98,9 @@ void TChessWindow::Close() {
     if (Owner() != nullptr) Select();
     const std::string message =
         "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
-    switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {
+    // Asked so that no key typed before it was seen answers it; the focus starts on Save.
+    const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~C~lose "}, {cmCancel, "C~a~ncel"}};
+    switch (GuardedChoiceBox("WARNING", message, buttons, 0)) {
       case cmYes: {
         // A game that was not written stays, with its changes: a failed write (the error box
         // said why), a cancelled one, or a file-name dialog cancelled. The user asked to keep it.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/button.h"
 #include "util/text.h"
 
 namespace {
@@ -78,6 +79,10 @@ TMoveNoteDialog::TMoveNoteDialog(std::uint16_t& note) : TFormWindow(41, 12, -1, 
   for (std::int16_t n = 0; n <= kNoteCount; ++n)
     AddItem(NoteSymbol(n) + std::string(kNoteDescriptions[static_cast<std::size_t>(n)]));
   AddRadioButtons(-1, 1, &note);
+  // One Enter on the note chosen takes it: Enter presses Okay instead of going to it.
+  NextKeys.Remove(kbEnter);
+  DefaultKeys.Add(kbEnter);
+  SetButtonFlags(bfDefault);
   AddButton(-1, 9, kOkay, cmOK);
 }
 

@@ -128,7 +128,7 @@ keys M-c
 wait_for "New Film"
 keys n
 wait_for "Changes made since last Save..."
-keys p
+keys M-p
 wait_gone "Changes made since last Save..."
 wait_for "╚═══[ 1:32 ]"
 
@@ -188,12 +188,12 @@ keys M-x
 wait_for "Changes made since last Save..."
 wait_for "Film : New Film"
 wait_for "Chess Camera"
-keys s
+keys M-s
 wait_for "Choose File Name"
 keys -l second
 keys Enter
 wait_for "Game 1 : New Game"
-keys c
+keys M-c
 wait_for "EXIT=0"
 [ "$(stat -c %s "$films/second.CAM")" = 11490 ] || fail "second.CAM is not 11490 bytes"
 cmp -s "$films/damaged.CAM" "$work/damaged.before" || fail "the film loaded before New Film was written over"

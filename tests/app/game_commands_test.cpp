@@ -111,7 +111,7 @@ TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
   ASSERT_NE(ChessWindows[2], nullptr);
   EXPECT_EQ(app.deskTop->Current(), ChessWindows[2]);  // the game asked about came to the front
 
-  WhenAsked("c");  // ~C~lose without saving
+  WhenAskedKeys({platform::KeyForChar('c'), kbAltC});  // a plain C is no answer; ~C~lose without saving
   Keys({kbAltX});
   EXPECT_EQ(WindowCount(), 0);
   EXPECT_EQ(app.EndState(), cmQuit);
@@ -123,7 +123,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   Keys({kbF9});  // a photo: the hidden camera's film has changes
   ASSERT_TRUE(app.Camera()->Film().Changed);
 
-  WhenAsked("c", [this] {  // ~C~ancel
+  WhenAskedKeys({kbAltC}, [this] {  // ~C~ancel
     EXPECT_EQ(MessageText(), "Film : New Film\rChanges made since last Save...");  // the question names it
     EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
   });
@@ -132,7 +132,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   EXPECT_NE(app.EndState(), cmQuit);
   EXPECT_EQ(WindowCount(), 1);  // a Cancel at the film leaves the games open
 
-  WhenAsked("p");  // ~P~roceed without saving; the unchanged game closes without a question
+  WhenAskedKeys({kbAltP});  // ~P~roceed without saving; the unchanged game closes without a question
   Keys({kbAltX});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);

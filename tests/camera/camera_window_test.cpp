@@ -506,7 +506,7 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
   Command(cmNewFilm);
   EXPECT_TRUE(Film().HasPhoto(1));
 
-  WhenAsked({"p"});  // ~P~roceed
+  WhenAsked({kbAltP});  // ~P~roceed
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(Film().PhotoCount(), 0);
@@ -520,7 +520,7 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
 TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";
-  WhenAsked({"s"});  // the changes question: the loaded film is saved under its own name
+  WhenAsked({kbAltS});  // the changes question: the loaded film is saved under its own name
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   const std::vector<std::uint8_t> before = ReadBytes(dir / "club.CAM");
@@ -528,7 +528,7 @@ TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone)
 
   // At the changes question (as when quitting), Save asks for a name; cancelling it keeps the film.
   Photos(2);
-  WhenAsked({"s"});
+  WhenAsked({kbAltS});
   WhenAsked({kbEsc}, [this] {
     auto* dialog = Running<TFileDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -552,7 +552,7 @@ TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone)
 TEST_F(CameraFilmFiles, SaveInTheChangesQuestionWritesFirstAndAFailedSaveKeepsTheFilm) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";
-  WhenAsked({"s"});  // ~S~ave, without "Okay to Save?"
+  WhenAsked({kbAltS});  // ~S~ave, without "Okay to Save?"
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(dir / "club.CAM").size(), kFilmFileSize);
@@ -561,7 +561,7 @@ TEST_F(CameraFilmFiles, SaveInTheChangesQuestionWritesFirstAndAFailedSaveKeepsTh
   Photo();
   const std::string name = dir / "missing/club.CAM";
   camera->Film().FileName = name;
-  WhenAsked({"s"});
+  WhenAsked({kbAltS});
   WhenAsked({kbEnter}, Shows("Film : " + name + "\rNot saved: Path Not Found"));
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());

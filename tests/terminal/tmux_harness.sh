@@ -114,8 +114,8 @@ print_full_film() {
 quit_without_saving_film_and_game() {
   keys M-x
   wait_for "Changes made since last Save..."
-  keys p
+  keys M-p
   wait_for "Game 1 : New Game"
-  keys c
+  keys M-c
   wait_for "EXIT=0"
 }

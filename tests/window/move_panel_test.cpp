@@ -166,14 +166,19 @@ TEST_F(MovePanel, TypedInput) {
       {"e2e4", "    ", {"e2e4"}, {}},
       {"E2E4", "    ", {"E2E4"}, {}},
       {"e2e", "e2e ", {}, {}},
-      {"2", "    ", {}, {}},        // a digit first is swallowed
-      {"e22", "e2  ", {}, {}},       // and any character that makes no move text
+      {"2", "2   ", {}, {}},        // a text that makes no move waits, as typed, for Enter
+      {"e22", "e22 ", {}, {}},
+      {"e22\r", "    ", {"e22 "}, {}},
       {"Nf3", "    ", {"Nf3 "}, {}},  // SAN: tried once it names one move
+      {"nf3", "    ", {"nf3 "}, {}},  // a piece letter in either case
+      {"g1f3!\r", "    ", {"g1f3"}, {}},  // a note after a move played belongs to it, and so does Enter
       {"Ng", "Ng  ", {}, {}},
-      {"NgNxe", "Ngxe", {}, {}},
-      {"i9e0", "e   ", {}, {'i', '9'}},  // no character of a move text: passed on
+      {"Ng ", "    ", {"Ng  "}, {}},   // Space tries it too
+      {"NgNxe", "NgNxe", {}, {}},
+      {"i9e0", "i9e0", {}, {}},
       {"e2\b", "e   ", {}, {}},
       {"\b", "    ", {}, {}},
+      {" ", "    ", {}, {kbSpace & 0xFF}},  // with nothing typed: not the panel's
   };
   for (const auto& c : cases) {
     window->entered.clear();

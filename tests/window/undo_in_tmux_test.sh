@@ -91,6 +91,6 @@ expect_status "WHITE to move"
 
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 expect_terminal_back 0
 echo "undo in tmux: all checks passed"

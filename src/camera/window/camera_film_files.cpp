@@ -88,9 +88,10 @@ TFileResult TCameraWindow::WriteFilmFile(bool overwriteChange) {
 
 bool TCameraWindow::MayDiscardChanges() {
   if (!film_->Changed) return true;
+  // Asked so that no key typed before it was seen answers it; the focus starts on Save.
   const std::string message = "Film : " + title + "\rChanges made since last Save...";
-  switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~P~roceed",
-                    "~C~ancel")) {
+  const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~P~roceed"}, {cmCancel, "~C~ancel"}};
+  switch (GuardedChoiceBox("WARNING", message, buttons, 0)) {
     case cmYes:
       // Changes that were not written stay: a declined name, a cancel or a failed write.
       return Save(false).Ok();
