@@ -57,7 +57,9 @@ TFileCommandDialogs TFileCommandDialogs::Standard() {
     return AskFileName(wildcard, title, "", kFileDialogOptions, helpCtx);
   };
   dialogs.allowReplace = [](const std::string& target) {
-    return ChoiceBox("WARNING", target + " already exists...", cmYes, cmCancel, 0, "Delete", "Cancel") == cmYes;
+    // The action first, Cancel last and focused, so that a key typed ahead deletes nothing.
+    const TChoice buttons[] = {{cmYes, "Delete"}, {cmCancel, "Cancel"}};
+    return GuardedChoiceBox("WARNING", target + " already exists...", buttons, 1) == cmYes;
   };
   dialogs.showError = [](const std::string& text) { MessageBox(text, mfError | mfOKButton); };
   return dialogs;

@@ -6,6 +6,7 @@
 
 enum class TChangedFileChoice { SaveAs, Overwrite, Cancel };
 
-// "LABEL : NAME" and that another program changed the file: save under another name (the first
-// button, which loses nothing; offered only `withSaveAs`), overwrite that change, or cancel.
+// "LABEL : NAME" and that another program changed the file, as a guarded question: save under
+// another name (offered only `withSaveAs`), overwrite that change, or cancel. The focus starts on
+// Save As, or without it on Cancel.
 TChangedFileChoice AskAboutChangedFile(std::string_view label, std::string_view fileName, bool withSaveAs = true);

@@ -19,7 +19,9 @@ std::string Heading(std::string_view label, std::string_view fileName) {
 bool AskToReplaceWithPartRead(std::string_view label, std::string_view fileName, std::string_view partRead) {
   const std::string message = Heading(label, fileName) + "The file was read only in part (" + std::string(partRead) +
                               ").\rReplace the whole file with the part read?";
-  return ChoiceBox("WARNING", message, cmYes, cmCancel, 0, " ~R~eplace ", "~C~ancel") == cmYes;
+  // A guarded question starting on Cancel: a key typed ahead never replaces the file.
+  const TChoice buttons[] = {{cmYes, " ~R~eplace "}, {cmCancel, "~C~ancel"}};
+  return GuardedChoiceBox("WARNING", message, buttons, 1) == cmYes;
 }
 
 void ShowFolderNotSynced(std::string_view label, std::string_view fileName, std::int16_t error) {

@@ -11,7 +11,7 @@
 #include "forms/changed_file_question.h"
 
 // The file was read only in part (`partRead`, "18 moves"): true to replace the whole file with
-// the part read, false (the default button) to save under another name instead.
+// the part read, false (Cancel, where the focus starts) to save under another name instead.
 bool AskToReplaceWithPartRead(std::string_view label, std::string_view fileName, std::string_view partRead);
 // The file has its new content under its name, but the folder could not be synced after the
 // rename (`error`, the error table's number): a crash may still bring the old file back.

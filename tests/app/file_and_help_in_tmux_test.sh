@@ -46,15 +46,16 @@ wait_for "$work/data/A.TXT"
 answer "Enter New File Name" B.TXT
 [ -f "$work/data/B.TXT" ] && [ ! -e "$work/data/A.TXT" ] || fail "A.TXT was not renamed to B.TXT"
 
-# Copy B.TXT onto the existing C.TXT: the warning first; Cancel (Esc) keeps it, Delete (the
-# right-most button, which has the focus) replaces it.
+# Copy B.TXT onto the existing C.TXT: the warning first; Cancel (where the focus starts) keeps it,
+# Delete (Tab to it) replaces it.
 for choice in cancel delete; do
   keys M-s c
   answer "Choose Source File - COPY" B.TXT
   answer "Enter Destination File Name" C.TXT
   wait_for "/data/C.TXT already"
   wait_for "Delete"
-  if [ "$choice" = delete ]; then keys Enter; else keys Escape; fi
+  if [ "$choice" = delete ]; then keys Tab; fi
+  keys Enter
   wait_gone "/data/C.TXT already"
 done
 [ "$(cat "$work/data/C.TXT")" = first ] || fail "C.TXT was not replaced by the copy"

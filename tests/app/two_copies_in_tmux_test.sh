@@ -68,7 +68,7 @@ keys F2
 wait_for "Okay to Save?"
 keys Enter
 wait_for "$changed_question"
-keys c
+keys M-c
 wait_gone "$changed_question"
 cmp -s "$games/G.VM5" "$work/b.VM5" || fail "Cancel did not leave copy B's game in the file"
 
@@ -76,7 +76,7 @@ keys F2
 wait_for "Okay to Save?"
 keys Enter
 wait_for "$changed_question"
-keys o
+keys M-o
 wait_gone "$changed_question"
 for _ in $(seq 50); do cmp -s "$games/G.VM5" "$work/b.VM5" || break; sleep 0.1; done
 cmp -s "$games/G.VM5" "$work/b.VM5" && fail "Overwrite did not write copy A's game"

@@ -429,14 +429,14 @@ TEST_F(CameraFilmFiles, SavingAFilmReadInPartAsksAndKeepsTheWholeDamagedFileAsTh
   Command(cmLoadFilm);
   EXPECT_NE(Text(*camera, 0).find(" (partly read) "), std::string::npos) << Text(*camera, 0);
 
-  WhenAsked({"c"}, Shows("Film : " + saved.FileName +
-                         "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
+  WhenAsked({kbAltC}, Shows("Film : " + saved.FileName +
+                             "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
   WhenAsked({kbEsc});  // the Save As that Cancel leads to
   Command(cmSaveFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(saved.FileName), cut);
 
-  WhenAsked({"r"});
+  WhenAsked({kbAltR});
   Command(cmSaveFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(saved.FileName).size(), kFilmFileSize);

@@ -122,7 +122,7 @@ TEST_F(PrinterListsScreen, ASelectionOverOneAnotherCopyOfTheProgramMadeAsksFirst
 
   std::string box;
   When({kbEnter});  // Mid, the first of the list
-  NoteBox(box, {"c"});  // ~C~ancel
+  NoteBox(box, {kbAltC});  // ~C~ancel
   SelectPrinter(database, selected);
   ExpectAllStepsTaken();
   EXPECT_NE(Flat(box).find("Another program changed the file since it was read or saved here..."), std::string::npos)
@@ -130,7 +130,7 @@ TEST_F(PrinterListsScreen, ASelectionOverOneAnotherCopyOfTheProgramMadeAsksFirst
   EXPECT_EQ(test_support::ReadBytes(selected.fileName), theirs);
 
   When({kbEnter});
-  When({"o"});  // ~O~verwrite
+  When({kbAltO});  // ~O~verwrite
   SelectPrinter(database, selected);
   ExpectAllStepsTaken();
   EXPECT_EQ(selected.printer, Printer("Mid"));

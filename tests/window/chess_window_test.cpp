@@ -1040,8 +1040,8 @@ TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTol
                 "\rOnly part of the game could be read: 18 moves; reading stopped at byte 1020");
   EXPECT_NE(Text(*loaded, 0).find(" (partly read) "), std::string::npos) << Text(*loaded, 0);
 
-  // Cancel goes to Save As, and cancelling that leaves the file as it was.
-  WhenAsked({"c"}, Shows("Game File : " + whole.FileName +
+  // Cancel, where the focus starts, goes to Save As, and cancelling that leaves the file as it was.
+  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName +
                          "\rThe file was read only in part (18 moves).\rReplace the whole file with the part read?"));
   WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
   Command(cmSaveGame);
@@ -1050,7 +1050,7 @@ TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTol
   EXPECT_FALSE(std::filesystem::exists(dir / "LONG.BAK"));
 
   // Replace: the part read is the file, and the whole damaged file its backup, for good.
-  WhenAsked({"r"});
+  WhenAsked({kbAltR});
   Command(cmSaveGame);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(dir / "LONG.BAK"), damaged);
@@ -1077,14 +1077,14 @@ TEST_F(ChessWindowFiles, ASaveOverAFileAnotherProgramChangedAsksFirst) {
   const std::string question =
       "Game File : " + dir / "GAME.VM5" + "\rAnother program changed the file since it was read or saved here...";
   WhenAsked({kbEnter});
-  WhenAskedAfterSaving({"c"}, Shows(question));
+  WhenAskedAfterSaving({kbAltC}, Shows(question));
   Command(cmSaveGame);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), theirFile);
   EXPECT_TRUE(window->Game().Changed);
 
   WhenAsked({kbEnter});
-  WhenAskedAfterSaving({"o"}, Shows(question));  // ~O~verwrite
+  WhenAskedAfterSaving({kbAltO}, Shows(question));  // ~O~verwrite
   Command(cmSaveGame);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
