@@ -42,7 +42,7 @@ void ExportPgn() {
   TChessWindow* window = FrontChessWindow();
   if (window == nullptr) return;
   const std::string name = AskFileName("*.PGN", "Export as PGN", "", fdOKButton | fdHelpButton, hcExportPgnFile);
-  if (name.empty()) return;
+  if (name.empty() || RefuseNoRegularFile(name)) return;
   std::string text;
   bool append = false;
   if (FileExists(name)) {

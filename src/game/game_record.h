@@ -13,6 +13,7 @@
 #include "game/game_annotations.h"
 #include "game/game_info.h"
 #include "game/move_record.h"
+#include "util/file_identity.h"
 
 // What TakeMovesAfter took off the end of a game: the moves after ply `ply` and the result that
 // stood after them, to be put back as they were (PutBackMoves). What else a game keeps about those
@@ -95,6 +96,9 @@ class TGameRecord {
   // moves deletes their annotations.
   TGameAnnotations Annotations;
   std::string FileName;  // path of the game file; empty when the game has none
+  // The file under FileName as it was read or last written; unknown for a name not used yet.
+  // A save replaces the file only while it is still that one.
+  TFileIdentity FileIdentity;
 
  protected:
   // Shows a position that is no move of the game (the film's photo frames).

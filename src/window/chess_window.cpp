@@ -9,6 +9,7 @@
 #include "util/files.h"
 #include "util/text.h"
 #include "window/board_view.h"
+#include "window/document_saves.h"
 #include "window/chess_windows.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
@@ -234,5 +235,5 @@ void TChessWindow::SetWindowTitle(std::string_view text) {
 }
 
 std::string TChessWindow::GetTitle(int maxSize) const {
-  return title == kNewGameTitle ? title : ShortenedPath(title, maxSize);
+  return title == kNewGameTitle ? title : DocumentTitle(title, maxSize, partRead_ == TPartRead::InFile);
 }

@@ -82,7 +82,8 @@ class TChessWindow : public TFormWindow {
   // With unsaved changes, asks whether to save, close or cancel; closing gives the window number
   // back and destroys the window. Nothing may use the window after it closed.
   void Close() override;
-  // "New Game", the title when it fits, else the root, "/.../" and the file name.
+  // "New Game", the title when it fits, else the root, "/.../" and the file name; then
+  // " (partly read)" while the file the game was read from only in part is still under its name.
   std::string GetTitle(int maxSize) const override;
   // The form window, then (while active) the changed mark and "[ ply:moves ]" on the bottom row.
   void Draw() override;
@@ -95,8 +96,13 @@ class TChessWindow : public TFormWindow {
   void Assemble();
   void AddButtons();
   void LoadGameFile();
+  // Save As with `defaultName` as the name a cancelled file dialog gives (empty: nothing saved).
+  TFileResult SaveUnderNewName(bool ask, const std::string& defaultName);
   // Save once the game has a file name.
   TFileResult SaveToFile(bool ask);
+  // SaveGame under the progress box, with its errors shown; asks before it overwrites a file that
+  // another program changed.
+  TFileResult WriteGameFile(bool overwriteChange);
   // Applies a change to the game and keeps it for Undo; false when it changed nothing.
   bool Edit(TGameEdit edit);
   // True when the game's file name is one OtherFiles saves.
@@ -143,7 +149,12 @@ class TChessWindow : public TFormWindow {
   // Gives the window number back (once): the table entry goes, New Game and Open Game come back.
   void ReleaseNumber();
 
+  // Of a game file read only in part: the damaged file still stands under the name (a save asks
+  // first), or it was replaced and is the backup now (later saves leave the backup alone).
+  enum class TPartRead : std::uint8_t { None, InFile, InBackup };
+
   std::unique_ptr<TGameRecord> game_;
+  TPartRead partRead_ = TPartRead::None;
   TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;

@@ -162,7 +162,7 @@ wait_for "Only part of the film could be read"
 wait_for "1 frame could not be read"
 keys Enter
 wait_gone "1 frame could not be read"
-wait_for "damaged.CAM ═"
+wait_for "damaged.CAM (partly read) ═"
 wait_gone "WHITE to move"
 click_frame 2
 wait_for "[ 2:32 ]"
@@ -186,6 +186,7 @@ wait_for "F9 Photo"
 # asks for a name for the new film.
 keys M-x
 wait_for "Changes made since last Save..."
+wait_for "Film : New Film"
 wait_for "Chess Camera"
 keys M-s
 wait_for "Choose File Name"

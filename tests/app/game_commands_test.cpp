@@ -1,5 +1,7 @@
 #include "app/game_commands.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,7 +124,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   ASSERT_TRUE(app.Camera()->Film().Changed);
 
   WhenAskedKeys({kbAltC}, [this] {  // ~C~ancel
-    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+    EXPECT_EQ(MessageText(), "Film : New Film\rChanges made since last Save...");  // the question names it
     EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
   });
   Keys({kbAltX});
@@ -155,6 +157,14 @@ TEST_F(GameCommands, OpenGameLoadsAFileAndReportsOneThatIsMissing) {
     EXPECT_NE(dynamic_cast<TChoiceForm*>(app.ModalView()), nullptr);
     EXPECT_EQ(MessageText(), "File " + dir / "NONE.VM5" + " not found...");
   });
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(WindowCount(), 0);
+
+  // A FIFO is there, but is no file.
+  ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
+  WhenAsked(dir / "PIPE.VM5\r");
+  WhenAsked("\r", [&] { EXPECT_EQ(MessageText(), dir / "PIPE.VM5" + " is a FIFO, not a regular file"); });
   Keys({kbF3});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);
@@ -194,7 +204,8 @@ TEST_F(GameCommands, OpenGameOfACutFileOpensWhatWasReadAndSaysSo) {
   };
   app.steps.push_back(answerTheBox);
   Keys({kbF3});
-  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" + "\rOnly part of the game could be read");
+  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" +
+                         "\rOnly part of the game could be read: 2 moves; reading stopped at byte 348");
   EXPECT_TRUE(app.steps.empty());
   ASSERT_NE(ChessWindows[1], nullptr);
   EXPECT_EQ(ChessWindows[1]->Game().Count(), 2);

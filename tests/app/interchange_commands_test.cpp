@@ -1,6 +1,7 @@
 #include "app/interchange_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,14 @@ TEST_F(Interchange, ExportAsPgnWritesANewFileAndAppendsOrReplacesAnExistingOne) 
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(FileText(dir / "OUT.PGN"), content) << answer;
   }
+
+  // A FIFO is no file to export to: refused, and left as it was.
+  ASSERT_EQ(::mkfifo((dir / "PIPE.PGN").c_str(), 0600), 0);
+  WhenAsked(dir / "PIPE.PGN\r");
+  WhenAsked("\r", [this] { EXPECT_EQ(MessageText(), dir / "PIPE.PGN" + " is a FIFO, not a regular file"); });
+  Command(cmExportPgn);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "PIPE.PGN"));
 }
 
 TEST_F(Interchange, AppendWritesInTheEncodingOfTheFileAndSaysWhatItCannotHold) {

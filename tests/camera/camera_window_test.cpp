@@ -401,7 +401,8 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   camera->Film().Changed = false;
 
   WhenAsked({saved.FileName.c_str(), kbEnter});
-  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read"));
+  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName +
+                             "\rOnly part of the film could be read: 1 frame; reading stopped at byte 361"));
   Command(cmLoadFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_TRUE(Film().HasPhoto(1));
@@ -413,6 +414,37 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   Command(cmInvertFrame);
   EXPECT_TRUE(Film().Frame(2).Inverted);
   EXPECT_FALSE(Film().HasPhoto(2));
+}
+
+TEST_F(CameraFilmFiles, SavingAFilmReadInPartAsksAndKeepsTheWholeDamagedFileAsTheBackup) {
+  TFilm saved;
+  saved.SetFrame(1, StartPosition(), "first", false);
+  saved.FileName = dir / "cut.CAM";
+  ASSERT_TRUE(SaveFilm(saved).Ok());
+  std::vector<std::uint8_t> cut = ReadBytes(saved.FileName);
+  cut.resize(2 + TPhotoFrame::kSize + 100);
+  test_support::WriteBytes(saved.FileName, cut);
+  WhenAsked({saved.FileName.c_str(), kbEnter});
+  WhenAsked({kbEnter});
+  Command(cmLoadFilm);
+  EXPECT_NE(Text(*camera, 0).find(" (partly read) "), std::string::npos) << Text(*camera, 0);
+
+  WhenAsked({kbAltC}, Shows("Film : " + saved.FileName +
+                             "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
+  WhenAsked({kbEsc});  // the Save As that Cancel leads to
+  Command(cmSaveFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(saved.FileName), cut);
+
+  WhenAsked({kbAltR});
+  Command(cmSaveFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(saved.FileName).size(), kFilmFileSize);
+  EXPECT_EQ(ReadBytes(dir / "cut.BAK"), cut);
+  Photo();
+  WhenAsked({kbEnter});  // Okay to Save?
+  Command(cmSaveFilm);
+  EXPECT_EQ(ReadBytes(dir / "cut.BAK"), cut) << "later saves leave the damaged file alone";
 }
 
 TEST_F(CameraFilmFiles, ADamagedFrameIsLeftEmptyAndTheBoxSaysHowManyFrames) {
@@ -469,7 +501,7 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
   camera->Film().SetFilmFormat(ffPrintFileNames);
   WhenAsked({kbEsc}, [this] {
     EXPECT_NE(Running<TChoiceForm>(), nullptr);
-    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+    EXPECT_EQ(MessageText(), "Film : " + dir / "club.CAM" + "\rChanges made since last Save...");
   });
   Command(cmNewFilm);
   EXPECT_TRUE(Film().HasPhoto(1));

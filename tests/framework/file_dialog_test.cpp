@@ -279,7 +279,7 @@ TEST_F(FileDialog, AFolderThatCannotBeReadIsRefusedButStillLeftByItsParent) {
     Press(kbEnter);
   });
   Step([&] {
-    EXPECT_TRUE(ScreenShows("Invalid directory"));
+    EXPECT_TRUE(ScreenShows("Permission denied: "));
     Press(kbEnter);
     Press(kbEsc);
   });

@@ -1,12 +1,15 @@
 #include "window/chess_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "chess_window_screen.h"
+#include "support/test_games.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
@@ -835,6 +838,19 @@ class ChessWindowFiles : public ChessWindow {
   std::function<void()> Shows(std::string text) {
     return [this, text] { EXPECT_EQ(MessageText(), text); };
   }
+  // WhenAsked for a box that follows the progress box of a save, which takes input steps too.
+  void WhenAskedAfterSaving(const Keys& keys, std::function<void()> look = nullptr) {
+    Step([this, keys, look] { AnswerOnceAsked(keys, look, 1000); });
+  }
+  void AnswerOnceAsked(const Keys& keys, const std::function<void()>& look, int triesLeft) {
+    if (app.ModalView() == nullptr && triesLeft > 0) {
+      app.steps.push_front([this, keys, look, triesLeft] { AnswerOnceAsked(keys, look, triesLeft - 1); });
+      return;
+    }
+    ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+    if (look) look();
+    Type(keys);
+  }
 
   TTempDir dir;
 };
@@ -1007,6 +1023,99 @@ TEST_F(ChessWindowFiles, AGivenGameIsLoadedFromItsFile) {
   EXPECT_EQ(unreadable->LoadResult().outcome, TFileOutcome::Failed);
   EXPECT_EQ(GameFileErrorText(dir.Path(), unreadable->LoadResult(), TGameFileAction::Load),
             "Game File : " + dir.Path() + "\rNot loaded: " + ErrorWords(unreadable->LoadResult().error));
+}
+
+TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTold) {
+  TGameRecord whole = test_support::GameOf(2000);
+  whole.FileName = dir / "LONG.VM5";
+  ASSERT_TRUE(SaveGame(whole).Ok());
+  std::vector<std::uint8_t> damaged = ReadBytes(whole.FileName);
+  damaged[1022] = '9';  // in the move text of the 19th move, which no longer reads as a move
+  test_support::WriteBytes(whole.FileName, damaged);
+
+  TChessWindow* loaded = Open(std::make_unique<TGameRecord>(whole.FileName, EmptyBoard()));
+  EXPECT_EQ(loaded->Game().Count(), 18);
+  EXPECT_EQ(GameFileErrorText(whole.FileName, loaded->LoadResult(), TGameFileAction::Load),
+            "Game File : " + whole.FileName +
+                "\rOnly part of the game could be read: 18 moves; reading stopped at byte 1020");
+  EXPECT_NE(Text(*loaded, 0).find(" (partly read) "), std::string::npos) << Text(*loaded, 0);
+
+  // Cancel, where the focus starts, goes to Save As, and cancelling that leaves the file as it was.
+  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName +
+                         "\rThe file was read only in part (18 moves).\rReplace the whole file with the part read?"));
+  WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(whole.FileName), damaged);
+  EXPECT_FALSE(std::filesystem::exists(dir / "LONG.BAK"));
+
+  // Replace: the part read is the file, and the whole damaged file its backup, for good.
+  WhenAsked({kbAltR});
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "LONG.BAK"), damaged);
+  EXPECT_EQ(ReadBytes(whole.FileName).size(), kGameHeaderSize + 18 * 42 + 1);
+  EXPECT_EQ(Text(*loaded, 0).find("partly read"), std::string::npos);
+  PlayMoves(*loaded, {"b1c3"});
+  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName + "\rOkay to Save?"));
+  Command(cmSaveGame);
+  EXPECT_EQ(ReadBytes(whole.FileName).size(), kGameHeaderSize + 19 * 42 + 1);
+  EXPECT_EQ(ReadBytes(dir / "LONG.BAK"), damaged);
+}
+
+TEST_F(ChessWindowFiles, ASaveOverAFileAnotherProgramChangedAsksFirst) {
+  PlayMoves(*window, {"e2e4"});
+  window->Game().FileName = dir / "GAME.VM5";
+  WhenAsked({kbEnter});
+  Command(cmSaveGame);
+  TGameRecord theirs(dir / "GAME.VM5", StartPosition());  // another copy of the program saves
+  test_support::PlayAll(theirs, {"d2d4"});
+  ASSERT_TRUE(SaveGame(theirs).Ok());
+  const std::vector<std::uint8_t> theirFile = ReadBytes(dir / "GAME.VM5");
+
+  PlayMoves(*window, {"e7e5"});
+  const std::string question =
+      "Game File : " + dir / "GAME.VM5" + "\rAnother program changed the file since it was read or saved here...";
+  WhenAsked({kbEnter});
+  WhenAskedAfterSaving({kbAltC}, Shows(question));
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), theirFile);
+  EXPECT_TRUE(window->Game().Changed);
+
+  WhenAsked({kbEnter});
+  WhenAskedAfterSaving({kbAltO}, Shows(question));  // ~O~verwrite
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
+  EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), theirFile);
+  EXPECT_FALSE(window->Game().Changed);
+}
+
+TEST_F(ChessWindowFiles, SaveAsOntoAFifoOrADeviceIsRefusedAndLeavesItAlone) {
+  PlayMoves(*window, {"e2e4"});
+  ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
+  std::vector<std::pair<std::string, std::string>> nodes = {{dir / "PIPE.VM5", "a FIFO"}};
+  // A device node can be made only with the right to; /dev/null's numbers are 1, 3.
+  if (::mknod((dir / "NULL.VM5").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    nodes.push_back({dir / "NULL.VM5", "a device"});
+  for (const auto& [node, kind] : nodes) {
+    SCOPED_TRACE(node);
+    struct stat before {};
+    ASSERT_EQ(::stat(node.c_str(), &before), 0);
+    WhenAsked({node.c_str(), kbEnter});
+    WhenAsked({kbEnter}, Shows(node + " is " + kind + ", not a regular file"));
+    Command(cmSaveGameAs);
+    EXPECT_TRUE(app.steps.empty());
+    struct stat after {};
+    ASSERT_EQ(::stat(node.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(window->Game().FileName, "");
+    EXPECT_EQ(window->title, "New Game");
+    EXPECT_TRUE(window->Game().Changed);
+  }
+  EXPECT_EQ(dir.Names().size(), nodes.size()) << "no backup, no new file";
 }
 
 TEST_F(ChessWindowFiles, FourWindowsAtMostAndAFreedNumberIsTakenAgain) {

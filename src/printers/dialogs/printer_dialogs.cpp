@@ -1,5 +1,6 @@
 #include "printers/dialogs/printer_dialogs.h"
 
+#include "forms/changed_file_question.h"
 #include "framework/message_box.h"
 #include "printers/dialogs/edit_printer.h"
 #include "printers/dialogs/pick_dialog.h"
@@ -68,7 +69,13 @@ void SelectPrinter(TPrinterDatabase& database, TSelectedPrinter& selected) {
   const std::int16_t chosen = ChooseFromList(database, kSelectList);
   if (chosen == kPickCancelled) return;
   if (Failed(database, database.ReadRecord(chosen))) return;
-  ShowPrinterFileError({selected.fileName, selected.Save(database.Current())});
+  std::int16_t saved = selected.Save(database.Current());
+  // Another copy of the program selected a printer meanwhile: replaced only when the user says so.
+  if (saved == ioChangedElsewhere) {
+    if (AskAboutChangedFile("Printer File", selected.fileName, false) != TChangedFileChoice::Overwrite) return;
+    saved = selected.Save(database.Current(), true);
+  }
+  ShowPrinterFileError({selected.fileName, saved});
 }
 
 void EditPrinters(TPrinterDatabase& database) {
