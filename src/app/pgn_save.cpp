@@ -8,7 +8,9 @@
 #include "pgn/pgn_losses.h"
 #include "pgn/pgn_write_back.h"
 #include "printers/record_access.h"
+#include "util/file_identity.h"
 #include "util/files.h"
+#include "util/io_error.h"
 #include "util/replacing_file.h"
 #include "util/text.h"
 #include "window/chess_window.h"
@@ -17,6 +19,13 @@
 namespace {
 
 TFileResult Failed(const std::string& name, std::int16_t error, bool writing) {
+  if (error == ioChangedElsewhere) {
+    MessageBox("PGN File : " + name +
+                   "\rAnother program changed the file while the game was being saved, so nothing was written."
+                   "\rSave again to write the game into the file as it is now.",
+               mfError | mfOKButton);
+    return TFileResult::Fail(error);
+  }
   MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), writing, "PGN file"), mfError | mfOKButton);
   return TFileResult::Fail(error);
 }
@@ -51,6 +60,8 @@ TFileResult SaveGameToPgn(TGameRecord& game) {
   const std::string name = game.FileName;
   TGameSource& source = game.Annotations.Source;
   std::string file;
+  // The file as read here is the one the game goes into: one changed after this is left alone.
+  const TFileIdentity read = TFileIdentity::Capture(name);
   const bool exists = FileExists(name);
   if (exists) {
     if (const std::int16_t error = ReadWholeFile(name, file); error != 0) return Failed(name, error, false);
@@ -85,7 +96,7 @@ TFileResult SaveGameToPgn(TGameRecord& game) {
   } else {
     text = exported;
   }
-  if (const std::int16_t error = WriteWholeFile(name, text); error != 0) return Failed(name, error, true);
+  if (const std::int16_t error = WriteWholeFile(name, text, read); error != 0) return Failed(name, error, true);
   source = {name, source.fileName == name ? source.number : 0, offset, gameText.size(), encoding, gameText};
   game.Changed = false;
   ShowEncodingLoss(name, lost);

@@ -172,8 +172,9 @@ std::int16_t TReplacingFile::Commit() {
   return ioOk;
 }
 
-std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes) {
+std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes, const TFileIdentity& expected) {
   TReplacingFile file(name, TBackup::None);
+  file.ExpectFile(expected);
   if (!file.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
     return file.Error() != 0 ? file.Error() : ioDiskWriteError;
   }

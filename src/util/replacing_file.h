@@ -88,5 +88,6 @@ class TReplacingFile {
 };
 
 // Makes `bytes` the whole content of the file through a TReplacingFile without a backup; 0, or the
-// error number of the step that failed, and the file is then as it was.
-std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes);
+// error number of the step that failed, and the file is then as it was. With a known `expected`
+// identity, a file that another program changed since is left alone (ioChangedElsewhere).
+std::int16_t WriteWholeFile(const std::string& name, std::string_view bytes, const TFileIdentity& expected = {});

@@ -179,4 +179,14 @@ TEST_F(ReplacingFile, ASaveOverAFileAnotherProgramChangedStopsAndOneOverItsOwnFi
   EXPECT_EQ(save(TFileIdentity::Capture(Path("OTHER.VM5")), "new").first, ioOk);
 }
 
+TEST_F(ReplacingFile, AWholeFileWrittenOverAFileChangedSinceItWasReadIsLeftAlone) {
+  Make("GAMES.PGN", "read");
+  const TFileIdentity read = TFileIdentity::Capture(Path("GAMES.PGN"));
+  std::ofstream(Path("GAMES.PGN"), std::ios::binary | std::ios::trunc) << "them";
+  EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", read), ioChangedElsewhere);
+  EXPECT_EQ(Contents(Path("GAMES.PGN")), "them");
+  EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", TFileIdentity::Capture(Path("GAMES.PGN"))), ioOk);
+  EXPECT_EQ(Contents(Path("GAMES.PGN")), "mine");
+}
+
 }  // namespace
