@@ -166,11 +166,14 @@ std::string TGameRecord::MoveText(int index) const {
   return text;
 }
 
+int TGameRecord::MoveNumber(int ply) const {
+  const int blackStart = IsWhiteSideState(startPos_.State()) ? 0 : 1;
+  return Annotations.FirstMoveNumber + (blackStart + ply - 1) / 2;
+}
+
 std::string TGameRecord::ScoreLine(int ply, int pliesPerLine) const {
   if (ply < 1 || ply > Count()) return "";
-  const int blackStart = IsWhiteSideState(startPos_.State()) ? 0 : 1;
-  const int number = (blackStart + ply - 1) / 2 + 1;
-  std::string line = Justify(">" + IntText(number), 3) + ". ";
+  std::string line = Justify(">" + IntText(MoveNumber(ply)), 3) + ". ";
 
   const int index = ply - 1;
   const bool blackMove = IsWhiteSideState(Move(index).Position.State());

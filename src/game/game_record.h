@@ -83,6 +83,9 @@ class TGameRecord {
   // Puts moves taken by TakeMovesAfter back after the last move, with their result; false,
   // changing nothing, unless the game ends at their ply without a result. Current stays at its ply.
   bool PutBackMoves(TRemovedMoves removed);
+  // The number of the move that ply `ply` (from 1) belongs to, counted on from the start
+  // position's own number when the game came with one (a set-up position of a PGN game).
+  int MoveNumber(int ply) const;
   // One numbered line of the game score holding ply `ply` (1..Count), two plies a line when
   // pliesPerLine > 1: "  1. e4        e5        ".
   std::string ScoreLine(int ply, int pliesPerLine) const;

@@ -143,6 +143,16 @@ TEST_F(MovePanel, GameStartingWithBlackNumbersFromTheBlackColumn) {
   EXPECT_EQ(rows[4], ScoreRow(Score("   2 ", " Kd1", "")));
 }
 
+TEST_F(MovePanel, AGameFromASetUpPositionNumbersFromItsOwnMoveNumber) {
+  StartFrom("4k3/8/8/8/8/8/8/4K3 w - - 0 10");
+  game.Annotations.FirstMoveNumber = 10;
+  PlayMoves({"e1d1", "e8d8", "d1e1"});
+  const auto rows = ScoreRows();
+  EXPECT_EQ(rows[2], ScoreRow(Score("     ", "", "")));
+  EXPECT_EQ(rows[3], ScoreRow(Score("  10 ", " Kd1", " Kd8")));
+  EXPECT_EQ(rows[4], ScoreRow(Score("  11 ", " Ke1", "")));
+}
+
 TEST_F(MovePanel, FourDigitMoveNumbersKeepTheFrame) {
   const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
   for (int ply = 0; ply < 2000; ++ply) {
