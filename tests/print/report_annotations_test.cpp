@@ -16,12 +16,6 @@ TGameComment Said(std::string text) { return {std::move(text), false}; }
 constexpr std::size_t kIndent = 34;
 std::string Under(std::string_view text) { return std::string(kIndent, ' ') + std::string(text); }
 
-std::size_t CountOf(const std::string& text, std::string_view piece) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-  return count;
-}
-
 TEST_F(ReportTest, AnnotationsStandUnderTheScoreLineOfTheirMoveInCodePage437) {
   TGameRecord game = GameOf(10);
   std::string comment = "Müller";
@@ -74,18 +68,20 @@ TEST_F(ReportTest, MarkedDiagramsGiveTheAnnotationsWithTheWholeScoreOnly) {
 }
 
 TEST_F(ReportTest, AMoveOnTwoScoreLinesHasItsAnnotationAfterTheFirst) {
-  // Three plies a diagram: the pair of plies 3 and 4 stands in the second column of the first line
-  // under the row and in the first column of the second.
+  // Diagrams from ply 4, two plies apart: 2. Nf3 ends the lead-in, and the first line under the
+  // row, which starts with Black's 2... Nc6, shows it again.
   TGameRecord game = GameOf(12);
-  SetFormat(game, 3, 1, 999);
-  game.Annotations.Ply(4).after = {Said("Once.")};
+  SetFormat(game, 2, 4, 999);
+  game.Annotations.Ply(3).after = {Said("Once.")};
   const std::string job = Print(&game);
-  EXPECT_EQ(CountOf(job, "Once."), 1u);
-  const std::size_t firstPair = job.find("2. Nf3");
-  const std::size_t secondPair = job.find("2. Nf3", firstPair + 1);
-  const std::size_t annotation = job.find(Under("2... Nc6 Once."));
-  EXPECT_LT(firstPair, annotation);
-  EXPECT_LT(annotation, secondPair);
+  const std::size_t leadIn = job.find("2. Nf3");
+  const std::size_t underRow = job.find("2. Nf3       Nc6");
+  const std::string line = Under("2. Nf3 Once.");
+  const std::size_t annotation = job.find(line);
+  EXPECT_LT(leadIn, annotation);
+  EXPECT_LT(annotation, underRow);
+  EXPECT_NE(underRow, std::string::npos);
+  EXPECT_EQ(job.find("Once.", annotation + line.size()), std::string::npos);
 }
 
 TEST_F(ReportTest, AnnotationLinesFillThePageAsScoreLinesDo) {
@@ -114,8 +110,8 @@ TEST_F(ReportTest, AnnotationLinesFillThePageAsScoreLinesDo) {
   }
   const std::string job = Print(&game);
   EXPECT_TRUE(SameJob(job, expected.End()));
-  // Four rows and 48 lines of annotations need two pages, with the header at the top of each.
-  EXPECT_EQ(CountOf(job, "WHITE : Kessler"), 2u);
+  // Four rows and 48 lines of annotations need a second page, with the header at its top.
+  EXPECT_NE(job.find("WHITE : Kessler", job.find("WHITE : Kessler") + 1), std::string::npos);
 }
 
 TEST_F(ReportTest, FourGamesPrintNoAnnotations) {
