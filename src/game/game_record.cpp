@@ -174,19 +174,16 @@ int TGameRecord::MoveNumber(int ply) const {
 std::string TGameRecord::ScoreLine(int ply, int pliesPerLine) const {
   if (ply < 1 || ply > Count()) return "";
   std::string line = Justify(">" + IntText(MoveNumber(ply)), 3) + ". ";
-
-  const int index = ply - 1;
-  const bool blackMove = IsWhiteSideState(Move(index).Position.State());
-  std::string white;
-  std::string black;
-  if (blackMove) {
-    white = (pliesPerLine <= 1 || ply <= 1) ? "..." : MoveText(index - 1);
-    black = MoveText(index);
-  } else {
-    white = MoveText(index);
-    if (ply < Count() && pliesPerLine > 1) black = MoveText(index + 1);
-  }
-  line += Justify(white, 10);
+  const TScorePlies plies = ScorePlies(ply, pliesPerLine);
+  const std::string black = plies.black != 0 ? MoveText(plies.black - 1) : "";
+  line += Justify(plies.white != 0 ? MoveText(plies.white - 1) : "...", 10);
   if (!black.empty()) line += Justify(black, 10);
   return line;
+}
+
+TScorePlies TGameRecord::ScorePlies(int ply, int pliesPerLine) const {
+  if (ply < 1 || ply > Count()) return {};
+  const bool blackMove = IsWhiteSideState(Move(ply - 1).Position.State());
+  if (blackMove) return {pliesPerLine <= 1 || ply <= 1 ? 0 : ply - 1, ply};
+  return {ply, ply < Count() && pliesPerLine > 1 ? ply + 1 : 0};
 }

@@ -27,6 +27,13 @@ struct TRemovedMoves {
   bool Empty() const { return moves.empty() && endState == stNoSide; }
 };
 
+// The plies (from 1) of one line of the game score: White's and Black's move of its pair, 0 where
+// the line shows none ("..." or nothing).
+struct TScorePlies {
+  int white = 0;
+  int black = 0;
+};
+
 // True for the states of a result the players record (37 to 42): a resignation, a loss on time,
 // a draw agreed or by repetition.
 bool IsResultState(std::uint8_t state);
@@ -89,6 +96,8 @@ class TGameRecord {
   // One numbered line of the game score holding ply `ply` (1..Count), two plies a line when
   // pliesPerLine > 1: "  1. e4        e5        ".
   std::string ScoreLine(int ply, int pliesPerLine) const;
+  // The plies that line shows.
+  TScorePlies ScorePlies(int ply, int pliesPerLine) const;
   // The text of move `index` in the game's notation, with its note symbol when UserNotes is on.
   std::string MoveText(int index) const;
 

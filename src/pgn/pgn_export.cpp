@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "chess/fen.h"
+#include "game/pgn_notes.h"
 #include "pgn/pgn_import.h"
-#include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
 #include "pgn/san.h"
 

@@ -4,8 +4,8 @@
 
 #include "chess/fen.h"
 #include "chess/played_move.h"
+#include "game/pgn_notes.h"
 #include "pgn/pgn_charset.h"
-#include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
 #include "pgn/san.h"
 

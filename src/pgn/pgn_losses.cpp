@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "game/pgn_notes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
-#include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
 #include "util/text.h"
 

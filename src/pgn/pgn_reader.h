@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_annotations.h"
+#include "game/pgn_notes.h"
 
 using TPgnTag = TGameTag;  // the value with escapes resolved, bytes as in the file
 
@@ -36,10 +37,7 @@ struct TPgnGame {
   std::optional<std::string_view> Tag(std::string_view name) const;
 };
 
-// The NAG that marks a move for a diagram, as the comment "[#]" does.
-inline constexpr int kDiagramNag = 220;
-inline constexpr std::string_view kDiagramMarker = "[#]";
-// True when the comment says nothing but the diagram marker.
+// True when the comment says nothing but the diagram marker (game/pgn_notes.h).
 bool IsDiagramOnly(std::string_view comment);
 
 class TPgnReader {

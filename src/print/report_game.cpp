@@ -5,6 +5,7 @@
 
 #include "print/line_style.h"
 #include "print/report.h"
+#include "print/score_printer.h"
 
 namespace {
 
@@ -57,36 +58,37 @@ bool StartGameJob(TReportJob& job, const TGameRecord& game) {
   return true;
 }
 
-// The moves before the first diagram, four numbered pairs a line.
-void PrintLeadIn(TReportJob& job, const TGameRecord& game, int start) {
+// The game's opening comments, then the moves before the first diagram, four numbered pairs a
+// line.
+void PrintLeadIn(TReportJob& job, TScorePrinter& score, const TGameRecord& game, int start) {
   const int end = std::min(start, game.Count() + 1);
   if (start == 1) job.device.WriteLine(kStyle17Cpi6Lpi, "");
+  score.PrintStart();
   int h = 1;
   while (h < end) {
-    TFourCaptions columns;
-    for (auto& column : columns) {
-      if (h < start) column = game.ScoreLine(h, start - h);
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (h < start) score.Set(k, h, start - h);
       h += 2;
     }
     job.done = h > start ? start : h;
-    job.Caption(columns);
+    score.Print();
   }
 }
 
 // The moves under a row of diagrams that started at ply `first` and ended before ply `next`.
-void PrintMovesUnderRow(TReportJob& job, const TGameRecord& game, int pliesPerDiagram, int first, int next) {
+void PrintMovesUnderRow(TReportJob& job, TScorePrinter& score, const TGameRecord& game, int pliesPerDiagram, int first,
+                        int next) {
   const int limit = std::min({WholePlies(game.Format.EndAtPly), game.Count(), next});
   if (pliesPerDiagram <= 1) {
     // Under each diagram the move that led to it, up to the last ply shown in the row.
     const int lastShown = std::min(limit, next - 1);
     while (first <= lastShown) {
-      TFourCaptions columns;
       for (int k = 0; k < 4; ++k) {
-        if (first + k <= lastShown) columns[static_cast<std::size_t>(k)] = game.ScoreLine(first + k, 1);
+        if (first + k <= lastShown) score.Set(static_cast<std::size_t>(k), first + k, 1);
       }
       first += 4;
       job.done = first >= limit ? limit : first;
-      job.Caption(columns);
+      score.Print();
     }
     return;
   }
@@ -95,21 +97,20 @@ void PrintMovesUnderRow(TReportJob& job, const TGameRecord& game, int pliesPerDi
   // pages of empty lines.
   const int stop = first + pliesPerDiagram - 1;
   for (; first < stop && first <= limit; first += 2) {
-    TFourCaptions columns;
     int g = first;
-    for (auto& column : columns) {
+    for (std::size_t k = 0; k < 4; ++k) {
       if (g <= limit) {
-        column = game.ScoreLine(g, limit - g + 1);
+        score.Set(k, g, limit - g + 1);
         job.done += 2;
       }
       g += pliesPerDiagram;
     }
-    job.Caption(columns);
+    score.Print();
   }
 }
 
 // The moves after the last diagram and the result, when any ply follows it.
-void PrintTrailingMoves(TReportJob& job, const TGameRecord& game) {
+void PrintTrailingMoves(TReportJob& job, TScorePrinter& score, const TGameRecord& game) {
   const int n = game.Count();
   const int end = WholePlies(game.Format.EndAtPly);
   int h = end + 1;
@@ -118,15 +119,18 @@ void PrintTrailingMoves(TReportJob& job, const TGameRecord& game) {
   if (IsWhiteSideState(game.Move(h - 1).Position.State())) --h;
   job.device.WriteLine(kStyle17Cpi8Lpi, "");
   while (h <= n) {
-    TFourCaptions columns;
-    columns[0] = h > end ? game.ScoreLine(h, n - h + 1) : game.ScoreLine(h + 1, 1);
+    if (h > end) {
+      score.Set(0, h, n - h + 1);
+    } else {
+      score.Set(0, h + 1, 1);
+    }
     h += 2;
-    for (std::size_t k = 1; k < columns.size(); ++k) {
-      if (h <= n) columns[k] = game.ScoreLine(h, n - h + 1);
+    for (std::size_t k = 1; k < 4; ++k) {
+      if (h <= n) score.Set(k, h, n - h + 1);
       h += 2;
     }
     job.done = h >= n ? n : h;
-    job.Caption(columns);
+    score.Print();
   }
   job.Caption(ResultCaptions(game));
 }
@@ -140,7 +144,8 @@ void PrintSelectedDiagrams(TReportJob& job, const TGameRecord& game) {
   const int end = WholePlies(game.Format.EndAtPly);
   const int perDiagram = std::max(1, WholePlies(game.Format.PlyPerDiagram));
 
-  PrintLeadIn(job, game, start);
+  TScorePrinter score(job, game);
+  PrintLeadIn(job, score, game, start);
   if (n < start) {
     job.device.EndJob();
     return;
@@ -162,10 +167,10 @@ void PrintSelectedDiagrams(TReportJob& job, const TGameRecord& game) {
       for (auto& slot : slots) slot = RotatePosition(slot);
     }
     if (!job.Row(slots)) return;
-    PrintMovesUnderRow(job, game, perDiagram, first, h);
+    PrintMovesUnderRow(job, score, game, perDiagram, first, h);
   }
   job.SetLine(2, std::string(kSelectedPhase) + "Done.");
-  PrintTrailingMoves(job, game);
+  PrintTrailingMoves(job, score, game);
   job.device.EndJob();
 }
 
@@ -197,14 +202,15 @@ void PrintMarkedDiagrams(TReportJob& job, const TGameRecord& game) {
   job.SetLine(2, std::string(kMarkedPhase) + "Done.");
 
   job.device.WriteLine(kStyle17Cpi6Lpi, "");
+  TScorePrinter score(job, game);
+  score.PrintStart();
   for (int k = 1; k <= n;) {
-    TFourCaptions columns;
-    for (auto& column : columns) {
-      if (k <= n) column = game.ScoreLine(k, n - k + 1);
+    for (std::size_t column = 0; column < 4; ++column) {
+      if (k <= n) score.Set(column, k, n - k + 1);
       k += 2;
     }
     job.done = k >= n ? n : k;
-    job.Caption(columns);
+    score.Print();
   }
   job.Caption(ResultCaptions(game));
   job.device.EndJob();

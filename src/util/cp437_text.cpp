@@ -37,6 +37,21 @@ std::optional<std::uint8_t> CodeOfGlyph(char32_t codePoint) {
   return std::nullopt;
 }
 
+// Each character of the UTF-8 text as the code `codeOf` gives, '?' where it gives none and for
+// each byte that is no UTF-8.
+std::string Utf8ToCodes(std::string_view utf8, std::optional<std::uint8_t> (*codeOf)(char32_t)) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t length = std::max<std::size_t>(1, Utf8SequenceLength(static_cast<std::uint8_t>(utf8[pos])));
+    const auto cp = DecodeUtf8(utf8.substr(pos, length));
+    const auto code = cp ? codeOf(*cp) : std::nullopt;
+    out.push_back(code ? static_cast<char>(*code) : '?');
+    pos += cp ? length : 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint) {
@@ -58,15 +73,6 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
-std::string Utf8ToCp437(std::string_view utf8) {
-  std::string out;
-  std::size_t pos = 0;
-  while (pos < utf8.size()) {
-    const std::size_t length = std::max<std::size_t>(1, Utf8SequenceLength(static_cast<std::uint8_t>(utf8[pos])));
-    const auto cp = DecodeUtf8(utf8.substr(pos, length));
-    const auto code = cp ? CodeOfGlyph(*cp) : std::nullopt;
-    out.push_back(code ? static_cast<char>(*code) : '?');
-    pos += cp ? length : 1;
-  }
-  return out;
-}
+std::string Utf8ToCp437(std::string_view utf8) { return Utf8ToCodes(utf8, CodeOfGlyph); }
+
+std::string Utf8ToCp437Text(std::string_view utf8) { return Utf8ToCodes(utf8, UnicodeToCp437); }

@@ -18,3 +18,7 @@ char Cp437ToAscii(std::uint8_t code);
 // the symbols of 0x01-0x1F included (characters with no code become '?').
 std::string Cp437ToUtf8(std::string_view cp437);
 std::string Utf8ToCp437(std::string_view utf8);
+// UTF-8 as CP437 text that holds no control code, for a printer or a screen line: the characters
+// whose code UnicodeToCp437 gives as that code, every other character and every byte that is no
+// UTF-8 as '?'.
+std::string Utf8ToCp437Text(std::string_view utf8);

@@ -99,6 +99,11 @@ class TExpectedJob {
     device_.WriteLine(style, "");
     return *this;
   }
+  // A line of text at 17 characters per inch and 6 lines per inch.
+  TExpectedJob& Text(std::string_view text) {
+    device_.WriteLine(kStyle17Cpi6Lpi, text);
+    return *this;
+  }
   TExpectedJob& Row(const TFourPositions& positions) {
     EXPECT_EQ(PrintDiagramRow(device_, images_, positions, nullptr), TRowResult::Printed);
     return *this;

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The NAG that marks a move for a diagram, as the comment "[#]" does.
+inline constexpr int kDiagramNag = 220;
+inline constexpr std::string_view kDiagramMarker = "[#]";
 
 // The note (1 to 6) of the NAGs $1 to $6, 0 for any other NAG; and the NAG of a note (0 for none).
 int NoteOfNag(int nag);

@@ -1,4 +1,4 @@
-#include "pgn/pgn_notes.h"
+#include "game/pgn_notes.h"
 
 #include <array>
 
