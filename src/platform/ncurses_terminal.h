@@ -62,6 +62,8 @@ class TNcursesTerminal final : public TTerminal {
   void DrawCell(int x, int y, const TCell& cell);
   void DrawNotice();
   void PlaceCursor();
+  // Redraws the blinking picture cells in the blink's next phase when it is due.
+  void Blink();
   // Sends what brings the images over the board in step with the cells, after `before`.
   void DrawImages(const std::vector<TCell>& before);
   // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
@@ -91,6 +93,10 @@ class TNcursesTerminal final : public TTerminal {
   bool suspended_ = false;
   TQuitState quitState_ = TQuitState::MayQuit;
   TTerminalImages images_;
+  // Whether the grid holds blinking picture cells, the phase they show, and when it changes.
+  bool blinking_ = false;
+  bool blinkSecondPhase_ = false;
+  std::uint64_t nextBlinkMs_ = 0;
 };
 
 }  // namespace platform

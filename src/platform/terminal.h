@@ -11,11 +11,14 @@ namespace platform {
 
 // One DOS text-mode cell: a CP437 character byte and an attribute byte
 // (bits 0-3 foreground 0-15, bits 4-6 background 0-7, bit 7 blink), and whether the character is
-// part of a picture (the board's pieces), which alone may show the loaded glyph pictures.
+// part of a picture (the board's pieces), which alone may show the loaded glyph pictures. A
+// picture cell blinks its colours rather than its character: with the blink bit set it shows in
+// turn its attribute and `blinkAttr` (0: its attribute alone), so that its picture stays in view.
 struct TCell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;
   bool picture = false;
+  std::uint8_t blinkAttr = 0;
   friend bool operator==(const TCell&, const TCell&) = default;
 };
 
