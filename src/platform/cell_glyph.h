@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// Pictures that replace the normal glyph of codes, for screens that show a loaded user font; 0
+// Pictures that replace the normal glyph of codes, for screens that show a loaded user font (on
+// an ASCII display, ASCII characters that draw the pictures better than the look-alikes); 0
 // keeps the normal glyph. They replace it only in picture cells (the board's squares draw their
 // pieces bright, but a Black piece on a marked square in black), so that the same codes keep their
 // letters elsewhere (a bright "ü" in a list stays a "ü").

@@ -14,7 +14,11 @@ TEST(CellGlyph, CellGlyphTakesOverridesForPictureCellsOnly) {
   EXPECT_EQ(CellGlyph(text, true, &overrides), U'░');  // bright text in the same colours, no picture
   EXPECT_EQ(CellGlyph(other, true, &overrides), U'▒');
   EXPECT_EQ(CellGlyph(bright, true, nullptr), U'░');
-  EXPECT_EQ(CellGlyph(bright, false, &overrides), U'.');
+  EXPECT_EQ(CellGlyph(bright, false, nullptr), U'.');  // the ASCII look-alike
+  TGlyphOverrides ascii;
+  ascii.bright[0xB0] = U'R';
+  EXPECT_EQ(CellGlyph(bright, false, &ascii), U'R');
+  EXPECT_EQ(CellGlyph(text, false, &ascii), U'.');
 }
 
 TEST(CellGlyph, BlinkingPictureCellsBlinkTheirColoursAndTextCellsTheirCharacters) {
