@@ -10,6 +10,7 @@
 #include "render/page_drawing.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
+#include "window/board_contrast.h"
 #include "window/board_piece_images.h"
 #include "window/display_mode.h"
 #include "window/screen_glyphs.h"
@@ -21,8 +22,9 @@ int main(int /*argc*/, char** argv) {
   try {
     platform::TNcursesTerminal terminal;
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
-    // The glyph step and the board step: piece pictures when the terminal can show them.
-    InitBoardDisplay(InitScreenGlyphs(terminal, ProgramDir));
+    // The glyph step and the board step: piece pictures when the terminal can show them, letters
+    // where its colours leave the pieces too faint.
+    InitBoardDisplay(InitScreenGlyphs(terminal, ProgramDir), BoardColoursStandOut(terminal.ColorDepth(), terminal.BoardShades()));
     // The image step: where the terminal draws images, the pieces of glyph pictures as images.
     terminal.SetBlockPictures(&BoardPieceImages());
     // The printer step: the database and the selected printer, whose errors show once the

@@ -106,7 +106,8 @@ TNcursesTerminal::TNcursesTerminal() {
     boardShades_ = BoardPairsFit(depth_, COLOR_PAIRS);
     for (int background = 0; boardShades_ && background < 8; ++background) {
       for (int foreground = 0; foreground < ForegroundCount(depth_); ++foreground)
-        init_pair(BoardPairFor(foreground, background), BoardCursesColor(foreground), BoardCursesColor(background));
+        init_pair(BoardPairFor(foreground, background, depth_), BoardCursesColor(foreground, depth_),
+                  BoardCursesColor(background, depth_));
     }
   }
 

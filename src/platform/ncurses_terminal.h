@@ -35,6 +35,8 @@ class TNcursesTerminal final : public TTerminal {
   int Columns() const override { return reported_.columns; }
   int Rows() const override { return reported_.rows; }
   TColorMode ColorMode() const override;
+  TColorDepth ColorDepth() const override { return depth_; }
+  bool BoardShades() const override { return boardShades_; }
   bool Unicode() const override { return unicode_; }
   void Present(const std::vector<TCell>& cells) override;
   void SetCursor(int x, int y, TCursorShape shape) override;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/curses_style.h"
+
 namespace platform {
 
 // One DOS text-mode cell: a CP437 character byte and an attribute byte
@@ -79,6 +81,10 @@ class TTerminal {
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual TColorMode ColorMode() const = 0;
+  // The colours the display shows (a headless screen: all 256, with the board's own shades) and
+  // whether the board's squares take colours of their own (see BoardPairsFit).
+  virtual TColorDepth ColorDepth() const { return TColorDepth::Xterm256; }
+  virtual bool BoardShades() const { return true; }
   // True when the display shows Unicode (so CP437 codes and glyph pictures can be drawn).
   virtual bool Unicode() const = 0;
 

@@ -8,9 +8,9 @@ bool glyphModeAvailable = false;
 
 }  // namespace
 
-void InitBoardDisplay(bool hasVga) {
+void InitBoardDisplay(bool hasVga, bool coloursStandOut) {
   glyphModeAvailable = hasVga;
-  BoardDisplayMode = hasVga ? kGlyphPictures : kLinePictures;
+  BoardDisplayMode = !coloursStandOut ? kLineLetters : hasVga ? kGlyphPictures : kLinePictures;
 }
 
 void CycleBoardDisplayMode() {

@@ -13,7 +13,9 @@ inline constexpr std::uint8_t kGlyphPictures = 2;
 extern std::uint8_t BoardDisplayMode;
 
 // The board step of start-up: glyph pictures when the screen shows the glyphs (hasVga), else
-// line pictures. It also fixes the modes that CycleBoardDisplayMode steps through.
-void InitBoardDisplay(bool hasVga);
+// line pictures; but the line pictures with letters where the pieces' colours do not stand out
+// from their squares (coloursStandOut false, see board_contrast.h), so that letters tell the
+// kinds apart. It also fixes the modes that CycleBoardDisplayMode steps through.
+void InitBoardDisplay(bool hasVga, bool coloursStandOut = true);
 // The next mode of the cycle: 0, 1, 2, 0 ... with glyph pictures, 0, 1, 0 ... without.
 void CycleBoardDisplayMode();

@@ -419,18 +419,21 @@ TEST_F(BoardView, OtherKeysPassOn) {
 }
 
 TEST_F(BoardView, CycleDisplayModeSteps) {
+  // Where the pieces' colours are too faint, the board starts with letters.
   const struct {
     bool vga;
+    bool coloursStandOut;
     std::vector<int> modes;
-  } cases[] = {{false, {0, 1, 0, 1}}, {true, {2, 0, 1, 2}}};
+  } cases[] = {{false, true, {0, 1, 0, 1}}, {true, true, {2, 0, 1, 2}}, {false, false, {1, 0, 1, 0}},
+               {true, false, {1, 2, 0, 1}}};
   for (const auto& c : cases) {
-    InitBoardDisplay(c.vga);
+    InitBoardDisplay(c.vga, c.coloursStandOut);
     std::vector<int> seen;
     for (std::size_t i = 0; i < c.modes.size(); ++i) {
       seen.push_back(BoardDisplayMode);
       Board().CycleDisplayMode();
     }
-    EXPECT_EQ(seen, c.modes) << (c.vga ? "VGA" : "no VGA");
+    EXPECT_EQ(seen, c.modes) << (c.vga ? "VGA" : "no VGA") << (c.coloursStandOut ? "" : ", faint colours");
   }
   InitBoardDisplay(false);
   Board().CycleDisplayMode();
