@@ -42,6 +42,7 @@ class TNcursesTerminal final : public TTerminal {
   void SetCursor(int x, int y, TCursorShape shape) override;
   void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
   void SetBlockPictures(const TBlockPictures* pictures) override;
+  bool DrawsImages() const override { return images_.Protocol() != TImageProtocol::None; }
   TInput WaitInput(int timeoutMs) override;
   void CopyToClipboard(std::string_view utf8) override;
   void Suspend() override;

@@ -100,6 +100,8 @@ class TTerminal {
   // stand for one (nullptr: none); the pictures must outlive their use. A display that draws no
   // images ignores them.
   virtual void SetBlockPictures(const TBlockPictures* /*pictures*/) {}
+  // True when the display draws images over blocks of picture cells.
+  virtual bool DrawsImages() const { return false; }
 
   // Waits at most timeoutMs (0: do not wait, negative: wait forever) for the next input.
   // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "glyphs/glyph_braille.h"
+#include "window/solid_pieces.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ bool InitScreenGlyphs(platform::TTerminal& terminal, const std::string& programD
     return false;
   }
   terminal.SetGlyphOverrides(nullptr);
-  return LoadGlyphFile(terminal, kGlyphFileName) ||
-         (!programDir.empty() && LoadGlyphFile(terminal, programDir + "/" + std::string(kGlyphFileName)));
+  const bool loaded = LoadGlyphFile(terminal, kGlyphFileName) ||
+                      (!programDir.empty() && LoadGlyphFile(terminal, programDir + "/" + std::string(kGlyphFileName)));
+  if (!loaded) LoadedGlyphs = {};
+  AddSolidPieceOverrides(LoadedGlyphs);
+  terminal.SetGlyphOverrides(&LoadedGlyphs);
+  return loaded;
 }

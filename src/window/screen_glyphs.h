@@ -43,6 +43,7 @@ bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name);
 // The start-up steps: with VGA the terminal shows its normal glyphs, then the glyph file is loaded
 // from the current directory or, when it is not there, from the program's directory. True when
 // the pictures were loaded: only then can the board start with glyph pictures (without them it
-// would show the bare characters of the piece parts). Without VGA the board's line pictures take
-// their ASCII outlines with letters.
+// would show the bare characters of the piece parts). With VGA the terminal shows the solid
+// pictures' blocks either way (solid_pieces.h, in the blocks chosen before); without VGA the
+// board's line pictures take their ASCII outlines with letters.
 bool InitScreenGlyphs(platform::TTerminal& terminal, const std::string& programDir);

@@ -435,6 +435,23 @@ TEST_F(BoardView, CycleDisplayModeSteps) {
     }
     EXPECT_EQ(seen, c.modes) << (c.vga ? "VGA" : "no VGA") << (c.coloursStandOut ? "" : ", faint colours");
   }
+  // With solid pictures too: they come first, unless the glyph pictures do (images), and they are
+  // the fourth step of the cycle.
+  const struct {
+    TBoardScreen screen;
+    std::vector<int> modes;
+  } solid[] = {{{true, true, true, false}, {3, 0, 1, 2, 3}}, {{false, true, true, false}, {3, 0, 1, 3}},
+               {{true, true, true, true}, {2, 3, 0, 1, 2}}, {{true, true, false, false}, {1, 2, 3, 0, 1}},
+               {{false, true, true, true}, {3, 0, 1, 3}}};
+  for (const auto& c : solid) {
+    InitBoardDisplay(c.screen);
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < c.modes.size(); ++i) {
+      seen.push_back(BoardDisplayMode);
+      Board().CycleDisplayMode();
+    }
+    EXPECT_EQ(seen, c.modes) << c.screen.glyphPictures << c.screen.coloursStandOut << c.screen.glyphsFirst;
+  }
   InitBoardDisplay(false);
   Board().CycleDisplayMode();
   app.Present();
