@@ -226,8 +226,8 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   const bool visible = !TooSmall(real_) && !suspended_;
   std::vector<TCell> before;
   if (visible && !drawAll && images_.Drawing()) before = grid_;
-  // A blink that starts now starts lit.
-  const bool blinking = BlinksPictures(cells);
+  // A blink that starts now starts lit. Over sixel images nothing blinks (see DrawCell).
+  const bool blinking = BlinksPictures(cells) && images_.Protocol() != TImageProtocol::Sixel;
   if (blinking && !blinking_) {
     blinkSecondPhase_ = false;
     nextBlinkMs_ = clock_.MonotonicMs() + kBlinkPhaseMs;

@@ -48,6 +48,7 @@ bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name) {
   const auto font = ReadGlyphFile(name);
   if (!font) return false;
   LoadedGlyphs = PiecePartOverrides(*font);
+  AddSolidPieceOverrides(LoadedGlyphs);
   terminal.SetGlyphOverrides(&LoadedGlyphs);
   return true;
 }
@@ -61,8 +62,10 @@ bool InitScreenGlyphs(platform::TTerminal& terminal, const std::string& programD
   terminal.SetGlyphOverrides(nullptr);
   const bool loaded = LoadGlyphFile(terminal, kGlyphFileName) ||
                       (!programDir.empty() && LoadGlyphFile(terminal, programDir + "/" + std::string(kGlyphFileName)));
-  if (!loaded) LoadedGlyphs = {};
-  AddSolidPieceOverrides(LoadedGlyphs);
-  terminal.SetGlyphOverrides(&LoadedGlyphs);
+  if (!loaded) {
+    LoadedGlyphs = {};
+    AddSolidPieceOverrides(LoadedGlyphs);
+    terminal.SetGlyphOverrides(&LoadedGlyphs);
+  }
   return loaded;
 }

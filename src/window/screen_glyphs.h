@@ -35,7 +35,8 @@ inline constexpr std::string_view kPictureLocaleNote = "A UTF-8 locale (LANG=C.U
 // True when the terminal can show glyph pictures: it shows Unicode.
 bool HasVGA(const platform::TTerminal& terminal);
 
-// Reads the glyph file and shows its piece pictures on the terminal from its next Present; true
+// Reads the glyph file and shows its piece pictures on the terminal from its next Present, with
+// the solid pictures' blocks (solid_pieces.h); true
 // when it was loaded. Without VGA, or when the file is missing or holds fewer than 4096 bytes,
 // nothing changes and the result is false.
 bool LoadGlyphFile(platform::TTerminal& terminal, std::string_view name);
