@@ -2,7 +2,8 @@
 # Installs, with apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
-          libncurses-dev tmux clang libclang-rt-dev pgn-extract libcairo2-dev fonts-dejavu-core python3)
+          libncurses-dev tmux clang libclang-rt-dev pgn-extract libcairo2-dev fonts-dejavu-core python3
+          xvfb xterm imagemagick x11-utils xdotool)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

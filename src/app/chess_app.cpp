@@ -18,7 +18,9 @@
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
+#include "window/chess_windows.h"
 #include "window/game_dialogs.h"
+#include "window/screen_glyphs.h"
 #include "window/undo_items.h"
 #include "window/window_commands.h"
 
@@ -211,4 +213,9 @@ void TChessApp::Idle() {
   Terminal().SetQuitState(QuitState(camera_));
   if (clock_ != nullptr) clock_->Update();
   if (freeMem_ != nullptr) freeMem_->Update();
+  // Once, when the first board shows on a terminal without Unicode: how to see piece pictures.
+  if (!pictureNoteShown_ && !Terminal().Unicode() && FrontChessWindow() != nullptr) {
+    pictureNoteShown_ = true;
+    ShowStatusNotice(kPictureLocaleNote);
+  }
 }

@@ -36,4 +36,5 @@ class TChessApp : public TBaseApp {
   TClockGadget* clock_ = nullptr;
   TFreeMemGadget* freeMem_ = nullptr;
   TCameraWindow* camera_ = nullptr;
+  bool pictureNoteShown_ = false;  // the note that a UTF-8 locale shows pictures
 };

@@ -11,6 +11,7 @@ std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 void PutText(TCell& cell, char c) {
   cell.ch = Byte(c);
   cell.picture = false;
+  cell.blinkAttr = 0;
 }
 
 // The number of cells from `indent` that fit, at most `count`.
@@ -38,9 +39,12 @@ void TDrawBuffer::MoveStr(int indent, std::string_view text, std::uint8_t attr, 
   }
 }
 
-void TDrawBuffer::MovePicture(int indent, std::string_view codes, std::uint8_t attr) {
+void TDrawBuffer::MovePicture(int indent, std::string_view codes, std::uint8_t attr, std::uint8_t blinkAttr) {
   MoveStr(indent, codes, attr);
-  for (int i = 0, n = Room(indent, static_cast<int>(codes.size())); i < n; ++i) (*this)[indent + i].picture = true;
+  for (int i = 0, n = Room(indent, static_cast<int>(codes.size())); i < n; ++i) {
+    (*this)[indent + i].picture = true;
+    (*this)[indent + i].blinkAttr = blinkAttr;
+  }
 }
 
 int TDrawBuffer::MoveCStr(int indent, std::string_view text, std::uint16_t attrs) {

@@ -23,8 +23,9 @@ class TDrawBuffer {
   void MoveChar(int indent, char c, std::uint8_t attr, int count);
   // Writes the text from `indent`, at most `maxWidth` characters; attribute 0 keeps the attributes.
   void MoveStr(int indent, std::string_view text, std::uint8_t attr, int maxWidth = kMaxViewWidth);
-  // The same for the codes of a picture: its cells may show the loaded glyph pictures.
-  void MovePicture(int indent, std::string_view codes, std::uint8_t attr);
+  // The same for the codes of a picture: its cells may show the loaded glyph pictures. When attr
+  // has the blink bit, the cells blink between attr and blinkAttr (see TCell).
+  void MovePicture(int indent, std::string_view codes, std::uint8_t attr, std::uint8_t blinkAttr = 0);
   // Writes the text from `indent` with its tildes removed: characters outside tildes take the low
   // byte of `attrs`, characters between a pair of tildes the high byte. Returns the columns used.
   int MoveCStr(int indent, std::string_view text, std::uint16_t attrs);

@@ -15,6 +15,19 @@ constexpr std::uint32_t kPcShade[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+// xterm's default palette, in ANSI order (black red green yellow blue magenta cyan white, then
+// the bright ones).
+constexpr std::uint32_t kXtermShade[16] = {
+    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+// The DOS colour a board colour shows as at Sixteen: the light squares' grey as dark grey.
+constexpr int kGrey = 7;
+constexpr int kDarkGrey = 8;
+int BoardDosColor(int dosColor, TColorDepth depth) {
+  return depth == TColorDepth::Sixteen && (dosColor & 15) == kGrey ? kDarkGrey : dosColor & 15;
+}
+
 // The board's shades: the PC's, but for a darker grey, green and cyan, so that bright white dots
 // stand out 3:1 from every square as black ones do (white on the grey 3.5:1, green 4.7:1, cyan
 // 4.4:1; black 6:1, 4.5:1, 4.8:1), the light squares still lighter than the dark ones.
@@ -70,9 +83,12 @@ std::uint32_t PcShade(int dosColor) { return kPcShade[dosColor & 15]; }
 
 std::uint32_t Xterm256Shade(int index) { return ShadeOfXterm256(index); }
 
-std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades) {
-  if (boardShades) return Xterm256Shade(BoardCursesColor(dosColor));
-  return depth == TColorDepth::Xterm256 ? Xterm256Shade(CursesColor(dosColor, depth)) : PcShade(dosColor);
+std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades, TOwnPalette palette) {
+  if (depth == TColorDepth::Xterm256) {
+    return Xterm256Shade(boardShades ? BoardCursesColor(dosColor, depth) : CursesColor(dosColor, depth));
+  }
+  const int shown = boardShades ? BoardDosColor(dosColor, depth) : dosColor & 15;
+  return palette == TOwnPalette::Pc ? PcShade(shown) : kXtermShade[CursesColor(shown, TColorDepth::Sixteen)];
 }
 
 TColorDepth DepthFor(bool hasColors, int colors, int colorPairs) {
@@ -102,13 +118,16 @@ int ForegroundCount(TColorDepth depth) { return depth == TColorDepth::Eight ? 8 
 int PairCount(TColorDepth depth) { return depth == TColorDepth::None ? 1 : 8 * ForegroundCount(depth); }
 
 bool BoardPairsFit(TColorDepth depth, int colorPairs) {
-  return depth == TColorDepth::Xterm256 && colorPairs >= 2 * PairCount(depth);
+  return (depth == TColorDepth::Xterm256 || depth == TColorDepth::Sixteen) && colorPairs >= 2 * PairCount(depth);
 }
 
-short BoardCursesColor(int dosColor) { return kBoardXterm256Of[static_cast<std::size_t>(dosColor & 15)]; }
+short BoardCursesColor(int dosColor, TColorDepth depth) {
+  if (depth == TColorDepth::Xterm256) return kBoardXterm256Of[static_cast<std::size_t>(dosColor & 15)];
+  return CursesColor(BoardDosColor(dosColor, depth), depth);
+}
 
-short BoardPairFor(int foreground, int background) {
-  return static_cast<short>(PairCount(TColorDepth::Xterm256) + PairFor(foreground, background, TColorDepth::Xterm256));
+short BoardPairFor(int foreground, int background, TColorDepth depth) {
+  return static_cast<short>(PairCount(depth) + PairFor(foreground, background, depth));
 }
 
 TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShades) {
@@ -119,8 +138,7 @@ TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShade
   switch (depth) {
     case TColorDepth::Sixteen:
     case TColorDepth::Xterm256:
-      style.pair = boardShades && depth == TColorDepth::Xterm256 ? BoardPairFor(foreground, background)
-                                                                   : PairFor(foreground, background, depth);
+      style.pair = boardShades ? BoardPairFor(foreground, background, depth) : PairFor(foreground, background, depth);
       break;
     case TColorDepth::Eight:
       style.pair = PairFor(foreground & 7, background, depth);

@@ -34,20 +34,27 @@ int PairCount(TColorDepth depth);
 // How many foregrounds have pairs of their own (8 when bright ones are shown bold).
 int ForegroundCount(TColorDepth depth);
 
-// The board's squares (picture cells) at Xterm256 may take shades of their own, with pairs
-// numbered after PairCount(): the thin dots of Braille pictures need 3:1 against their square,
-// which the PC's grey, green and cyan do not give bright white. BoardPairsFit tells whether the
-// terminal has the pairs; BoardCursesColor is the palette entry of a DOS colour on the board.
+// The board's squares (picture cells) may take colours of their own, with pairs numbered after
+// PairCount(): at Xterm256 a darker grey, green and cyan, since pieces need 3:1 against their
+// square, which the PC's grey, green and cyan do not give bright white; at Sixteen the light
+// squares' grey is the terminal's dark grey (colour 8), from which bright white stands out in
+// xterm's palette too. BoardPairsFit tells whether the terminal has the pairs; BoardCursesColor is
+// the terminal's colour of a DOS colour on the board.
 bool BoardPairsFit(TColorDepth depth, int colorPairs);
-short BoardCursesColor(int dosColor);
-short BoardPairFor(int foreground, int background);
+short BoardCursesColor(int dosColor, TColorDepth depth);
+short BoardPairFor(int foreground, int background, TColorDepth depth);
 
 TCursesStyle StyleFor(std::uint8_t attribute, TColorDepth depth, bool boardShades = false);
+
+// The shades that a terminal's own 16 colours (at Eight and Sixteen) may have: the PC's, or those
+// of xterm's default palette. Other terminals' palettes differ again; these two are measured.
+enum class TOwnPalette : std::uint8_t { Pc, Xterm };
 
 // Shades as 0xRRGGBB: a DOS colour in the PC's palette, and an xterm palette entry from 16 on.
 std::uint32_t PcShade(int dosColor);
 std::uint32_t Xterm256Shade(int index);
-// The shade a DOS colour shows in at this depth (on the board: with its own shades).
-std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades);
+// The shade a DOS colour shows in at this depth (on the board: with its own colours), its 16
+// colours taken from `palette` at Eight and Sixteen.
+std::uint32_t ShownShade(int dosColor, TColorDepth depth, bool boardShades, TOwnPalette palette = TOwnPalette::Pc);
 
 }  // namespace platform

@@ -58,6 +58,8 @@ attr_t VideoAttributes(const TCursesStyle& style) {
   return attributes;
 }
 
+// How long each phase of a blinking picture lasts.
+constexpr int kBlinkPhaseMs = 500;
 // The start-up queries wait no longer than this for a terminal that answers nothing.
 constexpr int kImageQueryMs = 25;
 // The cell size taken where the terminal does not tell it: images are forced, or kitty scales them.
@@ -104,7 +106,8 @@ TNcursesTerminal::TNcursesTerminal() {
     boardShades_ = BoardPairsFit(depth_, COLOR_PAIRS);
     for (int background = 0; boardShades_ && background < 8; ++background) {
       for (int foreground = 0; foreground < ForegroundCount(depth_); ++foreground)
-        init_pair(BoardPairFor(foreground, background), BoardCursesColor(foreground), BoardCursesColor(background));
+        init_pair(BoardPairFor(foreground, background, depth_), BoardCursesColor(foreground, depth_),
+                  BoardCursesColor(background, depth_));
     }
   }
 
@@ -175,10 +178,11 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   wchar_t glyph = static_cast<wchar_t>(CellGlyph(cell, unicode_, overrides_));
   if (wcwidth(glyph) != 1) glyph = static_cast<wchar_t>(Cp437ToAscii(cell.ch));
   const wchar_t text[2] = {glyph, L'\0'};
-  TCursesStyle style = StyleFor(cell.attr, depth_, boardShades_ && cell.picture);
   // xterm repaints a row with blinking text on its blink timer, text over any sixel image on the
   // row; there blinking cells stay lit (the picked square keeps its cursor colours).
-  if (images_.Protocol() == TImageProtocol::Sixel) style.blink = false;
+  const bool sixel = images_.Protocol() == TImageProtocol::Sixel;
+  TCursesStyle style = StyleFor(ShownAttribute(cell, !sixel && blinkSecondPhase_), depth_, boardShades_ && cell.picture);
+  if (sixel) style.blink = false;
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);
   mvadd_wch(y, x, &shown);
@@ -222,6 +226,13 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   const bool visible = !TooSmall(real_) && !suspended_;
   std::vector<TCell> before;
   if (visible && !drawAll && images_.Drawing()) before = grid_;
+  // A blink that starts now starts lit. Over sixel images nothing blinks (see DrawCell).
+  const bool blinking = BlinksPictures(cells) && images_.Protocol() != TImageProtocol::Sixel;
+  if (blinking && !blinking_) {
+    blinkSecondPhase_ = false;
+    nextBlinkMs_ = clock_.MonotonicMs() + kBlinkPhaseMs;
+  }
+  blinking_ = blinking;
   for (std::size_t i = 0; i < grid_.size(); ++i) {
     const TCell cell = i < cells.size() ? cells[i] : TCell{};
     if (visible && (drawAll || !(cell == grid_[i]))) {
@@ -236,6 +247,23 @@ void TNcursesTerminal::Present(const std::vector<TCell>& cells) {
   refresh();
   if (drawAll) images_.Forget();
   DrawImages(before);
+}
+
+void TNcursesTerminal::Blink() {
+  const std::uint64_t now = clock_.MonotonicMs();
+  if (now < nextBlinkMs_) return;
+  nextBlinkMs_ = now + kBlinkPhaseMs;
+  blinkSecondPhase_ = !blinkSecondPhase_;
+  if (!blinking_ || TooSmall(real_) || suspended_) return;
+  const TGatheredUpdate update(output_);
+  for (std::size_t i = 0; i < grid_.size(); ++i) {
+    const TCell& cell = grid_[i];
+    if (ShownAttribute(cell, false) != ShownAttribute(cell, true)) {
+      DrawCell(static_cast<int>(i) % reported_.columns, static_cast<int>(i) / reported_.columns, cell);
+    }
+  }
+  PlaceCursor();
+  refresh();
 }
 
 void TNcursesTerminal::DrawImages(const std::vector<TCell>& before) {
@@ -370,10 +398,12 @@ TInput TNcursesTerminal::WaitInput(int timeoutMs) {
       if (!first && passed >= static_cast<std::uint64_t>(timeoutMs)) return {};
       wait = static_cast<int>(static_cast<std::uint64_t>(timeoutMs) - std::min<std::uint64_t>(passed, timeoutMs));
     }
-    for (const int due : {decoder_.MsUntilTimeout(), mouse_.MsUntilAuto(now)}) {
+    const int blinkDue = blinking_ ? static_cast<int>(nextBlinkMs_ - std::min(now, nextBlinkMs_)) : -1;
+    for (const int due : {decoder_.MsUntilTimeout(), mouse_.MsUntilAuto(now), blinkDue}) {
       if (due >= 0 && (wait < 0 || due < wait)) wait = due;
     }
     ReadInput(wait);
+    if (blinking_) Blink();
   }
 }
 

@@ -35,11 +35,14 @@ class TNcursesTerminal final : public TTerminal {
   int Columns() const override { return reported_.columns; }
   int Rows() const override { return reported_.rows; }
   TColorMode ColorMode() const override;
+  TColorDepth ColorDepth() const override { return depth_; }
+  bool BoardShades() const override { return boardShades_; }
   bool Unicode() const override { return unicode_; }
   void Present(const std::vector<TCell>& cells) override;
   void SetCursor(int x, int y, TCursorShape shape) override;
   void SetGlyphOverrides(const TGlyphOverrides* overrides) override;
   void SetBlockPictures(const TBlockPictures* pictures) override;
+  bool DrawsImages() const override { return images_.Protocol() != TImageProtocol::None; }
   TInput WaitInput(int timeoutMs) override;
   void CopyToClipboard(std::string_view utf8) override;
   void Suspend() override;
@@ -62,6 +65,8 @@ class TNcursesTerminal final : public TTerminal {
   void DrawCell(int x, int y, const TCell& cell);
   void DrawNotice();
   void PlaceCursor();
+  // Redraws the blinking picture cells in the blink's next phase when it is due.
+  void Blink();
   // Sends what brings the images over the board in step with the cells, after `before`.
   void DrawImages(const std::vector<TCell>& before);
   // Waits up to waitMs for bytes or a resize and feeds what came to the decoder.
@@ -91,6 +96,10 @@ class TNcursesTerminal final : public TTerminal {
   bool suspended_ = false;
   TQuitState quitState_ = TQuitState::MayQuit;
   TTerminalImages images_;
+  // Whether the grid holds blinking picture cells, the phase they show, and when it changes.
+  bool blinking_ = false;
+  bool blinkSecondPhase_ = false;
+  std::uint64_t nextBlinkMs_ = 0;
 };
 
 }  // namespace platform

@@ -1,16 +1,34 @@
 #include "platform/picture_setting.h"
 
 namespace platform {
+namespace {
+
+bool InMultiplexer(const char* tmux, const char* sty, std::string_view term) {
+  return (tmux != nullptr && *tmux != '\0') || (sty != nullptr && *sty != '\0') || term.starts_with("screen") ||
+         term.starts_with("tmux");
+}
+
+}  // namespace
 
 TPictureSetting PictureSetting(const char* pictures, const char* tmux, const char* sty, const char* term) {
   const std::string_view chosen = pictures != nullptr ? pictures : "";
-  if (chosen == "text") return TPictureSetting::Text;
+  if (chosen == "text" || chosen == "quadrants" || chosen == "sextants" || chosen == "braille") return TPictureSetting::Text;
   if (chosen == "sixel") return TPictureSetting::Sixel;
   if (chosen == "kitty") return TPictureSetting::Kitty;
   const std::string_view type = term != nullptr ? term : "";
-  const bool multiplexer = (tmux != nullptr && *tmux != '\0') || (sty != nullptr && *sty != '\0') ||
-                           type.starts_with("screen") || type.starts_with("tmux");
-  return multiplexer || type.starts_with("linux") ? TPictureSetting::Text : TPictureSetting::Ask;
+  return InMultiplexer(tmux, sty, type) || type.starts_with("linux") ? TPictureSetting::Text : TPictureSetting::Ask;
+}
+
+TTextPictures TextPictures(const char* pictures, const char* tmux, const char* sty, const char* term,
+                           const char* termProgram) {
+  const std::string_view chosen = pictures != nullptr ? pictures : "";
+  if (chosen == "quadrants") return {false, false};
+  if (chosen == "sextants") return {true, false};
+  if (chosen == "braille") return {false, true};
+  const std::string_view type = term != nullptr ? term : "";
+  const std::string_view program = termProgram != nullptr ? termProgram : "";
+  const bool drawsSextants = type == "xterm-kitty" || type.starts_with("foot") || program == "WezTerm";
+  return {drawsSextants && !InMultiplexer(tmux, sty, type), false};
 }
 
 TImageProtocol ImageProtocol(TPictureSetting setting, const TImageAnswers& answers) {

@@ -7,15 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/curses_style.h"
+
 namespace platform {
 
 // One DOS text-mode cell: a CP437 character byte and an attribute byte
 // (bits 0-3 foreground 0-15, bits 4-6 background 0-7, bit 7 blink), and whether the character is
-// part of a picture (the board's pieces), which alone may show the loaded glyph pictures.
+// part of a picture (the board's pieces), which alone may show the loaded glyph pictures. A
+// picture cell blinks its colours rather than its character: with the blink bit set it shows in
+// turn its attribute and `blinkAttr` (0: its attribute alone), so that its picture stays in view.
 struct TCell {
   std::uint8_t ch = ' ';
   std::uint8_t attr = 0x07;
   bool picture = false;
+  std::uint8_t blinkAttr = 0;
   friend bool operator==(const TCell&, const TCell&) = default;
 };
 
@@ -76,6 +81,10 @@ class TTerminal {
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
   virtual TColorMode ColorMode() const = 0;
+  // The colours the display shows (a headless screen: all 256, with the board's own shades) and
+  // whether the board's squares take colours of their own (see BoardPairsFit).
+  virtual TColorDepth ColorDepth() const { return TColorDepth::Xterm256; }
+  virtual bool BoardShades() const { return true; }
   // True when the display shows Unicode (so CP437 codes and glyph pictures can be drawn).
   virtual bool Unicode() const = 0;
 
@@ -91,6 +100,8 @@ class TTerminal {
   // stand for one (nullptr: none); the pictures must outlive their use. A display that draws no
   // images ignores them.
   virtual void SetBlockPictures(const TBlockPictures* /*pictures*/) {}
+  // True when the display draws images over blocks of picture cells.
+  virtual bool DrawsImages() const { return false; }
 
   // Waits at most timeoutMs (0: do not wait, negative: wait forever) for the next input.
   // Returns an input of kind None when the time ran out. A Resize input arrives after Columns()

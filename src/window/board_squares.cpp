@@ -60,6 +60,11 @@ std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquar
   return attr;
 }
 
+std::uint8_t SquareBlinkColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks) {
+  if (square == 0 || square != marks.picked) return 0;
+  return SquareColor(pos, square, {0, 0, marks.lastFrom, marks.lastTo});
+}
+
 std::uint8_t FirstKingSquare(const TPosition& pos) {
   const bool black = pos.State() == stBlackToMove;
   if (const std::uint8_t moved = FirstSquareOf(pos, black ? pcBlackKing : pcWhiteKing)) return moved;

@@ -31,8 +31,11 @@ struct TSquareMarks {
 
 // The attribute of a square: bright white for a White piece and black otherwise, on grey
 // (light squares) or green (dark squares); cyan under the cursor and on the picked square, which
-// also blinks; brown on the last move's squares.
+// also has the blink bit; brown on the last move's squares.
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks);
+// The colour the picked square blinks to: the square's own, as if neither picked nor under the
+// cursor, so that the square blinks and its piece stays in view. 0 for every other square.
+std::uint8_t SquareBlinkColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks);
 // The lowest square holding the king of the side to move (Black when the state is
 // stBlackToMove, White for every other state), a moved king before an unmoved one; 0 when none.
 std::uint8_t FirstKingSquare(const TPosition& pos);

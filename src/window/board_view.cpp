@@ -93,7 +93,7 @@ void TBoardView::DrawRow(TDrawBuffer& b, int y, const TSquareMarks& marks) const
     for (int file = 1; file <= 8; ++file) {
       const std::uint8_t square = SquareOnRow(y, file, inverted);
       b.MovePicture(SquareColumn(file), PieceText(pos.cell[square], y % 2, BoardDisplayMode),
-                    SquareColor(pos, square, marks));
+                    SquareColor(pos, square, marks), SquareBlinkColor(pos, square, marks));
     }
   }
   const char digit = RankDigit(y, inverted);

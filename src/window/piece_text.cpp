@@ -1,17 +1,12 @@
 #include "window/piece_text.h"
 
 #include "window/display_mode.h"
+#include "window/solid_pieces.h"
 
 namespace {
 
 // Kinds in the order of the tables: empty, pawn, knight, bishop, rook, queen, king.
 constexpr int kKinds = 7;
-
-int KindOf(std::uint8_t piece) {
-  if (piece < 1 || piece > 18) return 0;
-  static constexpr std::uint8_t kKindOfCode[19] = {0, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 6, 6, 6, 6};
-  return kKindOfCode[piece];
-}
 
 using TKindRow = std::string_view[kKinds];
 
@@ -47,6 +42,13 @@ const TKindRow& RowTable(int half, std::uint8_t mode) {
 
 }  // namespace
 
+int PieceKind(std::uint8_t piece) {
+  if (piece < 1 || piece > 18) return 0;
+  static constexpr std::uint8_t kKindOfCode[19] = {0, 1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 6, 6, 6, 6};
+  return kKindOfCode[piece];
+}
+
 std::string_view PieceText(std::uint8_t piece, int half, std::uint8_t mode) {
-  return RowTable(half, mode)[KindOf(piece)];
+  if (mode == kSolidPictures) return SolidPieceText(piece, half);
+  return RowTable(half, mode)[PieceKind(piece)];
 }

@@ -166,6 +166,27 @@ TEST_F(ChessAppScreen, TellsTheTerminalWhenItMayQuitWithoutAQuestion) {
   EXPECT_EQ(terminal.QuitState(), TQuitState::UnsavedWork);
 }
 
+TEST(ChessAppPictureNote, WithoutUnicodeTheFirstBoardBringsTheLocaleNoteOnce) {
+  for (const bool unicode : {false, true}) {
+    SCOPED_TRACE(unicode);
+    platform::THeadlessTerminal terminal(80, 25);
+    terminal.SetUnicode(unicode);
+    TTestChessApp app(terminal);
+    const std::string note = " A UTF-8 locale (LANG=C.UTF-8) shows the pieces as pictures";
+    const auto statusLine = [&] {
+      test_support::PumpEvents(app, terminal, 1);
+      return terminal.RowText(24).substr(0, note.size());
+    };
+    EXPECT_NE(statusLine(), note) << "no board yet";
+    terminal.InjectKey(kbF4);
+    EXPECT_EQ(statusLine() == note, !unicode);
+    terminal.InjectText("e2");
+    EXPECT_NE(statusLine(), note) << "a key ends the note";
+    terminal.InjectKey(kbF4);
+    EXPECT_NE(statusLine(), note) << "the second board brings no note";
+  }
+}
+
 TEST(ChessAppQuit, AQuitFromTheSmallScreenNoticeEndsTheRunWithUnchangedGamesClosed) {
   platform::THeadlessTerminal terminal(80, 25);
   TTestChessApp app(terminal);

@@ -1,6 +1,6 @@
 // Any bytes as the glyph file: loading must not crash or read out of bounds; a file of 4096 bytes
-// or more loads and shows its piece parts as Braille cells, a shorter one leaves the screen as it
-// was.
+// or more loads and shows its piece parts as Braille cells (and the solid pictures' blocks), a
+// shorter one leaves the screen as it was.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "util/utf8.h"
 #include "glyphs/glyph_braille.h"
 #include "window/screen_glyphs.h"
+#include "window/solid_pieces.h"
 
 namespace {
 
@@ -31,8 +32,14 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
 }
 
 // What the screen shows for a code drawn as the board draws its squares: with a loaded file, a piece part is the Braille cell of
-// its 16 bytes in the file; everything else keeps its own glyph.
+// its 16 bytes in the file and a code of the solid pictures its block; everything else keeps its own glyph.
 char32_t ExpectedGlyph(std::uint8_t code, bool loaded, const std::uint8_t* data) {
+  static const platform::TGlyphOverrides solid = [] {
+    platform::TGlyphOverrides blocks;
+    AddSolidPieceOverrides(blocks);
+    return blocks;
+  }();
+  if (loaded && !IsPiecePartCode(code) && solid.bright[code] != 0) return solid.bright[code];
   if (!loaded || !IsPiecePartCode(code)) return Cp437ToUnicode(code);
   TGlyph glyph;
   std::copy_n(data + code * kGlyphHeight, kGlyphHeight, glyph.begin());

@@ -53,7 +53,11 @@ TEST(HeadlessTerminal, GlyphOverridesAndAsciiChangeOnlyWhatIsShown) {
   EXPECT_EQ(terminal.RowUtf8(0).substr(0, 6), "█⣿");
   EXPECT_EQ(terminal.RowText(0).substr(0, 2), "\xdb\xdb");
   terminal.SetUnicode(false);
+  terminal.SetGlyphOverrides(nullptr);
   EXPECT_EQ(terminal.RowUtf8(0).substr(0, 2), "##");
+  overrides.bright[0xDB] = U'X';  // an ASCII display's pictures are ASCII
+  terminal.SetGlyphOverrides(&overrides);
+  EXPECT_EQ(terminal.RowUtf8(0).substr(0, 2), "#X");
 }
 
 TEST(HeadlessTerminal, CursorIsReadable) {

@@ -24,6 +24,9 @@ const TCase kCases[] = {
     {"sixel chosen, even inside tmux", "sixel", "/tmp/tmux", nullptr, "screen", TPictureSetting::Sixel},
     {"kitty chosen", "kitty", nullptr, nullptr, "xterm", TPictureSetting::Kitty},
     {"an unknown choice asks", "pixels", nullptr, nullptr, "xterm", TPictureSetting::Ask},
+    {"quadrants chosen", "quadrants", nullptr, nullptr, "xterm", TPictureSetting::Text},
+    {"sextants chosen", "sextants", nullptr, nullptr, "xterm-kitty", TPictureSetting::Text},
+    {"braille chosen", "braille", nullptr, nullptr, "xterm", TPictureSetting::Text},
 };
 
 TEST(PictureSetting, FollowsTheEnvironment) {
@@ -41,6 +44,29 @@ TEST(PictureSetting, TheProtocolChosenOrAnsweredKittyFirst) {
   EXPECT_EQ(ImageProtocol(TPictureSetting::Text, both), TImageProtocol::None);
   EXPECT_EQ(ImageProtocol(TPictureSetting::Sixel, none), TImageProtocol::Sixel);
   EXPECT_EQ(ImageProtocol(TPictureSetting::Kitty, sixel), TImageProtocol::Kitty);
+}
+
+TEST(PictureSetting, TextPicturesAreSextantsOnlyWhereTheTerminalIsKnownToDrawThem) {
+  struct TTextCase {
+    const char* name;
+    const char *pictures, *tmux, *term, *termProgram;
+    TTextPictures expected;
+  };
+  const TTextCase cases[] = {
+      {"xterm", nullptr, nullptr, "xterm-256color", nullptr, {false, false}},
+      {"kitty", nullptr, nullptr, "xterm-kitty", nullptr, {true, false}},
+      {"foot", nullptr, nullptr, "foot-extra", nullptr, {true, false}},
+      {"WezTerm", nullptr, nullptr, "xterm-256color", "WezTerm", {true, false}},
+      {"kitty inside tmux", nullptr, "/tmp/tmux-0/default,1,0", "xterm-kitty", "tmux", {false, false}},
+      {"a screen terminal type", nullptr, nullptr, "screen-256color", "WezTerm", {false, false}},
+      {"the Linux console", nullptr, nullptr, "linux", nullptr, {false, false}},
+      {"sextants chosen", "sextants", "/tmp/tmux", "screen", nullptr, {true, false}},
+      {"quadrants chosen", "quadrants", nullptr, "xterm-kitty", nullptr, {false, false}},
+      {"braille chosen", "braille", nullptr, "xterm", nullptr, {false, true}},
+      {"images chosen", "kitty", nullptr, "xterm-kitty", nullptr, {true, false}},
+  };
+  for (const TTextCase& c : cases)
+    EXPECT_EQ(TextPictures(c.pictures, c.tmux, nullptr, c.term, c.termProgram), c.expected) << c.name;
 }
 
 }  // namespace

@@ -135,25 +135,40 @@ TEST(CursesStyle, AttributesMapToPairsAndVideoFlags) {
   EXPECT_EQ(StyleFor(0x07, TColorDepth::None), TCursesStyle{});
 }
 
-// The board's squares take pairs of their own at 256 colours, after the others, and only there;
-// its grey, green and cyan are darker than the PC's, its other colours the same.
-TEST(CursesStyle, BoardSquaresHaveShadesOfTheirOwnAt256Colours) {
+// The board's squares take pairs of their own at 256 and 16 colours, after the others, and only
+// there. At 256 colours its grey, green and cyan are darker than the PC's, its other colours the
+// same; at 16 its grey is the terminal's dark grey.
+TEST(CursesStyle, BoardSquaresHaveColoursOfTheirOwnAt256And16Colours) {
   EXPECT_TRUE(BoardPairsFit(TColorDepth::Xterm256, 256));
   EXPECT_FALSE(BoardPairsFit(TColorDepth::Xterm256, 255));
-  EXPECT_FALSE(BoardPairsFit(TColorDepth::Sixteen, 65536));
-  std::set<short> pairs;
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      const short pair = BoardPairFor(foreground, background);
-      EXPECT_GE(pair, PairCount(TColorDepth::Xterm256));
-      pairs.insert(pair);
+  EXPECT_TRUE(BoardPairsFit(TColorDepth::Sixteen, 256));
+  EXPECT_FALSE(BoardPairsFit(TColorDepth::Sixteen, 255));
+  EXPECT_FALSE(BoardPairsFit(TColorDepth::Eight, 65536));
+  for (const TColorDepth depth : {TColorDepth::Xterm256, TColorDepth::Sixteen}) {
+    std::set<short> pairs;
+    for (int background = 0; background < 8; ++background) {
+      for (int foreground = 0; foreground < 16; ++foreground) {
+        const short pair = BoardPairFor(foreground, background, depth);
+        EXPECT_GE(pair, PairCount(depth));
+        EXPECT_LT(pair, 2 * PairCount(depth));
+        pairs.insert(pair);
+      }
     }
+    EXPECT_EQ(pairs.size(), 128u);
+    EXPECT_EQ(StyleFor(0x7F, depth, true).pair, BoardPairFor(15, 7, depth));
   }
-  EXPECT_EQ(pairs.size(), 128u);
-  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Xterm256, true).pair, BoardPairFor(15, 7));
-  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Sixteen, true).pair, PairFor(15, 7, TColorDepth::Sixteen));
-  for (const int color : {2, 3, 7}) EXPECT_NE(BoardCursesColor(color), CursesColor(color, TColorDepth::Xterm256));
-  for (const int color : {0, 1, 4, 5, 6, 8, 15}) EXPECT_EQ(BoardCursesColor(color), CursesColor(color, TColorDepth::Xterm256));
+  EXPECT_EQ(StyleFor(0x7F, TColorDepth::Sixteen, false).pair, PairFor(15, 7, TColorDepth::Sixteen));
+  const TColorDepth at256 = TColorDepth::Xterm256;
+  for (const int color : {2, 3, 7}) EXPECT_NE(BoardCursesColor(color, at256), CursesColor(color, at256));
+  for (const int color : {0, 1, 4, 5, 6, 8, 15}) EXPECT_EQ(BoardCursesColor(color, at256), CursesColor(color, at256));
+  EXPECT_EQ(BoardCursesColor(7, TColorDepth::Sixteen), CursesColor(8, TColorDepth::Sixteen));
+  for (const int color : {0, 2, 3, 6, 15}) EXPECT_EQ(BoardCursesColor(color, TColorDepth::Sixteen), CursesColor(color, TColorDepth::Sixteen));
+  // The shades shown: the terminal's own colours in the palette asked for.
+  EXPECT_EQ(ShownShade(7, TColorDepth::Sixteen, true, TOwnPalette::Xterm), 0x7F7F7Fu);
+  EXPECT_EQ(ShownShade(7, TColorDepth::Sixteen, true, TOwnPalette::Pc), 0x555555u);
+  EXPECT_EQ(ShownShade(7, TColorDepth::Eight, false, TOwnPalette::Xterm), 0xE5E5E5u);
+  EXPECT_EQ(ShownShade(2, TColorDepth::Eight, false, TOwnPalette::Xterm), 0x00CD00u);
+  EXPECT_EQ(ShownShade(1, TColorDepth::Sixteen, false, TOwnPalette::Xterm), 0x0000EEu);
 }
 
 }  // namespace

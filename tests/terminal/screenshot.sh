@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the real velmarch in an xterm with its default palette and
-# TERM=xterm-256color: the desktop with the banner, a Chess Window in display mode 2 after
-# 1. e4 e5 2. Nf3, its board in the two line modes, and the Game menu open. Then it prints an
+# TERM=xterm-256color: the desktop with the banner, a Chess Window in the display mode it starts
+# in after 1. e4 e5 2. Nf3, its board in the two line modes, and the Game menu open. Then it prints an
 # eight-ply game from the program on the 60 x 72, 120 x 60 and 300 dpi printers and draws the
 # top of each first page, with two rows of diagrams, with vmtool render at 300 pixels per inch.
 #
@@ -66,22 +66,17 @@ tm send-keys -t shot -l g1f3
 wait_for "Nf3"
 shoot chess-window.png
 
-# Ins steps from the pictures to the line pictures, then to the lines with letters.
+# Ins steps from the solid pictures to the line pictures, then to the lines with letters (and on
+# through the Braille pictures back to the solid ones).
 board() {
   sleep 0.5
-  local geometry
-  geometry=$(xwininfo -name velmarch | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-  import -window root -crop "$geometry+0+0" +repage "$work/window.png"
-  # The board view: columns 1 to 48 and rows 3 to 23 of the 80 x 25 screen.
-  convert "$work/window.png" -crop "$(awk -F x '{printf "%dx%d+%d+%d", $1 * 48 / 80, $2 * 21 / 25, $1 / 80, $2 * 2 / 25}' <<<"$geometry")" +repage "$out/$1"
-  echo "$out/$1"
+  shoot_board velmarch "$out/$1"
 }
-board board-pictures.png
 tm send-keys -t shot Insert
 board board-lines.png
 tm send-keys -t shot Insert
 board board-letters.png
-tm send-keys -t shot Insert
+tm send-keys -t shot Insert Insert
 
 tm send-keys -t shot M-g
 wait_for "Open Game..."

@@ -26,3 +26,13 @@ shoot_window() {
   import -window root -crop "$geometry" +repage "$2"
   echo "$2"
 }
+
+# Saves the board view of the Chess Window in front, columns 1 to 48 and rows 2 to 22 of the
+# 80 x 25 screen of the window titled $1, as the image $2.
+shoot_board() {
+  local geometry
+  geometry=$(xwininfo -name "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+  import -window root -crop "$geometry+0+0" +repage "$work/window.png"
+  convert "$work/window.png" -crop "$(awk -F x '{printf "%dx%d+%d+%d", $1 * 48 / 80, $2 * 21 / 25, $1 / 80, $2 * 2 / 25}' <<<"$geometry")" +repage "$2"
+  echo "$2"
+}

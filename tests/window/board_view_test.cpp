@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell_glyph.h"
 #include "window/board_squares.h"
 #include "window/piece_text.h"
 #include "window_screen.h"
@@ -189,6 +190,29 @@ TEST(SquareColor, PieceColourSquareColourCursorPickAndLastMove) {
   }
 }
 
+TEST(SquareBlinkColor, ThePickedSquareBlinksToItsOwnColour) {
+  const TPosition pos = StartPosition();
+  struct Case {
+    const char* square;
+    const char* cursor;
+    const char* picked;
+    const char* last;
+    std::uint8_t blinkAttr;
+  };
+  const Case cases[] = {
+      {"e2", "", "e2", "", 0x7F},     {"e2", "e2", "e2", "", 0x7F},   {"e7", "", "e7", "", 0x20},
+      {"g1", "e4", "g1", "", 0x2F},   {"e2", "", "e2", "e2e4", 0x6F}, {"e2", "e2", "", "", 0x00},
+      {"d2", "", "e2", "", 0x00},
+  };
+  for (const Case& c : cases) {
+    const std::string last = c.last;
+    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked), last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
+                             last.empty() ? std::uint8_t{0} : SquareOf(last.substr(2, 2))};
+    EXPECT_EQ(SquareBlinkColor(pos, SquareOf(c.square), marks), c.blinkAttr)
+        << c.square << " cursor " << c.cursor << " picked " << c.picked << " last " << c.last;
+  }
+}
+
 TEST(MoveCursor, StepsWrapAroundTheBoard) {
   struct Case {
     const char* from;
@@ -276,6 +300,15 @@ TEST_F(BoardView, ClickingPicksFromAndToSquares) {
   EXPECT_EQ(SquareName(Board().FromSquare), "e2");
   EXPECT_EQ(SquareAttr("e2"), 0xBF);  // the picked piece blinks, in the cursor's colour
   EXPECT_EQ(Attrs(window_test::kBoardOrigin, 15, 24, 5), Repeat(0xBF, 5));
+  // ... in its cells' colours: the square blinks to its own grey, and the pawn stays in view.
+  for (const int y : {14, 15}) {
+    for (int x = 24; x < 29; ++x) {
+      const TCell& cell = terminal.CellAt(window_test::kBoardOrigin.x + x, window_test::kBoardOrigin.y + y);
+      EXPECT_EQ(cell.blinkAttr, 0x7F);
+      EXPECT_EQ(platform::ShownAttribute(cell, false), 0x3F);
+      EXPECT_EQ(platform::ShownAttribute(cell, true), 0x7F);
+    }
+  }
   ClickSquare("e4");
   ASSERT_EQ(window->entered, std::vector<std::string>{"e2e4"});
   EXPECT_TRUE(window->played[0]);
@@ -405,18 +438,38 @@ TEST_F(BoardView, OtherKeysPassOn) {
 }
 
 TEST_F(BoardView, CycleDisplayModeSteps) {
+  // Where the pieces' colours are too faint, the board starts with letters.
   const struct {
     bool vga;
+    bool coloursStandOut;
     std::vector<int> modes;
-  } cases[] = {{false, {0, 1, 0, 1}}, {true, {2, 0, 1, 2}}};
+  } cases[] = {{false, true, {0, 1, 0, 1}}, {true, true, {2, 0, 1, 2}}, {false, false, {1, 0, 1, 0}},
+               {true, false, {1, 2, 0, 1}}};
   for (const auto& c : cases) {
-    InitBoardDisplay(c.vga);
+    InitBoardDisplay(c.vga, c.coloursStandOut);
     std::vector<int> seen;
     for (std::size_t i = 0; i < c.modes.size(); ++i) {
       seen.push_back(BoardDisplayMode);
       Board().CycleDisplayMode();
     }
-    EXPECT_EQ(seen, c.modes) << (c.vga ? "VGA" : "no VGA");
+    EXPECT_EQ(seen, c.modes) << (c.vga ? "VGA" : "no VGA") << (c.coloursStandOut ? "" : ", faint colours");
+  }
+  // With solid pictures too: they come first, unless the glyph pictures do (images), and they are
+  // the fourth step of the cycle.
+  const struct {
+    TBoardScreen screen;
+    std::vector<int> modes;
+  } solid[] = {{{true, true, true, false}, {3, 0, 1, 2, 3}}, {{false, true, true, false}, {3, 0, 1, 3}},
+               {{true, true, true, true}, {2, 3, 0, 1, 2}}, {{true, true, false, false}, {1, 2, 3, 0, 1}},
+               {{false, true, true, true}, {3, 0, 1, 3}}};
+  for (const auto& c : solid) {
+    InitBoardDisplay(c.screen);
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < c.modes.size(); ++i) {
+      seen.push_back(BoardDisplayMode);
+      Board().CycleDisplayMode();
+    }
+    EXPECT_EQ(seen, c.modes) << c.screen.glyphPictures << c.screen.coloursStandOut << c.screen.glyphsFirst;
   }
   InitBoardDisplay(false);
   Board().CycleDisplayMode();

@@ -1,7 +1,10 @@
 // A test program for the screen glyphs on the real terminal: every piece of both colours on a
 // light and a dark square, and the start position, drawn as the board's glyph mode draws them
-// with TEXTGRX.VMG from the current directory. Any key ends it.
+// with TEXTGRX.VMG from the current directory, or in the display mode given as the argument
+// (0 to 3; with "sextants" after it, solid pictures of sextants). Any key ends it.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "window/display_mode.h"
 #include "window/piece_text.h"
 #include "window/screen_glyphs.h"
+#include "window/solid_pieces.h"
 
 namespace {
 
@@ -74,12 +78,16 @@ void DrawBoard(TShowcase& screen, int x, int y) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
+    if (argc > 2 && std::string(argv[2]) == "sextants") SetSolidBlocks(TSolidBlocks::Sextants);
     platform::TNcursesTerminal terminal;
     InitBoardDisplay(InitScreenGlyphs(terminal, ""));
+    if (argc > 1) BoardDisplayMode = static_cast<std::uint8_t>(std::atoi(argv[1]));
     TShowcase screen(terminal);
-    screen.Text(2, 0, "Glyph pictures from TEXTGRX.VMG", kCaption);
+    static const char* const kTitles[] = {"Line pictures", "Line pictures with letters", "Glyph pictures from TEXTGRX.VMG",
+                                          "Solid pictures"};
+    screen.Text(2, 0, BoardDisplayMode < 4 ? kTitles[BoardDisplayMode] : "", kCaption);
     screen.Text(2, 1, "           White                         Black", kCaption);
     DrawPieceRow(screen, 2, true);
     DrawPieceRow(screen, 4, false);

@@ -125,6 +125,30 @@ TEST(ScreenGlyphs, WithoutUnicodeThereIsNoVgaAndNothingLoads) {
   EXPECT_EQ(ShownRow(terminal), "☺☺A•¥ü☺ü");
 }
 
+// Without Unicode the line pictures are ASCII outlines with each kind's letter inside; the same
+// codes outside the squares keep their look-alikes.
+TEST(ScreenGlyphs, WithoutUnicodeTheLinePicturesShowOutlinesWithLetters) {
+  THeadlessTerminal terminal;
+  terminal.SetUnicode(false);
+  InitScreenGlyphs(terminal, "");
+  const auto shown = [&](std::uint8_t mode, bool picture) {
+    std::vector<TCell> grid(static_cast<std::size_t>(terminal.Columns() * terminal.Rows()));
+    const std::uint8_t pieces[] = {pcWhitePawn, pcWhiteKnight, pcWhiteBishop, pcBlackRook, pcBlackQueen, pcBlackKing};
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+      for (int half = 0; half < 2; ++half) {
+        const std::string_view text = PieceText(pieces[i], half, mode);
+        for (std::size_t x = 0; x < text.size(); ++x)
+          grid[static_cast<std::size_t>(half * terminal.Columns()) + 5 * i + x] = {static_cast<std::uint8_t>(text[x]), kBright, picture};
+      }
+    }
+    terminal.Present(grid);
+    return terminal.RowUtf8(0).substr(0, 30) + "|" + terminal.RowUtf8(1).substr(0, 30);
+  };
+  EXPECT_EQ(shown(kLinePictures, true), R"(  P    /N  /B\  [R]  <Q>  {K} | (_)  (_)  (_)  (_)  \_/  \_/ )");
+  EXPECT_EQ(shown(kLineLetters, true), R"(  P    /N  /B\  [R]  <Q>  {K} | (P)  (N)  (B)  (R)  \Q/  \K/ )");
+  EXPECT_EQ(shown(kLinePictures, false), "  +    +r  +O+  +++  +++  +++ | +++  +=+  +=+  +=+  +-+  +-+ ");
+}
+
 TEST(ScreenGlyphs, StartUpLoadsTheFileOfTheCurrentDirectoryOrElseTheProgramDirectory) {
   TTempDir withFile, withoutFile, programDir;
   TGlyphFont font = FullFont();
