@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -74,6 +76,64 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
       std::ofstream(stem + ".job", std::ios::binary) << stream.bytes;
     }
   }
+}
+
+// Each piece image file of the shipped printers once, loaded, with its resolution.
+void ForEachShippedImageFile(const std::function<void(const std::string& file, TPieceImageSet& images, int dpiH,
+                                                      int dpiV)>& check) {
+  std::set<std::string> seen;
+  for (const TPrinterInfo& printer : ShippedPrinters()) {
+    TRecordingStream stream;
+    TPrintDevice device(stream);
+    device.SetPrinter(printer);
+    const std::string file = PieceImageFileName(VM_PROGRAM_DIR, device.DpiH(), device.DpiV());
+    if (!seen.insert(file).second) continue;
+    TPieceImageSet images;
+    ASSERT_EQ(images.LoadImages(file, true), kImagesLoaded) << file;
+    SCOPED_TRACE(file);
+    check(file.substr(file.rfind('/') + 1), images, device.DpiH(), device.DpiV());
+  }
+}
+
+bool Dot(TPieceImageSet& images, int image, int x, int y) {
+  return ((images.GetBand(y / 8 + 1, image)[static_cast<std::size_t>(x)] >> (7 - y % 8)) & 1) != 0;
+}
+
+// Dots of ink along a line across the image, from (x, y) in steps of (dx, dy).
+int InkAlong(TPieceImageSet& images, int image, int x, int y, int dx, int dy) {
+  int ink = 0;
+  for (; x >= 0 && y >= 0 && x < images.Width() && y < images.Height(); x += dx, y += dy) ink += Dot(images, image, x, y);
+  return ink;
+}
+
+// The frame round the board is as thick on paper on all four sides, within one dot, and the
+// corners join the edges without a step. Prints each file's thickness in dots and in inches.
+TEST(ShippedPieceImages, FrameIsEvenOnAllFourSides) {
+  ForEachShippedImageFile([](const std::string& file, TPieceImageSet& images, int dpiH, int dpiV) {
+    const int w = images.Width();
+    const int h = images.Height();
+    const int top = InkAlong(images, kImageFrameTop, w / 2, 0, 0, 1);
+    const int bottom = InkAlong(images, kImageFrameBottom, w / 2, 0, 0, 1);
+    const int left = InkAlong(images, kImageFrameLeft, 0, h / 2, 1, 0);
+    const int right = InkAlong(images, kImageFrameRight, 0, h / 2, 1, 0);
+    const double inches[] = {static_cast<double>(top) / dpiV, static_cast<double>(bottom) / dpiV,
+                             static_cast<double>(left) / dpiH, static_cast<double>(right) / dpiH};
+    const auto [thinnest, thickest] = std::minmax_element(std::begin(inches), std::end(inches));
+    EXPECT_LE(*thickest - *thinnest, 1.0 / std::max(dpiH, dpiV) + 1e-9)
+        << "top " << top << ", bottom " << bottom << " rows; left " << left << ", right " << right << " columns";
+    EXPECT_GT(*thinnest, 0);
+    // Corners: the rows of the top or bottom edge and the columns of the left or right one.
+    EXPECT_EQ(InkAlong(images, kImageFrameTopLeft, w - 1, 0, 0, 1), top);
+    EXPECT_EQ(InkAlong(images, kImageFrameTopLeft, 0, h - 1, 1, 0), left);
+    EXPECT_EQ(InkAlong(images, kImageFrameTopRight, 0, 0, 0, 1), top);
+    EXPECT_EQ(InkAlong(images, kImageFrameTopRight, 0, h - 1, 1, 0), right);
+    EXPECT_EQ(InkAlong(images, kImageFrameBottomLeft, w - 1, 0, 0, 1), bottom);
+    EXPECT_EQ(InkAlong(images, kImageFrameBottomLeft, 0, 0, 1, 0), left);
+    EXPECT_EQ(InkAlong(images, kImageFrameBottomRight, 0, 0, 0, 1), bottom);
+    EXPECT_EQ(InkAlong(images, kImageFrameBottomRight, 0, 0, 1, 0), right);
+    std::printf("%s frame: %d rows top and bottom, %d columns left and right: %.4f x %.4f inches\n", file.c_str(), top,
+                left, static_cast<double>(top) / dpiV, static_cast<double>(left) / dpiH);
+  });
 }
 
 // A piece's own pixels: its image where it differs from the empty square of the same colour.

@@ -114,15 +114,30 @@ TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
 // Frame cells: a bar of ink along the side that touches the board.
 enum TSide : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
 
+// The bars are as thick on paper across as down: a cell is square on paper, so its rows stand to
+// its columns as the dots do, and the bar's rows and columns are counted in that proportion.
+struct TBarSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+TBarSize FrameBarOf(TCellSize size) {
+  const int thickness = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
+  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(thickness) * size.height / size.width)));
+  const int columns =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(rows) * size.width / size.height)));
+  return {columns, rows};
+}
+
 TBitmap Frame(TCellSize size, unsigned boardSides) {
-  const int bar = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
+  const TBarSize bar = FrameBarOf(size);
   TBitmap b = Blank(size);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
-      const bool nearTop = y < bar;
-      const bool nearBottom = y >= size.height - bar;
-      const bool nearLeft = x < bar;
-      const bool nearRight = x >= size.width - bar;
+      const bool nearTop = y < bar.rows;
+      const bool nearBottom = y >= size.height - bar.rows;
+      const bool nearLeft = x < bar.columns;
+      const bool nearRight = x >= size.width - bar.columns;
       bool dot;
       if ((boardSides & (kTop | kBottom)) != 0 && (boardSides & (kLeft | kRight)) != 0) {
         // A corner: the square where the two bars meet.
