@@ -40,14 +40,29 @@ bool At(const TBitmap& b, int x, int y) {
   return b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
 }
 
-// True when some pixel within `reach` of (x, y), the cell's outside included, is not set.
+// True when some pixel within `reach` steps up, down or across of (x, y), the cell's outside
+// included, is not set: the outline so found is `reach` dots thick, and one dot steps diagonally.
 bool NearEdge(const TBitmap& mask, int x, int y, int reach) {
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      if (!At(mask, x + dx, y + dy)) return true;
+      if (std::abs(dx) + std::abs(dy) <= reach && !At(mask, x + dx, y + dy)) return true;
     }
   }
   return false;
+}
+
+// A dot with no other next to it, away from the cell's edge (where its line goes on in the next
+// cell).
+bool Lone(const TBitmap& b, int x, int y) {
+  const int w = static_cast<int>(b[0].size());
+  const int h = static_cast<int>(b.size());
+  if (!At(b, x, y) || x == 0 || y == 0 || x == w - 1 || y == h - 1) return false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx != 0 || dy != 0) && At(b, x + dx, y + dy)) return false;
+    }
+  }
+  return true;
 }
 
 // True when some set pixel is within `reach` of (x, y).
@@ -81,8 +96,9 @@ TBitmap Square(TCellSize size, bool dark) {
 
 TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
   // Scaled to a small cell, a picture keeps its outline alone: inner lines would fill a white piece
-  // or hollow a black one. A picture drawn for the cell places its lines itself.
-  const bool withLines = DrawnFor(art, size) || size.width >= kSmallestCellWithLines;
+  // or hollow a black one. A picture drawn for its (small) cell places its lines itself, but in a
+  // White piece they would leave no paper inside: that is its outline alone.
+  const bool withLines = DrawnFor(art, size) ? !white : size.width >= kSmallestCellWithLines;
   TBitmap body = Blank(size);
   TBitmap lines = Blank(size);
   for (int y = 0; y < size.height; ++y) {
@@ -93,7 +109,8 @@ TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
     }
   }
   const int stroke = StrokeOf(size);
-  TBitmap image = Square(size, dark);
+  const TBitmap square = Square(size, dark);
+  TBitmap image = square;
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
       const bool inside = At(body, x, y);
@@ -103,12 +120,20 @@ TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
       if (inside) {
         dot = white ? (outline || line) : !line;
       } else {
-        dot = At(image, x, y) && !NearSet(body, x, y, stroke);  // paper around the piece
+        dot = At(square, x, y) && !NearSet(body, x, y, stroke);  // paper around the piece
       }
       image[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dot;
     }
   }
-  return image;
+  // What the paper round the piece leaves of a hatching line as a single dot goes too.
+  TBitmap cleaned = image;
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      if (!At(body, x, y) && Lone(image, x, y) && !Lone(square, x, y))
+        cleaned[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = false;
+    }
+  }
+  return cleaned;
 }
 
 // Frame cells: a bar of ink along the side that touches the board.
