@@ -57,3 +57,4 @@ int RunPrinters(const TCommandCall& call);
 int RunPgnImport(const TCommandCall& call);
 int RunPgnExport(const TCommandCall& call);
 int RunRender(const TCommandCall& call);
+int RunDiagram(const TCommandCall& call);
