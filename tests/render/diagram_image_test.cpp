@@ -26,7 +26,8 @@ int Count(const std::string& text, const std::string& pattern) {
 // The fill of the square whose top-left corner is at (x, y) in the SVG.
 std::string SquareFillAt(const std::string& svg, const std::string& x, const std::string& y) {
   std::smatch found;
-  const std::regex re("<rect x=\"" + x + "\" y=\"" + y + "\" width=\"[0-9.]+\" height=\"[0-9.]+\" fill=\"(#[0-9a-f]{6})\"");
+  const std::regex re("<rect x=\"" + x + "\" y=\"" + y +
+                      "\" width=\"[0-9.]+\" height=\"[0-9.]+\" fill=\"(#[0-9a-f]{6})\"");
   return std::regex_search(svg, found, re) ? found[1].str() : "";
 }
 
@@ -66,7 +67,9 @@ struct TImage {
   int Height() const { return cairo_image_surface_get_height(surface.get()); }
   std::uint32_t Pixel(int x, int y) const {
     std::uint32_t pixel;
-    std::memcpy(&pixel, cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get()) + 4 * x, 4);
+    std::memcpy(&pixel,
+                cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get()) + 4 * x,
+                4);
     return pixel & 0xFFFFFF;
   }
 };
@@ -99,7 +102,8 @@ TEST(DiagramPng, SizeSquareColoursAndSmoothEdges) {
 TEST(DiagramFile, RefusesWhatItCannotWrite) {
   const TDiagramStyle style;
   const std::string dir = PreviewDir();
-  EXPECT_EQ(WriteDiagramFile(StartPosition(), style, dir + "/start.gif"), dir + "/start.gif: the name must end in .png or .svg");
+  EXPECT_EQ(WriteDiagramFile(StartPosition(), style, dir + "/start.gif"),
+            dir + "/start.gif: the name must end in .png or .svg");
   TDiagramStyle tiny;
   tiny.size = 8;
   EXPECT_NE(WriteDiagramFile(StartPosition(), tiny, dir + "/start.png").find("16 to 8000 pixels"), std::string::npos);
@@ -114,8 +118,12 @@ TEST(DiagramColour, SixHexadecimalDigits) {
     const char* text;
     std::optional<TRgb> colour;
   } cases[] = {
-      {"EEDDBB", TRgb{0xEE, 0xDD, 0xBB}}, {"#0a1B2c", TRgb{0x0A, 0x1B, 0x2C}}, {"EEDDB", std::nullopt},
-      {"EEDDBBA", std::nullopt},         {"GG0000", std::nullopt},            {"", std::nullopt},
+      {"EEDDBB", TRgb{0xEE, 0xDD, 0xBB}},
+      {"#0a1B2c", TRgb{0x0A, 0x1B, 0x2C}},
+      {"EEDDB", std::nullopt},
+      {"EEDDBBA", std::nullopt},
+      {"GG0000", std::nullopt},
+      {"", std::nullopt},
       {"#", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseColour(c.text), c.colour) << c.text;

@@ -23,7 +23,7 @@ constexpr std::string_view kUsage =
 struct TDiagramArgs {
   std::string source;  // a FEN or a game file
   std::string output;
-  int ply = -1;        // -1: the game's last ply
+  int ply = -1;  // -1: the game's last ply
   TDiagramStyle style;
 };
 
