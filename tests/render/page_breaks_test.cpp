@@ -17,14 +17,6 @@
 
 namespace {
 
-struct TYesAnswers final : TReportQuestions {
-  std::vector<std::string> errors;
-  void SelectPrinter() override {}
-  bool ConfirmReady() override { return true; }
-  void Inform(std::string_view) override {}
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
-};
-
 TGameRecord EveryPlies(int plies, int perDiagram) {
   TGameRecord game = test_support::GameOf(plies);
   game.Info.White = "Alder, Ruth";

@@ -24,6 +24,7 @@
 #include "print/line_style.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
+#include "print/report_job.h"
 #include "printers/printer_info.h"
 #include "render/page_drawing.h"
 #include "render/rendered_page.h"
@@ -52,6 +53,15 @@ inline TPosition FromFen(const std::string& fen) {
   EXPECT_TRUE(read.Ok()) << fen << ": " << read.error;
   return read.position;
 }
+
+// The report's questions all answered yes (a printer is there and ready); errors are kept.
+struct TYesAnswers final : TReportQuestions {
+  std::vector<std::string> errors;
+  void SelectPrinter() override {}
+  bool ConfirmReady() override { return true; }
+  void Inform(std::string_view) override {}
+  void ShowError(std::string_view text) override { errors.emplace_back(text); }
+};
 
 // Keeps the job, and counts the pages the device ejects: CR, then the form feed, sent apart.
 struct TKeptStream final : TPrinterStream {

@@ -16,14 +16,6 @@
 
 namespace {
 
-struct TYesAnswers final : TReportQuestions {
-  std::vector<std::string> errors;
-  void SelectPrinter() override {}
-  bool ConfirmReady() override { return true; }
-  void Inform(std::string_view) override {}
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
-};
-
 // A game of the shared kind, with players' names for the page header.
 TGameRecord GameOf(int plies, const std::vector<int>& marked = {}) {
   TGameRecord game = test_support::GameOf(plies, marked);
