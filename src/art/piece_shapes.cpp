@@ -30,9 +30,9 @@ const std::map<TFigure, std::vector<TPartText>>& ShapeTexts() {
   static const std::map<TFigure, std::vector<TPartText>> texts = {
       {TFigure::Pawn,
        {{TShapeRole::Body,
-         "M 26 88 L 74 88 C 74 76 66 66 58 60 L 64 56 L 64 50 L 36 50 L 36 56 L 42 60 "
-         "C 34 66 26 76 26 88 Z"},
-        {TShapeRole::Body, "O 50 34 15"}}},
+         "M 24 88 L 76 88 C 76 77 68 69 59 64 L 64 60 L 64 55 L 36 55 L 36 60 L 41 64 "
+         "C 32 69 24 77 24 88 Z"},
+        {TShapeRole::Body, "O 50 41 13"}}},
       {TFigure::Knight,
        {{TShapeRole::Body,
          "M 30 88 L 80 88 C 80 64 78 42 68 28 C 62 20 56 17 50 16 L 47 8 L 41 17 "
