@@ -75,19 +75,21 @@ bool Inside(const TFlatPart& part, double px, double py) {
   return winding != 0;
 }
 
-bool Near(const TFlatPart& part, double px, double py, double reach) {
-  for (const TSegment& s : part.segments) {
-    if (px < std::min(s.x0, s.x1) - reach || px > std::max(s.x0, s.x1) + reach || py < std::min(s.y0, s.y1) - reach ||
-        py > std::max(s.y0, s.y1) + reach) {
-      continue;
-    }
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const double length = dx * dx + dy * dy;
-    const double t = length == 0 ? 0 : std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length, 0.0, 1.0);
-    const double ex = s.x0 + t * dx - px, ey = s.y0 + t * dy - py;
-    if (ex * ex + ey * ey <= reach * reach) return true;
+// True when the point lies within `reach` of the segment.
+bool NearSegment(const TSegment& s, double px, double py, double reach) {
+  if (px < std::min(s.x0, s.x1) - reach || px > std::max(s.x0, s.x1) + reach || py < std::min(s.y0, s.y1) - reach ||
+      py > std::max(s.y0, s.y1) + reach) {
+    return false;
   }
-  return false;
+  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  const double length = dx * dx + dy * dy;
+  const double t = length == 0 ? 0 : std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length, 0.0, 1.0);
+  const double ex = s.x0 + t * dx - px, ey = s.y0 + t * dy - py;
+  return ex * ex + ey * ey <= reach * reach;
+}
+
+bool Near(const TFlatPart& part, double px, double py, double reach) {
+  return std::ranges::any_of(part.segments, [&](const TSegment& s) { return NearSegment(s, px, py, reach); });
 }
 
 // What the drawing shows at a point of the shape square: the last part that covers it.
