@@ -43,8 +43,8 @@ const std::map<TFigure, std::vector<TPartText>>& ShapeTexts() {
         {TShapeRole::Detail, "M 56 22 C 66 32 72 50 72 80"}}},
       {TFigure::Bishop,
        {{TShapeRole::Body,
-         "M 26 88 L 74 88 L 74 81 L 58 81 L 56 70 L 62 66 L 38 66 L 44 70 L 42 81 "
-         "L 26 81 Z"},
+         "M 30 88 L 70 88 L 70 81 L 57 81 L 55 70 L 61 66 L 39 66 L 45 70 L 43 81 "
+         "L 30 81 Z"},
         {TShapeRole::Body,
          "M 50 18 C 63 28 70 42 65 54 C 62 61 57 64 50 64 C 43 64 38 61 35 54 "
          "C 30 42 37 28 50 18 Z"},
@@ -52,11 +52,11 @@ const std::map<TFigure, std::vector<TPartText>>& ShapeTexts() {
         {TShapeRole::Detail, "M 56 32 L 46 48"}}},
       {TFigure::Rook,
        {{TShapeRole::Body,
-         "M 24 88 L 76 88 L 76 79 L 68 79 L 65 46 L 71 40 L 71 18 L 62 18 L 62 26 "
-         "L 55 26 L 55 18 L 45 18 L 45 26 L 38 26 L 38 18 L 29 18 L 29 40 L 35 46 "
-         "L 32 79 L 24 79 Z"},
-        {TShapeRole::Detail, "M 35 46 L 65 46"},
-        {TShapeRole::Detail, "M 32 79 L 68 79"}}},
+         "M 28 88 L 72 88 L 72 79 L 66 79 L 63 44 L 69 38 L 69 16 L 61 16 L 61 24 "
+         "L 54 24 L 54 16 L 46 16 L 46 24 L 39 24 L 39 16 L 31 16 L 31 38 L 37 44 "
+         "L 34 79 L 28 79 Z"},
+        {TShapeRole::Detail, "M 37 44 L 63 44"},
+        {TShapeRole::Detail, "M 34 79 L 66 79"}}},
       {TFigure::Queen,
        {{TShapeRole::Body,
          "M 28 88 L 72 88 L 70 80 C 67 74 66 68 66 62 L 78 30 L 62 52 L 63 24 "
@@ -66,19 +66,17 @@ const std::map<TFigure, std::vector<TPartText>>& ShapeTexts() {
         {TShapeRole::Body, "O 50 17 5"},
         {TShapeRole::Body, "O 63 22 5"},
         {TShapeRole::Body, "O 78 28 5"},
-        {TShapeRole::Detail, "M 34 62 L 66 62"},
         {TShapeRole::Detail, "M 30 80 L 70 80"}}},
       {TFigure::King,
        {{TShapeRole::Body,
-         "M 46 6 L 54 6 L 54 14 L 61 14 L 61 21 L 54 21 L 54 40 L 46 40 L 46 21 "
-         "L 39 21 L 39 14 L 46 14 Z"},
+         "M 46 8 L 54 8 L 54 16 L 61 16 L 61 23 L 54 23 L 54 43 L 46 43 L 46 23 "
+         "L 39 23 L 39 16 L 46 16 Z"},
         {TShapeRole::Body,
-         "M 30 88 L 70 88 L 69 79 C 69 72 71 66 75 59 C 82 46 76 34 64 34 "
-         "C 58 34 54 38 50 45 C 46 38 42 34 36 34 C 24 34 18 46 25 59 "
-         "C 29 66 31 72 31 79 Z"},
-        {TShapeRole::Detail, "M 31 79 L 69 79"},
-        {TShapeRole::Detail, "M 50 45 L 50 66"},
-        {TShapeRole::Detail, "M 28 64 C 42 58 58 58 72 64"}}},
+         "M 31 88 L 69 88 L 68 79 C 68 72 70 67 73 61 C 79 49 75 38 64 38 "
+         "C 58 38 54 42 50 48 C 46 42 42 38 36 38 C 25 38 21 49 27 61 "
+         "C 30 67 32 72 32 79 Z"},
+        {TShapeRole::Detail, "M 32 79 L 68 79"},
+        {TShapeRole::Detail, "M 29 65 C 42 59 58 59 71 65"}}},
   };
   return texts;
 }

@@ -2,34 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+
+#include "art/piece_raster.h"
 
 namespace {
 
 constexpr int kCellsInRow = 40;  // four diagrams of ten cells
 constexpr int kSmallestCellWithLines = 18;
 constexpr double kSquareTolerance = 0.03;  // height against width on paper
-
-// How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1; art of the cell's
-// own size covers its pixels wholly or not at all.
-double Coverage(const TPicture& art, TCellSize size, int x, int y, TArt kind) {
-  const double x0 = static_cast<double>(x) * art.width / size.width;
-  const double x1 = static_cast<double>(x + 1) * art.width / size.width;
-  const double y0 = static_cast<double>(y) * art.height / size.height;
-  const double y1 = static_cast<double>(y + 1) * art.height / size.height;
-  double covered = 0;
-  for (int sy = static_cast<int>(y0); sy < art.height && sy < y1; ++sy) {
-    const double h = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
-    for (int sx = static_cast<int>(x0); sx < art.width && sx < x1; ++sx) {
-      const double w = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
-      const TArt pixel = art.rows[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)];
-      if (pixel == kind || (kind == TArt::Body && pixel == TArt::Line)) covered += w * h;
-    }
-  }
-  return covered / ((x1 - x0) * (y1 - y0));
-}
-
-bool DrawnFor(const TPicture& art, TCellSize size) { return art.width == size.width && art.height == size.height; }
 
 TBitmap Blank(TCellSize size) {
   return TBitmap(static_cast<std::size_t>(size.height), std::vector<bool>(static_cast<std::size_t>(size.width)));
@@ -94,18 +74,17 @@ TBitmap Square(TCellSize size, bool dark) {
   return b;
 }
 
+// A piece from its picture of the cell's size. In a small cell a White piece is its outline alone,
+// for its inner lines would leave no paper inside it.
 TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
-  // Scaled to a small cell, a picture keeps its outline alone: inner lines would fill a white piece
-  // or hollow a black one. A picture drawn for its (small) cell places its lines itself, but in a
-  // White piece they would leave no paper inside: that is its outline alone.
-  const bool withLines = DrawnFor(art, size) ? !white : size.width >= kSmallestCellWithLines;
+  const bool withLines = !white || std::min(size.width, size.height) >= kSmallestCellWithLines;
   TBitmap body = Blank(size);
   TBitmap lines = Blank(size);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
-      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Body) >= 0.45;
-      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-          withLines && Coverage(art, size, x, y, TArt::Line) >= 0.3;
+      const TArt pixel = art.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = pixel != TArt::Empty;
+      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = withLines && pixel == TArt::Line;
     }
   }
   const int stroke = StrokeOf(size);
@@ -177,17 +156,35 @@ TBitmap Frame(TCellSize size, unsigned boardSides) {
   return b;
 }
 
-// The kind's picture drawn for the cell, or else its 32 x 32 one.
-const TPicture& PictureFor(const std::map<std::string, std::vector<TPicture>>& pictures, const std::string& name,
-                           TCellSize size) {
-  const auto found = pictures.find(name);
+// The vector piece as a picture of the cell's size: its body and outline as the piece, its
+// detail lines as lines.
+TPicture VectorPicture(TFigure figure, TCellSize size) {
+  const TSmoothPiece piece = DrawSmoothPiece(figure, size.width, size.height);
+  TPicture picture{size.width, size.height, {}};
+  for (int y = 0; y < size.height; ++y) {
+    auto& row = picture.rows.emplace_back();
+    for (int x = 0; x < size.width; ++x) {
+      const TSmoothPixel& pixel = piece.At(x, y);
+      const auto share = [&](TPiecePixel part) {
+        return (pixel.most == part ? pixel.mostShare : 0) + (pixel.next == part ? pixel.nextShare : 0);
+      };
+      row.push_back(share(TPiecePixel::Line) >= 0.3 ? TArt::Line
+                    : share(TPiecePixel::Square) <= 0.5 ? TArt::Body
+                                                         : TArt::Empty);
+    }
+  }
+  return picture;
+}
+
+// The kind's picture drawn by hand for the cell, or else the vector piece at the cell's size.
+TPicture PictureFor(const std::map<std::string, std::vector<TPicture>>& pictures, std::size_t kind, TCellSize size) {
+  const char* const names[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+  const auto found = pictures.find(names[kind]);
   if (found != pictures.end()) {
     for (const TPicture& art : found->second)
-      if (DrawnFor(art, size)) return art;
-    for (const TPicture& art : found->second)
-      if (art.width == kArtSize && art.height == kArtSize) return art;
+      if (art.width == size.width && art.height == size.height) return art;
   }
-  throw std::runtime_error("no picture of the " + name);
+  return VectorPicture(kFigures[kind], size);
 }
 
 }  // namespace
@@ -215,8 +212,8 @@ std::vector<TBitmap> DrawCellImages(const std::map<std::string, std::vector<TPic
   std::vector<TBitmap> images;
   images.push_back(Square(size, false));
   images.push_back(Square(size, true));
-  for (const char* name : {"pawn", "knight", "bishop", "rook", "queen", "king"}) {
-    const TPicture& art = PictureFor(pictures, name, size);
+  for (std::size_t kind = 0; kind < kFigures.size(); ++kind) {
+    const TPicture art = PictureFor(pictures, kind, size);
     for (const bool white : {true, false}) {
       images.push_back(Piece(art, size, white, false));
       images.push_back(Piece(art, size, white, true));
