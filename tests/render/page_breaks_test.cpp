@@ -109,14 +109,11 @@ class PageBreaksTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(PageBreaksTest, NoRowOfDiagramsIsCutAndPagesHoldAllTheRowsThatFit) {
   const TPrinterInfo printer = ShippedPrinter(kPrinters[std::get<0>(GetParam())]);
   const TReportCase& report = kReports[std::get<1>(GetParam())];
-  TKeptStream stream;
-  stream.formFeed = printer.FormFeed.Str();
-  TPrintDevice device(stream);
-  device.SetPrinter(printer);
-  TPieceImageSet images;
-  TYesAnswers answers;
-  PrintReport(device, images, VM_PROGRAM_DIR, answers, nullptr, report.subject());
-  ASSERT_TRUE(answers.errors.empty()) << answers.errors[0];
+  TReportRun job(printer);
+  PrintReport(job.device, job.images, VM_PROGRAM_DIR, job.answers, nullptr, report.subject());
+  ASSERT_TRUE(job.answers.errors.empty()) << job.answers.errors[0];
+  const TKeptStream& stream = job.stream;
+  TPieceImageSet& images = job.images;
   if (KeepPreviews()) {
     std::ofstream(PreviewDir() + "/" + report.name + "-" + std::to_string(std::get<0>(GetParam()) + 1) + ".job",
                   std::ios::binary)
@@ -132,7 +129,7 @@ TEST_P(PageBreaksTest, NoRowOfDiagramsIsCutAndPagesHoldAllTheRowsThatFit) {
 
   const auto [above, below] = FrameMargins(images);
   const int rowDots = 10 * images.Height() - above - below;
-  const double rowInches = 10.0 * images.Height() / device.DpiV();
+  const double rowInches = 10.0 * images.Height() / job.device.DpiV();
   int rows = 0;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1) + " of " + std::to_string(pages.size()));

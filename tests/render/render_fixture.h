@@ -80,6 +80,19 @@ struct TKeptStream final : TPrinterStream {
   std::int16_t Close() override { return ioOk; }
 };
 
+// A report printed with a shipped printer: its device, the piece images it loads and the job.
+struct TReportRun {
+  TKeptStream stream;
+  TPrintDevice device{stream};
+  TPieceImageSet images;
+  TYesAnswers answers;
+
+  explicit TReportRun(const TPrinterInfo& printer) {
+    stream.formFeed = printer.FormFeed.Str();
+    device.SetPrinter(printer);
+  }
+};
+
 // A PNG read back, pixels looked up by their place on the printable area in inches.
 struct TPng {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface{nullptr, &cairo_surface_destroy};
