@@ -7,6 +7,7 @@
 #include "app/game_commands.h"
 #include "app/help_commands.h"
 #include "app/help_contexts.h"
+#include "app/diagram_commands.h"
 #include "app/interchange_commands.h"
 #include "app/pgn_save.h"
 #include "app/hint_status_line.h"
@@ -96,6 +97,7 @@ void TChessApp::BuildMenus() {
   AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
   AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
   AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
+  AddMenuItem("Save ~D~iagram...", "", kbNoKey, cmSaveDiagram, hcSaveDiagram);
   AddMenuLine();
   AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
   AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
@@ -195,7 +197,7 @@ void TChessApp::HandleEvent(TEvent& event) {
     case cmCopyFile: CopyFileCommand(); break;
     default:
       if (!HandleHelpCommand(event.message.command) && !HandlePrinterCommand(event.message.command) &&
-          !HandleInterchangeCommand(event.message.command) &&
+          !HandleInterchangeCommand(event.message.command) && !HandleDiagramCommand(event.message.command) &&
           !HandlePrintCommand(event.message.command, camera_)) {
         return;
       }

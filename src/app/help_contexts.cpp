@@ -17,6 +17,8 @@ constexpr THelpContext kHelpContexts[] = {
     {hcCopyTarget, "CopyTarget", "Enter the name of the duplicate file"},
     {hcSelectGameFile, "OpenGameAsk", "Enter the Game file name to load"},
     {hcAbout, "About", "The development of the Velmarch program."},
+    {hcSaveDiagram, "SaveDiagram", "Saves the position on the board as a picture (PNG or SVG)"},
+    {hcSaveDiagramFile, "SaveDiagramFile", "Enter the picture's file name: .PNG or .SVG"},
     {hcUsingHelp, "UsingHelp", "How to navigate the Velmarch Help System"},
     {hcHelpMenu, "HelpMenu", "Functions that access the Velmarch Help System"},
     {hcRenameFile, "RenameFile", "Assign a new name to a disk file"},

@@ -23,13 +23,12 @@ TArt ArtOf(char c, int lineNumber) {
   }
 }
 
-// "pawn" or "pawn 11x13": the name and the picture's size.
+// "pawn 11x13": the name and the picture's size.
 TPicture StartPicture(const std::string& heading, std::string& name, int lineNumber) {
   std::istringstream in(heading);
   std::string size;
   in >> name >> size;
   TPicture picture;
-  if (size.empty()) return picture;
   char by = 0;
   std::istringstream dimensions(size);
   if (!(dimensions >> picture.width >> by >> picture.height) || by != 'x' || !dimensions.eof() ||
@@ -69,8 +68,8 @@ std::map<std::string, std::vector<TPicture>> ParsePictures(const std::string& te
     }
     if (picture == nullptr || static_cast<int>(picture->rows.size()) >= picture->height ||
         static_cast<int>(line.size()) != picture->width) {
-      Fail(lineNumber, "expected a picture row of " + std::to_string(picture ? picture->width : kArtSize) +
-                           " characters");
+      Fail(lineNumber, picture == nullptr ? std::string("expected a picture heading")
+                                          : "expected a picture row of " + std::to_string(picture->width) + " characters");
     }
     auto& row = picture->rows.emplace_back();
     for (const char c : line) row.push_back(ArtOf(c, lineNumber));

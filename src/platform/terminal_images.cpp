@@ -5,16 +5,32 @@
 namespace platform {
 namespace {
 
+// `share` fifths of `to` mixed into `from`, channel by channel.
+std::uint32_t Mix(std::uint32_t from, std::uint32_t to, int share) {
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>(from >> shift & 0xFF), b = static_cast<int>(to >> shift & 0xFF);
+    mixed |= static_cast<std::uint32_t>((a * (5 - share) + b * share + 2) / 5) << shift;
+  }
+  return mixed;
+}
+
 // The colours of a block image: its attribute's background and foreground, lines inside the piece
-// in black on a light piece and white on a dark one, the outline black.
+// in black on a light piece and white on a dark one, the outline black; then the shades between.
 std::vector<std::uint32_t> BlockPalette(std::uint8_t attr, TColorDepth depth, bool boardShades) {
   const int foreground = attr & 0x0F;
   const bool light = foreground == 7 || foreground >= 9;
-  std::vector<std::uint32_t> palette(kPictureColours);
+  std::vector<std::uint32_t> palette(kPicturePaletteSize);
   palette[kPictureSquare] = ShownShade(attr >> 4 & 0x07, depth, boardShades);
   palette[kPictureBody] = ShownShade(foreground, depth, boardShades);
   palette[kPictureLine] = light ? 0x000000 : 0xFFFFFF;
   palette[kPictureOutline] = 0x000000;
+  for (int blend = 0; blend < 3; ++blend) {
+    for (int step = 1; step <= kPictureBlendSteps; ++step) {
+      palette[PictureBlendIndex(blend, step)] =
+          Mix(palette[kPictureBlends[blend].from], palette[kPictureBlends[blend].to], step);
+    }
+  }
   return palette;
 }
 

@@ -34,7 +34,8 @@ int TPrintDevice::RasterBlockLimit() const {
 void TPrintDevice::PrintBand(std::span<const std::uint8_t> band, int rows) {
   if (band.empty() || rows < 1) return;
   if (rows > kBandRows) rows = kBandRows;
-  const double bandHeight = kBandRows / RealDpiV();
+  // The paper moves by the rows the band feeds, so a short band takes only its own rows of the page.
+  const double bandHeight = rows / RealDpiV();
   if (AreaLength() - bandHeight < y_) EndPage();
   if (y_ < headerHeight_) PrintHeader();
   if (printer_.IsRaster()) {

@@ -121,12 +121,10 @@ void TPrintDevice::WriteText(std::uint8_t style, std::string_view text) {
 }
 
 void TPrintDevice::WriteLine(std::uint8_t style, std::string_view text) {
-  const bool rasterWasOpen = graphicsState_ == kGraphicsRasterOpen;
   WriteText(style, text);
   SendLineEnd();
+  // A line after raster rows too is printed where they left the paper, and feeds its own height.
   y_ += lineHeight_;
-  // The line was printed where the open raster block had left the paper, one band further up.
-  if (rasterWasOpen) y_ -= kBandRows / RealDpiV();
   x_ = 0;
 }
 

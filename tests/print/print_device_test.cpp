@@ -113,9 +113,9 @@ TEST_F(PrintDeviceTest, ColumnBandSendsItsBytesAndOnePixelFeedPerRow) {
   EXPECT_EQ(stream.Take(), ColumnLine(wide, 8) + ColumnLine("\x01\x02\x03", 8));
   EXPECT_EQ(device.GraphicsState(), kGraphicsColumns);
   EXPECT_NEAR(device.Y(), 2 * 8 / 72.0, 1e-12);
-  device.PrintBand(Band("\xFF"), 4);  // a short band still moves a whole band down
+  device.PrintBand(Band("\xFF"), 4);  // a short band moves down by its own rows
   EXPECT_EQ(stream.Take(), ColumnLine("\xFF", 4));
-  EXPECT_NEAR(device.Y(), 3 * 8 / 72.0, 1e-12);
+  EXPECT_NEAR(device.Y(), (2 * 8 + 4) / 72.0, 1e-12);
 }
 
 TEST_F(PrintDeviceTest, BandThatDoesNotFitEjectsThePageAndPrintsTheHeaderFirst) {
@@ -125,6 +125,8 @@ TEST_F(PrintDeviceTest, BandThatDoesNotFitEjectsThePageAndPrintsTheHeaderFirst) 
   for (int i = 0; i < 78; ++i) device.WriteLine(kStyle17Cpi8Lpi, "");
   ASSERT_NEAR(device.Y(), 0.1666 + 78 * 0.125, 1e-9);  // 9.9166: a band of 0.111 inch does not fit
   stream.Take();
+  device.PrintBand(Band("\x80"), 5);  // 0.069 inch: a band of five rows still fits
+  EXPECT_EQ(stream.Take(), ColumnLine("\x80", 5));
   device.PrintBand(Band("\x80"), 8);
   EXPECT_EQ(stream.Take(), "\r[ff][s6][p10]H\r\n" + ColumnLine("\x80", 8));
 }
@@ -165,7 +167,7 @@ TEST_F(PrintDeviceTest, TextAfterARasterBandClosesTheBlockFirst) {
   device.WriteLine(kStyle10Cpi6Lpi, "ab");
   EXPECT_EQ(stream.Take(), "[g4][s6][p10]ab\r\n");
   EXPECT_EQ(device.GraphicsState(), kGraphicsNone);
-  EXPECT_NEAR(device.Y(), 8 / 300.0 + 0.1666 - 8 / 300.0, 1e-12);
+  EXPECT_NEAR(device.Y(), 1 / 300.0 + 0.1666, 1e-12);  // the row the band fed, and the line
 }
 
 TEST_F(PrintDeviceTest, EndJobFeedsTheLastPageOutWithoutAFormFeed) {

@@ -24,6 +24,7 @@
 #include "print/line_style.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
+#include "print/report_job.h"
 #include "printers/printer_info.h"
 #include "render/page_drawing.h"
 #include "render/rendered_page.h"
@@ -53,6 +54,15 @@ inline TPosition FromFen(const std::string& fen) {
   return read.position;
 }
 
+// The report's questions all answered yes (a printer is there and ready); errors are kept.
+struct TYesAnswers final : TReportQuestions {
+  std::vector<std::string> errors;
+  void SelectPrinter() override {}
+  bool ConfirmReady() override { return true; }
+  void Inform(std::string_view) override {}
+  void ShowError(std::string_view text) override { errors.emplace_back(text); }
+};
+
 // Keeps the job, and counts the pages the device ejects: CR, then the form feed, sent apart.
 struct TKeptStream final : TPrinterStream {
   std::string formFeed = "\x0c";
@@ -68,6 +78,19 @@ struct TKeptStream final : TPrinterStream {
     return ioOk;
   }
   std::int16_t Close() override { return ioOk; }
+};
+
+// A report printed with a shipped printer: its device, the piece images it loads and the job.
+struct TReportRun {
+  TKeptStream stream;
+  TPrintDevice device{stream};
+  TPieceImageSet images;
+  TYesAnswers answers;
+
+  explicit TReportRun(const TPrinterInfo& printer) {
+    stream.formFeed = printer.FormFeed.Str();
+    device.SetPrinter(printer);
+  }
 };
 
 // A PNG read back, pixels looked up by their place on the printable area in inches.

@@ -16,14 +16,6 @@
 
 namespace {
 
-struct TYesAnswers final : TReportQuestions {
-  std::vector<std::string> errors;
-  void SelectPrinter() override {}
-  bool ConfirmReady() override { return true; }
-  void Inform(std::string_view) override {}
-  void ShowError(std::string_view text) override { errors.emplace_back(text); }
-};
-
 // A game of the shared kind, with players' names for the page header.
 TGameRecord GameOf(int plies, const std::vector<int>& marked = {}) {
   TGameRecord game = test_support::GameOf(plies, marked);
@@ -110,14 +102,12 @@ TEST_P(ReportPagesTest, RowsCaptionsAndPagesReadBack) {
   const TReportPrinter& which = std::get<0>(GetParam());
   const TReportCase& report = CaseOf(std::get<1>(GetParam()));
   const TPrinterInfo printer = ShippedPrinter(which.name);
-  TKeptStream stream;
-  stream.formFeed = printer.FormFeed.Str();
-  TPrintDevice device(stream);
-  device.SetPrinter(printer);
-  TPieceImageSet images;
-  TYesAnswers answers;
-  report.print(device, images, answers);
-  ASSERT_TRUE(answers.errors.empty()) << answers.errors[0];
+  TReportRun job(printer);
+  report.print(job.device, job.images, job.answers);
+  ASSERT_TRUE(job.answers.errors.empty()) << job.answers.errors[0];
+  const TKeptStream& stream = job.stream;
+  const TPrintDevice& device = job.device;
+  TPieceImageSet& images = job.images;
   const std::string stem = PreviewDir() + "/" + report.name + "-" + which.label;
   if (KeepPreviews()) std::ofstream(stem + ".job", std::ios::binary) << stream.bytes;
 

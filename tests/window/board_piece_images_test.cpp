@@ -34,15 +34,23 @@ TEST(BoardPieceImages, KnowsEachKindOnlyInGlyphPictures) {
   EXPECT_EQ(images.PictureOf(SquareCells(pcEmpty, kGlyphPictures)), -1);
 }
 
-TEST(BoardPieceImages, DrawsAPictureOfTheSizeAskedInTheFourColours) {
+// The king at a block's pixel size: the four colours, and shades between them at its edges.
+TEST(BoardPieceImages, DrawsASmoothPictureOfTheSizeAsked) {
   const platform::TIndexedImage image = BoardPieceImages().Draw(5, 50, 40);
   ASSERT_EQ(image.width, 50);
   ASSERT_EQ(image.height, 40);
   ASSERT_EQ(image.pixels.size(), 50u * 40u);
-  for (const std::uint8_t colour : {platform::kPictureSquare, platform::kPictureBody, platform::kPictureOutline})
+  for (const std::uint8_t colour :
+       {platform::kPictureSquare, platform::kPictureBody, platform::kPictureLine, platform::kPictureOutline})
     EXPECT_NE(std::count(image.pixels.begin(), image.pixels.end(), colour), 0) << int(colour);
   EXPECT_TRUE(std::all_of(image.pixels.begin(), image.pixels.end(),
-                          [](std::uint8_t p) { return p < platform::kPictureColours; }));
+                          [](std::uint8_t p) { return p < platform::kPicturePaletteSize; }));
+  const auto shaded = std::count_if(image.pixels.begin(), image.pixels.end(),
+                                    [](std::uint8_t p) { return p >= platform::kPictureColours; });
+  EXPECT_GE(shaded, 40) << "the edges are smooth";
+  // The square round the piece is plain: the corners and the middle of the top row.
+  EXPECT_EQ(image.pixels[0], platform::kPictureSquare);
+  EXPECT_EQ(image.pixels[50 * 40 - 1], platform::kPictureSquare);
 }
 
 }  // namespace

@@ -2,34 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+
+#include "art/piece_raster.h"
 
 namespace {
 
 constexpr int kCellsInRow = 40;  // four diagrams of ten cells
 constexpr int kSmallestCellWithLines = 18;
 constexpr double kSquareTolerance = 0.03;  // height against width on paper
-
-// How much of the target pixel (x, y) the art covers with `kind`, from 0 to 1; art of the cell's
-// own size covers its pixels wholly or not at all.
-double Coverage(const TPicture& art, TCellSize size, int x, int y, TArt kind) {
-  const double x0 = static_cast<double>(x) * art.width / size.width;
-  const double x1 = static_cast<double>(x + 1) * art.width / size.width;
-  const double y0 = static_cast<double>(y) * art.height / size.height;
-  const double y1 = static_cast<double>(y + 1) * art.height / size.height;
-  double covered = 0;
-  for (int sy = static_cast<int>(y0); sy < art.height && sy < y1; ++sy) {
-    const double h = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
-    for (int sx = static_cast<int>(x0); sx < art.width && sx < x1; ++sx) {
-      const double w = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
-      const TArt pixel = art.rows[static_cast<std::size_t>(sy)][static_cast<std::size_t>(sx)];
-      if (pixel == kind || (kind == TArt::Body && pixel == TArt::Line)) covered += w * h;
-    }
-  }
-  return covered / ((x1 - x0) * (y1 - y0));
-}
-
-bool DrawnFor(const TPicture& art, TCellSize size) { return art.width == size.width && art.height == size.height; }
 
 TBitmap Blank(TCellSize size) {
   return TBitmap(static_cast<std::size_t>(size.height), std::vector<bool>(static_cast<std::size_t>(size.width)));
@@ -40,14 +20,29 @@ bool At(const TBitmap& b, int x, int y) {
   return b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
 }
 
-// True when some pixel within `reach` of (x, y), the cell's outside included, is not set.
+// True when some pixel within `reach` steps up, down or across of (x, y), the cell's outside
+// included, is not set: the outline so found is `reach` dots thick, and one dot steps diagonally.
 bool NearEdge(const TBitmap& mask, int x, int y, int reach) {
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      if (!At(mask, x + dx, y + dy)) return true;
+      if (std::abs(dx) + std::abs(dy) <= reach && !At(mask, x + dx, y + dy)) return true;
     }
   }
   return false;
+}
+
+// A dot with no other next to it, away from the cell's edge (where its line goes on in the next
+// cell).
+bool Lone(const TBitmap& b, int x, int y) {
+  const int w = static_cast<int>(b[0].size());
+  const int h = static_cast<int>(b.size());
+  if (!At(b, x, y) || x == 0 || y == 0 || x == w - 1 || y == h - 1) return false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if ((dx != 0 || dy != 0) && At(b, x + dx, y + dy)) return false;
+    }
+  }
+  return true;
 }
 
 // True when some set pixel is within `reach` of (x, y).
@@ -79,21 +74,22 @@ TBitmap Square(TCellSize size, bool dark) {
   return b;
 }
 
+// A piece from its picture of the cell's size. In a small cell a White piece is its outline alone,
+// for its inner lines would leave no paper inside it.
 TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
-  // Scaled to a small cell, a picture keeps its outline alone: inner lines would fill a white piece
-  // or hollow a black one. A picture drawn for the cell places its lines itself.
-  const bool withLines = DrawnFor(art, size) || size.width >= kSmallestCellWithLines;
+  const bool withLines = !white || std::min(size.width, size.height) >= kSmallestCellWithLines;
   TBitmap body = Blank(size);
   TBitmap lines = Blank(size);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
-      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Coverage(art, size, x, y, TArt::Body) >= 0.45;
-      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-          withLines && Coverage(art, size, x, y, TArt::Line) >= 0.3;
+      const TArt pixel = art.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      body[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = pixel != TArt::Empty;
+      lines[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = withLines && pixel == TArt::Line;
     }
   }
   const int stroke = StrokeOf(size);
-  TBitmap image = Square(size, dark);
+  const TBitmap square = Square(size, dark);
+  TBitmap image = square;
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
       const bool inside = At(body, x, y);
@@ -103,26 +99,49 @@ TBitmap Piece(const TPicture& art, TCellSize size, bool white, bool dark) {
       if (inside) {
         dot = white ? (outline || line) : !line;
       } else {
-        dot = At(image, x, y) && !NearSet(body, x, y, stroke);  // paper around the piece
+        dot = At(square, x, y) && !NearSet(body, x, y, stroke);  // paper around the piece
       }
       image[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = dot;
     }
   }
-  return image;
+  // What the paper round the piece leaves of a hatching line as a single dot goes too.
+  TBitmap cleaned = image;
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      if (!At(body, x, y) && Lone(image, x, y) && !Lone(square, x, y))
+        cleaned[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = false;
+    }
+  }
+  return cleaned;
 }
 
 // Frame cells: a bar of ink along the side that touches the board.
 enum TSide : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
 
+// The bars are as thick on paper across as down: a cell is square on paper, so its rows stand to
+// its columns as the dots do, and the bar's rows and columns are counted in that proportion.
+struct TBarSize {
+  int columns = 0;
+  int rows = 0;
+};
+
+TBarSize FrameBarOf(TCellSize size) {
+  const int thickness = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
+  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(thickness) * size.height / size.width)));
+  const int columns =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(rows) * size.width / size.height)));
+  return {columns, rows};
+}
+
 TBitmap Frame(TCellSize size, unsigned boardSides) {
-  const int bar = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
+  const TBarSize bar = FrameBarOf(size);
   TBitmap b = Blank(size);
   for (int y = 0; y < size.height; ++y) {
     for (int x = 0; x < size.width; ++x) {
-      const bool nearTop = y < bar;
-      const bool nearBottom = y >= size.height - bar;
-      const bool nearLeft = x < bar;
-      const bool nearRight = x >= size.width - bar;
+      const bool nearTop = y < bar.rows;
+      const bool nearBottom = y >= size.height - bar.rows;
+      const bool nearLeft = x < bar.columns;
+      const bool nearRight = x >= size.width - bar.columns;
       bool dot;
       if ((boardSides & (kTop | kBottom)) != 0 && (boardSides & (kLeft | kRight)) != 0) {
         // A corner: the square where the two bars meet.
@@ -137,17 +156,35 @@ TBitmap Frame(TCellSize size, unsigned boardSides) {
   return b;
 }
 
-// The kind's picture drawn for the cell, or else its 32 x 32 one.
-const TPicture& PictureFor(const std::map<std::string, std::vector<TPicture>>& pictures, const std::string& name,
-                           TCellSize size) {
-  const auto found = pictures.find(name);
+// The vector piece as a picture of the cell's size: its body and outline as the piece, its
+// detail lines as lines.
+TPicture VectorPicture(TFigure figure, TCellSize size) {
+  const TSmoothPiece piece = DrawSmoothPiece(figure, size.width, size.height);
+  TPicture picture{size.width, size.height, {}};
+  for (int y = 0; y < size.height; ++y) {
+    auto& row = picture.rows.emplace_back();
+    for (int x = 0; x < size.width; ++x) {
+      const TSmoothPixel& pixel = piece.At(x, y);
+      const auto share = [&](TPiecePixel part) {
+        return (pixel.most == part ? pixel.mostShare : 0) + (pixel.next == part ? pixel.nextShare : 0);
+      };
+      row.push_back(share(TPiecePixel::Line) >= 0.3 ? TArt::Line
+                    : share(TPiecePixel::Square) <= 0.5 ? TArt::Body
+                                                         : TArt::Empty);
+    }
+  }
+  return picture;
+}
+
+// The kind's picture drawn by hand for the cell, or else the vector piece at the cell's size.
+TPicture PictureFor(const std::map<std::string, std::vector<TPicture>>& pictures, std::size_t kind, TCellSize size) {
+  const char* const names[] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+  const auto found = pictures.find(names[kind]);
   if (found != pictures.end()) {
     for (const TPicture& art : found->second)
-      if (DrawnFor(art, size)) return art;
-    for (const TPicture& art : found->second)
-      if (art.width == kArtSize && art.height == kArtSize) return art;
+      if (art.width == size.width && art.height == size.height) return art;
   }
-  throw std::runtime_error("no picture of the " + name);
+  return VectorPicture(kFigures[kind], size);
 }
 
 }  // namespace
@@ -175,8 +212,8 @@ std::vector<TBitmap> DrawCellImages(const std::map<std::string, std::vector<TPic
   std::vector<TBitmap> images;
   images.push_back(Square(size, false));
   images.push_back(Square(size, true));
-  for (const char* name : {"pawn", "knight", "bishop", "rook", "queen", "king"}) {
-    const TPicture& art = PictureFor(pictures, name, size);
+  for (std::size_t kind = 0; kind < kFigures.size(); ++kind) {
+    const TPicture art = PictureFor(pictures, kind, size);
     for (const bool white : {true, false}) {
       images.push_back(Piece(art, size, white, false));
       images.push_back(Piece(art, size, white, true));

@@ -22,8 +22,8 @@ TCellSize CellSizeFor(double areaWidth, int dpiH, int dpiV);
 using TBitmap = std::vector<std::vector<bool>>;
 
 // The images in file order: empty squares, the pieces white and black on light and dark, the frame.
-// The pictures must hold pawn, knight, bishop, rook, queen and king, each drawn for this cell
-// size or at 32 x 32 to be scaled.
+// A kind (pawn, knight, bishop, rook, queen, king) with a picture drawn for this cell size takes
+// it; any other is drawn from the vector pieces at the cell's size.
 std::vector<TBitmap> DrawCellImages(const std::map<std::string, std::vector<TPicture>>& pictures, TCellSize size);
 
 // The piece image file of the images: W, H, then each image in bands of eight rows.

@@ -58,3 +58,4 @@ int RunPgnImport(const TCommandCall& call);
 int RunPgnExport(const TCommandCall& call);
 int RunPgnRewrite(const TCommandCall& call);
 int RunRender(const TCommandCall& call);
+int RunDiagram(const TCommandCall& call);

@@ -36,6 +36,11 @@ constexpr TCommand kCommands[] = {
      "      or one PNG per page (OUT-1.png... when there are several), read with the codes of printer\n"
      "      NAME of PRINTERS.PRF (its number, name or a part of it only it has) or of PRINTER.NFO",
      RunRender},
+    {"diagram", "FEN|FILE.VM5 [--ply N] [--size N] [--coordinates] [--from white|black] [--light RRGGBB]\n"
+                "      [--dark RRGGBB] -o OUT.png|OUT.svg",
+     "a position as a diagram picture: a PNG of N pixels a side (default 400), drawn smooth, or an SVG\n"
+     "      of vector pieces; the position of a FEN, or of the game file after ply N (default its last)",
+     RunDiagram},
 };
 
 void PrintHelp(std::ostream& out) {
