@@ -18,6 +18,7 @@
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
+#include "window/comment_edit.h"
 #include "window/game_dialogs.h"
 #include "window/undo_items.h"
 #include "window/window_commands.h"
@@ -86,6 +87,7 @@ void TChessApp::BuildMenus() {
   AddMenuLine();
   AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, hcEditGameInfo);
   AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, hcEditFormatInfo);
+  AddMenuItem("Edit Co~m~ment...", "", kbNoKey, cmEditComment, hcEditComment);
   AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, hcPrintGame);
   AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, hcPrintDesktop);
   AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, hcCloseGame);
@@ -151,6 +153,7 @@ void TChessApp::BuildStatusDefs() {
   AddStatusKey("", kbCtrlZ, cmUndoEdit);
   AddStatusKey("", kbAltBack, cmUndoEdit);
   AddStatusKey("", kbCtrlY, cmRedoEdit);
+  AddStatusKey("", kbCtrlE, cmEditComment);
   CloseStatusDef(hcChessWindow, hcChessWindow);
 
   AddStatusKey("~F1~ Help", kbF1, cmHelp);

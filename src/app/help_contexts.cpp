@@ -1,6 +1,7 @@
 #include "app/help_contexts.h"
 
 #include "camera/camera_commands.h"
+#include "window/comment_edit.h"
 #include "window/game_dialogs.h"
 #include "window/window_commands.h"
 
@@ -52,6 +53,7 @@ constexpr THelpContext kHelpContexts[] = {
     {hcUndeletePrinters, "UndeletePrinters", "Bring back printers removed from the list"},
     {hcUndo, "Undo", "Take back the last change to the game in the Chess Window"},
     {hcRedo, "Redo", "Make the change undone last in the Chess Window again"},
+    {hcEditComment, "EditComment", "Write the comment of the displayed move"},
     {hcExportPgnFile, "ExportPgnFile", "Enter the PGN file name to write the game to"},
     {hcCopyFen, "CopyFen", "Puts the displayed position on the clipboard as FEN"},
     {hcCopyPgn, "CopyPgn", "Puts the game in the current Chess Window on the clipboard as PGN"},

@@ -65,6 +65,24 @@ bool Apply(TSetNote& edit, TGameRecord& game) {
   return true;
 }
 
+bool Apply(TSetComment& edit, TGameRecord& game) {
+  if (edit.ply < 0 || edit.ply > game.Count() || game.Annotations.CommentText(edit.ply) == edit.text) return false;
+  edit.notedPlies = game.Annotations.PlyCount();
+  std::vector<TGameComment>& comments = game.Annotations.CommentsAt(edit.ply);
+  edit.replaced = comments;
+  std::erase_if(comments, [](const TGameComment& c) { return !IsDiagramOnly(c.text); });
+  if (!edit.text.empty()) comments.push_back({edit.text});
+  game.GoToPly(edit.ply);
+  game.Changed = true;
+  return true;
+}
+
+void Undo(TSetComment& edit, TGameRecord& game) {
+  game.Annotations.CommentsAt(edit.ply) = edit.replaced;
+  game.Annotations.ShrinkTo(edit.notedPlies);
+  game.GoToPly(edit.ply);
+}
+
 bool Apply(TToggleMark& edit, TGameRecord& game) {
   if (!IsMovePly(game, edit.ply)) return false;
   game.GoToPly(edit.ply);
@@ -118,6 +136,7 @@ void UndoEdit(TGameEdit& edit, TGameRecord& game) {
                  [&game](TPlayMove& e) { Restore(game, e.ply, e.replaced); },
                  [&game](TRemoveMoves& e) { Restore(game, e.ply, e.removed); },
                  [&game](TRecordResult& e) { Restore(game, e.ply, e.replaced); },
+                 [&game](TSetComment& e) { Undo(e, game); },
                  [&game](auto& e) { Apply(e, game); },  // the exchanges and the flip take themselves back
              },
              edit);
@@ -133,6 +152,9 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
           },
           [](const TRecordResult& e) { return "result " + Quoted(e.state) + Replacing(e.replaced); },
           [&game](const TSetNote& e) { return "note on " + MoveAt(game, e.ply); },
+          [&game](const TSetComment& e) {
+            return e.ply == 0 ? std::string("opening comment") : "comment on " + MoveAt(game, e.ply);
+          },
           [&game](const TToggleMark& e) {
             return (IsMovePly(game, e.ply) && game.Move(e.ply - 1).Marked ? "mark " : "unmark ") + MoveAt(game, e.ply);
           },

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game/game_info.h"
 #include "game/game_record.h"
@@ -45,6 +46,16 @@ struct TSetNote {
   std::int16_t note = 0;
 };
 
+// Gives the move that leads to `ply` (0: the start of the game, for the opening comment) the
+// comment `text`, the diagram markers among its comments kept; an empty text removes the comment.
+// Applying keeps the comments the move had, and undoing puts them back.
+struct TSetComment {
+  int ply = 0;
+  std::string text;
+  std::vector<TGameComment> replaced;  // filled when applied
+  int notedPlies = 0;                   // how many plies had notes before
+};
+
 // Flips the mark of the move that leads to `ply` (1 to Count).
 struct TToggleMark {
   int ply = 0;
@@ -61,7 +72,8 @@ struct TSetFormatInfo {
 };
 
 using TGameEdit =
-    std::variant<TPlayMove, TRemoveMoves, TRecordResult, TSetNote, TToggleMark, TSetGameInfo, TSetFormatInfo>;
+    std::variant<TPlayMove, TRemoveMoves, TRecordResult, TSetNote, TSetComment, TToggleMark, TSetGameInfo,
+                 TSetFormatInfo>;
 
 // Applies the edit to `game`; false, changing nothing, when it would change nothing (an illegal
 // move, a ply the game does not have, a block equal to the game's).
@@ -69,5 +81,5 @@ bool ApplyEdit(TGameEdit& edit, TGameRecord& game);
 // Takes back an edit that ApplyEdit applied to `game` last (later edits undone before it).
 void UndoEdit(TGameEdit& edit, TGameRecord& game);
 // What an applied edit did, for the Undo and Redo items: "move Nf3", "remove 33 plies", "result
-// WHITE resigns", "note on Nf3"; `game` as the edit left it.
+// WHITE resigns", "note on Nf3", "comment on Nf3"; `game` as the edit left it.
 std::string EditLabel(const TGameEdit& edit, const TGameRecord& game);

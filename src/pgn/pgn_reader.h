@@ -38,9 +38,6 @@ struct TPgnGame {
 
 // The NAG that marks a move for a diagram, as the comment "[#]" does.
 inline constexpr int kDiagramNag = 220;
-inline constexpr std::string_view kDiagramMarker = "[#]";
-// True when the comment says nothing but the diagram marker.
-bool IsDiagramOnly(std::string_view comment);
 
 class TPgnReader {
  public:

@@ -11,6 +11,8 @@
 #include "window/board_view.h"
 #include "window/document_saves.h"
 #include "window/chess_windows.h"
+#include "window/comment_edit.h"
+#include "window/comment_row.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
 #include "window/undo_items.h"
@@ -87,6 +89,7 @@ void TChessWindow::Assemble() {
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
   board_->MarkLastMove = true;
   panel_ = AddView(std::make_unique<TMovePanel>(TRect(49, 1, 77, 11), *game_));
+  comment_ = AddView(std::make_unique<TCommentRow>(TRect(50, 11, 77, 12), *game_));
   AddButtons();
   // The focus rests on the board, not on a button, so that no key presses one by accident; Tab
   // and Shift-Tab go from the board to the buttons and round again.
@@ -98,6 +101,7 @@ TChessWindow::~TChessWindow() {
   // The views read the game, so they go before it.
   Delete(board_);
   Delete(panel_);
+  Delete(comment_);
   ReleaseNumber();
 }
 
@@ -170,6 +174,7 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmReverse: game.StepBack(); break;
     case cmAddNotes: EditCurrentNote(game, history_); break;
     case cmMarkMove: Edit(TToggleMark{game.CurrentPly()}); break;
+    case cmEditComment: EditCurrentComment(game, history_); break;
     case cmEditGameInfo: EditGameInfo(game, history_); break;
     case cmEditFormatInfo: EditFormatInfo(game, history_); break;
     case cmUndoEdit: history_.Undo(game); break;
@@ -202,6 +207,7 @@ std::string TChessWindow::ButtonCaption(std::uint16_t command) {
 void TChessWindow::ShowGame() {
   board_->DrawView();
   panel_->DrawView();
+  comment_->DrawView();
   RedrawFrame();
   if ((state & sfSelected) != 0) ShowEditHistory(&history_);
 }

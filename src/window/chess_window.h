@@ -1,5 +1,5 @@
 // TChessWindow: one game on the desktop. It owns the game record, shows its position in a board
-// view and its last moves in a move panel, and carries ten buttons for results, stepping through
+// view, its last moves in a move panel and the comment of the displayed move under it, and carries ten buttons for results, stepping through
 // the game, notes and marks. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
 // window saves its game, and asks before a game with unsaved changes goes. Every change to the
@@ -22,6 +22,7 @@
 #include "game/game_record.h"
 
 class TBoardView;
+class TCommentRow;
 class TMovePanel;
 
 // The title of a game that has never been saved.
@@ -65,8 +66,8 @@ class TChessWindow : public TFormWindow {
     std::function<bool(std::string_view name)> takes;
     // Writes the game into game.FileName; reports its own errors.
     std::function<TFileResult(TGameRecord& game)> save;
-    // Asked before the game goes into a game file under a new name: false when the user would
-    // rather not lose what the game file cannot keep.
+    // Asked before the game goes into a game file (under a new name, or its own): false when the
+    // user would rather not lose what the game file cannot keep.
     std::function<bool(const TGameRecord& game)> agreeToGameFile;
   };
   inline static TOtherFileSaving OtherFiles;
@@ -158,5 +159,6 @@ class TChessWindow : public TFormWindow {
   TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
+  TCommentRow* comment_ = nullptr;
   TFileResult loadResult_;
 };

@@ -21,6 +21,7 @@ inline constexpr std::uint16_t cmSaveGame = 20114;
 inline constexpr std::uint16_t cmSaveGameAs = 20115;
 inline constexpr std::uint16_t cmMarkMove = 20116;
 inline constexpr std::uint16_t cmTakePhoto = 20117;
+inline constexpr std::uint16_t cmEditComment = 20118;
 // Broadcast by a Chess Window asked for a photo, with itself as the info; the camera answers it.
 inline constexpr std::uint16_t cmPhotoRequest = 20233;
 

@@ -24,12 +24,14 @@ struct TRecordState {
   TPosition current;
   TGameInfo info;
   std::array<std::uint8_t, TFormatInfo::kSize> format;
+  std::vector<std::string> comments;  // at plies 0 to the end
 
   bool operator==(const TRecordState&) const = default;
 };
 
 TRecordState StateOf(const TGameRecord& game) {
-  TRecordState state{{}, game.EndState(), game.CurrentPly(), game.Current(), game.Info, {}};
+  TRecordState state{{}, game.EndState(), game.CurrentPly(), game.Current(), game.Info, {}, {}};
+  for (int ply = 0; ply <= game.Count(); ++ply) state.comments.push_back(game.Annotations.CommentText(ply));
   for (int i = 0; i < game.Count(); ++i) state.moves.push_back(game.Move(i));
   game.Format.Write(state.format.data());
   return state;
@@ -44,6 +46,13 @@ TGameRecord TenPlies() {
   game.ToggleMark();
   game.GoToPly(6);
   game.Changed = false;
+  return game;
+}
+
+// TenPlies with a marked move 3 that has a comment and the diagram marker after it.
+TGameRecord Commented() {
+  TGameRecord game = TenPlies();
+  game.Annotations.Ply(3).after = {{"[#]"}, {"the knight", true}, {"comes out"}};
   return game;
 }
 
@@ -123,6 +132,23 @@ const TEditCase kEdits[] = {
        EXPECT_EQ(g.Move(4).Note, 6);
        EXPECT_EQ(g.CurrentPly(), 5);
      }},
+    {"a comment written", TenPlies, 5, TSetComment{5, "pins the\nknight", {}}, "comment on Bb5",
+     [](const TGameRecord& g) {
+       EXPECT_EQ(g.Annotations.CommentText(5), "pins the\nknight");
+       EXPECT_EQ(g.CurrentPly(), 5);
+     }},
+    {"a comment replaced beside its diagram marker", Commented, 3, TSetComment{3, "develops", {}}, "comment on Nf3",
+     [](const TGameRecord& g) {
+       const std::vector<TGameComment> comments = {{"[#]"}, {"develops"}};
+       EXPECT_EQ(g.Annotations.FindPly(3)->after, comments);
+     }},
+    {"a comment removed", Commented, 3, TSetComment{3, "", {}}, "comment on Nf3",
+     [](const TGameRecord& g) { EXPECT_EQ(g.Annotations.FindPly(3)->after, std::vector<TGameComment>{{"[#]"}}); }},
+    {"the opening comment", TenPlies, 0, TSetComment{0, "a Spanish game", {}}, "opening comment",
+     [](const TGameRecord& g) {
+       EXPECT_EQ(g.Annotations.StartComments, std::vector<TGameComment>{{"a Spanish game"}});
+       EXPECT_EQ(g.CurrentPly(), 0);
+     }},
     {"a mark set", TenPlies, 1, TToggleMark{1}, "mark e4", [](const TGameRecord& g) { EXPECT_TRUE(g.Move(0).Marked); }},
     {"a mark taken off", TenPlies, 3, TToggleMark{3}, "unmark Nf3",
      [](const TGameRecord& g) { EXPECT_FALSE(g.Move(2).Marked); }},
@@ -180,6 +206,9 @@ TEST(GameEdit, AnEditThatWouldChangeNothingIsRefusedAndKeptNowhere) {
       {"the note the move has", TenPlies, TSetNote{3, 2}},
       {"a note at the start", TenPlies, TSetNote{0, 1}},
       {"a mark after the last move", TenPlies, TToggleMark{11}},
+      {"the comment the move has", Commented, TSetComment{3, "the knight\ncomes out", {}}},
+      {"no comment where there is none", TenPlies, TSetComment{2, "", {}}},
+      {"a comment after the last move", TenPlies, TSetComment{11, "later", {}}},
       {"the same game information", TenPlies, TSetGameInfo{}},
       {"the same format", TenPlies, TSetFormatInfo{}},
   };

@@ -1,0 +1,113 @@
+// The comments and variations of a game in the Chess Window: the comment row, Edit Comment, the
+// variations of a move and the question of a move at an earlier ply.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chess_window_screen.h"
+#include "forms/text_box.h"
+#include "window/comment_row.h"
+#include "window/window_commands.h"
+
+namespace {
+
+using chess_window_test::ChessWindowScreen;
+using form_test::Keys;
+
+class Annotations : public ChessWindowScreen {
+ protected:
+  void SetUp() override {
+    ChessWindowScreen::SetUp();
+    window = Open();
+    PlayMoves(*window, {"e2e4", "e7e5", "g1f3", "b8c6"});
+    TGameAnnotations& notes = window->Game().Annotations;
+    notes.StartComments = {{"An open game."}};
+    notes.Ply(2).after = {{"The most natural answer,"}, {"and a good one.", true}};
+    notes.Ply(3).after = {{"[#]"}};
+    window->Game().GoToStart();
+    window->Game().Changed = false;
+    Show(*window);
+  }
+  void Command(std::uint16_t command) {
+    app.PutEvent(TEvent::Command(command));
+    Pump();
+  }
+  // When a modal view opens: the screen is looked at, then `keys` are typed.
+  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) {
+    Step([this, keys, look] {
+      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+      if (look) look();
+      Type(keys);
+    });
+  }
+  // The comment row under the panel, as the screen shows it.
+  std::string CommentRow() { return Text(*window, 11).substr(50, 27); }
+
+  TChessWindow* window = nullptr;
+};
+
+TEST_F(Annotations, TheCommentOfTheShownMoveStandsUnderThePanel) {
+  EXPECT_EQ(CommentRow(), "An open game.              ");
+  Press({kbPgDn});
+  EXPECT_EQ(CommentRow(), "                           ");
+  Press({kbPgDn});
+  // Its lines and comments on one line, cut with "..." where the row ends.
+  EXPECT_EQ(CommentRow(), "The most natural answer,...");
+  EXPECT_EQ(TCommentRow::RowText(window->Game(), 40), "The most natural answer, and a good one.");
+  Press({kbPgDn});
+  EXPECT_EQ(CommentRow(), std::string(27, ' '));  // a diagram marker is no comment
+}
+
+TEST_F(Annotations, EditCommentWritesTheCommentOfTheShownMoveAndUndoTakesItBack) {
+  Press({kbPgDn, kbPgDn});
+  std::vector<std::string> box;
+  WhenAsked({kbCtrlHome, kbDel, kbDel, kbDel, "A", kbTab, kbEnter}, [this, &box] {
+    const TView* shown = TProgram::deskTop->Current();
+    for (int y = 0; y < 4; ++y) box.push_back(Text(*shown, y));
+  });
+  Command(cmEditComment);
+  EXPECT_NE(box[0].find(" Comment on e5 "), std::string::npos) << box[0];
+  EXPECT_EQ(box[2].substr(3, 25), "The most natural answer, ");
+  EXPECT_EQ(box[3].substr(3, 16), "and a good one. ");
+  EXPECT_EQ(window->Game().Annotations.CommentText(2), "A most natural answer,\nand a good one.");
+  EXPECT_EQ(CommentRow(), "A most natural answer, a...");
+  EXPECT_TRUE(window->Game().Changed);
+  EXPECT_EQ(window->History().UndoLabel(), "comment on e5");
+
+  // A comment for a move without one, beside its diagram marker; an empty text removes it.
+  Press({kbPgDn});
+  WhenAsked({"Develops.", kbTab, kbEnter});
+  Command(cmEditComment);
+  EXPECT_EQ(window->Game().Annotations.FindPly(3)->after, (std::vector<TGameComment>{{"[#]"}, {"Develops."}}));
+  WhenAsked({kbCtrlHome, kbDel, kbDel, kbDel, kbDel, kbDel, kbDel, kbDel, kbDel, kbDel, " \n", kbTab, kbEnter});
+  Command(cmEditComment);
+  EXPECT_EQ(window->Game().Annotations.FindPly(3)->after, std::vector<TGameComment>{{"[#]"}});
+
+  Command(cmUndoEdit);
+  EXPECT_EQ(window->Game().Annotations.CommentText(3), "Develops.");
+  Command(cmUndoEdit);
+  Command(cmUndoEdit);
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
+  EXPECT_EQ(window->Game().Annotations.CommentText(2), "The most natural answer,\nand a good one.");
+  EXPECT_FALSE(window->Game().Changed);
+}
+
+TEST_F(Annotations, TheOpeningCommentAClickOnTheRowAndAClosingBrace) {
+  // A click on the row opens the box with the whole comment; Esc keeps it.
+  WhenAsked({kbEsc}, [this] { EXPECT_NE(Text(*TProgram::deskTop->Current(), 0).find(" Opening Comment "), std::string::npos); });
+  const TPoint row = window->MakeGlobal({55, 11});
+  terminal.InjectClick(row.x, row.y);
+  Pump();
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_FALSE(window->Game().Changed);
+  // A closing brace would end the comment in PGN: refused, and the text is edited again.
+  WhenAsked({" {1}", kbTab, kbEnter});
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "A comment cannot hold the character }."); });
+  WhenAsked({kbBack, kbBack, kbBack, kbBack, kbTab, kbEnter});
+  Command(cmEditComment);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().Annotations.StartComments, std::vector<TGameComment>{{"An open game."}});
+  EXPECT_FALSE(window->Game().Changed);  // the text came back as it was: nothing changed
+}
+
+}  // namespace
