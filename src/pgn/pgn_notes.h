@@ -3,9 +3,7 @@
 
 #include <string>
 
-// The note (1 to 6) of the NAGs $1 to $6, 0 for any other NAG; and the NAG of a note (0 for none).
-int NoteOfNag(int nag);
-int NagOfNote(int note);
+#include "game/move_notes.h"
 
 // "12." before a White move and "12..." before a Black one, for the ply (0 = first) of a game whose
 // first move has number `firstNumber` and is Black's when `blackFirst`.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game_annotations.h"
+#include "game/move_notes.h"
 
 using TPgnTag = TGameTag;  // the value with escapes resolved, bytes as in the file
 
@@ -36,8 +37,6 @@ struct TPgnGame {
   std::optional<std::string_view> Tag(std::string_view name) const;
 };
 
-// The NAG that marks a move for a diagram, as the comment "[#]" does.
-inline constexpr int kDiagramNag = 220;
 
 class TPgnReader {
  public:

@@ -120,8 +120,11 @@ class TChessWindow : public TFormWindow {
   // Records the result at the displayed move, replaces the one recorded, or clears it when its
   // own button is pressed at the end; each after a question. A mate or stalemate takes none.
   void RecordResult(std::uint8_t endState);
-  // After asking, when the move would replace later moves; true when it may be played.
-  bool MayReplaceLaterMoves(const std::string& move);
+  // What becomes of the later moves when `move` is played where they exist: asked, with "New
+  // Variation" (they stay as a variation of the move; the focus starts there), "Replace" and
+  // Cancel. Replace without a question where there are none.
+  enum class TLaterMoves { Keep, Replace, Cancel };
+  TLaterMoves AskAboutLaterMoves(const std::string& move);
   // Why the move `entered` (as typed, or picked on the board) is refused: a result recorded at the
   // last move (and how to clear it), a SAN text that names more than one move (naming them), or
   // no legal move.

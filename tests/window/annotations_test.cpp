@@ -110,4 +110,30 @@ TEST_F(Annotations, TheOpeningCommentAClickOnTheRowAndAClosingBrace) {
   EXPECT_FALSE(window->Game().Changed);  // the text came back as it was: nothing changed
 }
 
+TEST_F(Annotations, AMoveAtAnEarlierPlyKeepsTheLaterMovesAsAVariationOfItUnlessReplaceIsChosen) {
+  Press({kbPgDn, kbPgDn});
+  // Enter takes New Variation, where the focus starts.
+  WhenAsked({kbEnter});
+  Press({"d2d4"});
+  TGameRecord& game = window->Game();
+  ASSERT_EQ(game.Count(), 3);
+  EXPECT_EQ(game.CurrentPly(), 3);
+  ASSERT_EQ(game.Annotations.FindPly(3)->variations.size(), 1u);
+  const TMoveLine& kept = game.Annotations.FindPly(3)->variations[0];
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].text, "Nf3");
+  EXPECT_EQ(kept[1].text, "Nc6");
+  EXPECT_EQ(game.Annotations.CommentText(2), "The most natural answer,\nand a good one.");
+  EXPECT_EQ(window->History().UndoLabel(), "move d4, 2 plies kept as a variation");
+  Command(cmUndoEdit);
+  EXPECT_EQ(game.Count(), 4);
+  EXPECT_EQ(game.Annotations.FindPly(3)->after, std::vector<TGameComment>{{"[#]"}});
+  EXPECT_FALSE(game.Changed);
+  // Replace removes them, as before.
+  WhenAsked({kbAltR});
+  Press({"d2d4"});
+  EXPECT_EQ(game.Count(), 3);
+  EXPECT_TRUE(game.Annotations.FindPly(3) == nullptr || game.Annotations.FindPly(3)->variations.empty());
+}
+
 }  // namespace
