@@ -21,6 +21,7 @@
 #include "window/comment_edit.h"
 #include "window/game_dialogs.h"
 #include "window/undo_items.h"
+#include "window/variation_list.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -88,6 +89,8 @@ void TChessApp::BuildMenus() {
   AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, hcEditGameInfo);
   AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, hcEditFormatInfo);
   AddMenuItem("Edit Co~m~ment...", "", kbNoKey, cmEditComment, hcEditComment);
+  AddMenuItem("~V~ariations...", "", kbNoKey, cmListVariations, hcVariations);
+  AddMenuItem("Main ~L~ine", "", kbNoKey, cmMainLine, hcMainLine);
   AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, hcPrintGame);
   AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, hcPrintDesktop);
   AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, hcCloseGame);
@@ -154,6 +157,8 @@ void TChessApp::BuildStatusDefs() {
   AddStatusKey("", kbAltBack, cmUndoEdit);
   AddStatusKey("", kbCtrlY, cmRedoEdit);
   AddStatusKey("", kbCtrlE, cmEditComment);
+  AddStatusKey("", kbCtrlL, cmListVariations);
+  AddStatusKey("", kbCtrlU, cmMainLine);
   CloseStatusDef(hcChessWindow, hcChessWindow);
 
   AddStatusKey("~F1~ Help", kbF1, cmHelp);

@@ -3,6 +3,7 @@
 #include "camera/camera_commands.h"
 #include "window/comment_edit.h"
 #include "window/game_dialogs.h"
+#include "window/variation_list.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr THelpContext kHelpContexts[] = {
     {hcCopyTarget, "CopyTarget", "Enter the name of the duplicate file"},
     {hcSelectGameFile, "OpenGameAsk", "Enter the Game file name to load"},
     {hcAbout, "About", "The development of the Velmarch program."},
+    {hcVariations, "Variations", "List the variations of the displayed move, to step into one"},
+    {hcMainLine, "MainLine", "Back from a variation to the main line"},
     {hcUsingHelp, "UsingHelp", "How to navigate the Velmarch Help System"},
     {hcHelpMenu, "HelpMenu", "Functions that access the Velmarch Help System"},
     {hcRenameFile, "RenameFile", "Assign a new name to a disk file"},

@@ -20,6 +20,7 @@ inline constexpr std::uint16_t hcCopySource = 20005;
 inline constexpr std::uint16_t hcCopyTarget = 20006;
 inline constexpr std::uint16_t hcSelectGameFile = 20007;
 inline constexpr std::uint16_t hcAbout = 20009;
+inline constexpr std::uint16_t hcMainLine = 20011;
 inline constexpr std::uint16_t hcUsingHelp = 20013;
 inline constexpr std::uint16_t hcHelpMenu = 20014;
 inline constexpr std::uint16_t hcRenameFile = 20015;

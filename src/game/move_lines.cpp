@@ -1,6 +1,9 @@
 #include "game/move_lines.h"
 
+#include <algorithm>
+
 #include "chess/san.h"
+#include "util/text.h"
 #include "game/move_notes.h"
 
 TLineMove LineMoveOf(const TPosition& before, const TMoveRecord& record, const TMoveNotes& notes) {
@@ -50,4 +53,34 @@ void PlayLine(TGameRecord& game, const TMoveLine& line) {
     }
     game.Annotations.Ply(game.Count()) = step.notes;
   }
+}
+
+std::string LineText(const TGameRecord& game, int ply, const TMoveLine& line, std::size_t moves) {
+  const TPosition& before = ply <= 1 ? game.StartPos() : game.Move(ply - 2).Position;
+  bool white = IsWhiteSideState(before.State());
+  int number = game.MoveNumber(std::max(ply, 1));
+  std::string text;
+  for (std::size_t i = 0; i < line.size() && i < moves; ++i) {
+    if (i > 0) text += ' ';
+    if (white) text += IntText(number) + ". ";
+    else if (i == 0) text += IntText(number) + "... ";
+    text += line[i].text;
+    if (!white) ++number;
+    white = !white;
+  }
+  if (line.size() > moves) text += " ...";
+  return text;
+}
+
+TGameRecord VariationGame(const TGameRecord& game, int ply, std::size_t index) {
+  TGameRecord shown = game;
+  const TMoveNotes* notes = game.Annotations.FindPly(ply);
+  if (ply < 1 || ply > game.Count() || notes == nullptr || index >= notes->variations.size()) {
+    shown.Init(game.FileName, game.StartPos());
+    return shown;
+  }
+  shown.TakeMovesAfter(ply - 1);
+  PlayLine(shown, notes->variations[index]);
+  shown.GoToPly(ply);
+  return shown;
 }

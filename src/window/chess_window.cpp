@@ -126,7 +126,8 @@ void TChessWindow::HandleEvent(TEvent& event) {
   if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
-  if (event.what == evKeyDown && StepThroughGame(event.keyDown.keyCode)) {
+  if (event.what == evKeyDown && (variation_ ? StepThroughVariation(event.keyDown.keyCode)
+                                             : StepThroughGame(event.keyDown.keyCode))) {
     ClearEvent(event);
     ShowGame();
   } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
@@ -162,6 +163,7 @@ bool TChessWindow::RouteEntryKey(TEvent& event) {
 }
 
 bool TChessWindow::DoCommand(std::uint16_t command) {
+  if (HandledInVariation(command)) return true;
   TGameRecord& game = *game_;
   switch (command) {
     case cmWhiteResigns: RecordResult(stWhiteResigns); break;
@@ -177,8 +179,16 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmEditComment: EditCurrentComment(game, history_); break;
     case cmEditGameInfo: EditGameInfo(game, history_); break;
     case cmEditFormatInfo: EditFormatInfo(game, history_); break;
-    case cmUndoEdit: history_.Undo(game); break;
-    case cmRedoEdit: history_.Redo(game); break;
+    case cmUndoEdit:
+      ShowMainLine();
+      history_.Undo(game);
+      break;
+    case cmRedoEdit:
+      ShowMainLine();
+      history_.Redo(game);
+      break;
+    case cmListVariations: ListVariations(); break;
+    case cmMainLine: ShowMainLine(); break;
     case cmSaveGame: Save(true); break;
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
@@ -228,6 +238,16 @@ void TChessWindow::DrawFrameMarks() {
   WriteStr(kPlyIndicatorColumn, bottom,
            "[ " + IntText(game_->CurrentPly()) + ":" + IntText(game_->Count()) + " ]", kMarkColor);
   if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
+  if (variation_) {
+    const TShownVariation& v = *variation_;
+    const std::string ply = "[ " + IntText(v.game->CurrentPly()) + ":" + IntText(v.game->Count()) + " ]";
+    const TMoveNotes* notes = game_->Annotations.FindPly(v.ply);
+    const std::size_t count = notes != nullptr ? notes->variations.size() : 0;
+    WriteStr(kPlyIndicatorColumn, bottom,
+             ply + " variation " + IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count)) +
+                 " (Ctrl-U: main line) ",
+             kMarkColor);
+  }
 }
 
 void TChessWindow::Draw() {

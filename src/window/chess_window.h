@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,9 @@ class TChessWindow : public TFormWindow {
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
+  // The game the board and the panel show: the variation stepped into, else the game.
+  const TGameRecord& Shown() const { return variation_ ? *variation_->game : *game_; }
+  bool InVariation() const { return variation_.has_value(); }
   // Every change the window made to its game since it opened, for Undo and Redo.
   const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
@@ -147,6 +151,18 @@ class TChessWindow : public TFormWindow {
   // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
   // and Redo items.
   void ShowGame();
+  // The variations of the displayed move (in a variation: of the move it replaces) in a list, to
+  // step into one, promote it to the main line or delete it.
+  void ListVariations();
+  // Shows variation `index` of the move at `ply` on the board and the panel, at its first move.
+  void ShowVariation(int ply, std::size_t index);
+  // Back from a variation to the main line, at the move the variation replaces.
+  void ShowMainLine();
+  // Home, End, PgUp and PgDn inside a variation: from the position before its first move on.
+  bool StepThroughVariation(std::uint16_t key);
+  // While a variation is shown: the step commands step through it, and a command that changes the
+  // game is refused with a message. True for a command dealt with so.
+  bool HandledInVariation(std::uint16_t command);
   // The frame again, with the marks the window writes on it.
   void RedrawFrame();
   void DrawFrameMarks();
@@ -163,5 +179,12 @@ class TChessWindow : public TFormWindow {
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
   TCommentRow* comment_ = nullptr;
+  // The variation shown instead of the main line: variation `index` of the move at `ply`.
+  struct TShownVariation {
+    int ply = 0;
+    std::size_t index = 0;
+    std::unique_ptr<TGameRecord> game;
+  };
+  std::optional<TShownVariation> variation_;
   TFileResult loadResult_;
 };

@@ -21,6 +21,8 @@ class TCommentRow : public TView {
   TPalette GetPalette() const override;
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // Shows the comments of another game (a variation's), which must outlive the row.
+  void Show(const TGameRecord& game) { game_ = &game; }
 
  private:
   const TGameRecord* game_;

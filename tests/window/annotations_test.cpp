@@ -6,7 +6,9 @@
 
 #include "chess_window_screen.h"
 #include "forms/text_box.h"
+#include "game/move_lines.h"
 #include "window/comment_row.h"
+#include "window/move_panel.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -40,6 +42,8 @@ class Annotations : public ChessWindowScreen {
       Type(keys);
     });
   }
+  // The bottom row of the window's frame.
+  std::string FrameBottom() { return Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1)); }
   // The comment row under the panel, as the screen shows it.
   std::string CommentRow() { return Text(*window, 11).substr(50, 27); }
 
@@ -134,6 +138,107 @@ TEST_F(Annotations, AMoveAtAnEarlierPlyKeepsTheLaterMovesAsAVariationOfItUnlessR
   Press({"d2d4"});
   EXPECT_EQ(game.Count(), 3);
   EXPECT_TRUE(game.Annotations.FindPly(3) == nullptr || game.Annotations.FindPly(3)->variations.empty());
+}
+
+class Variations : public Annotations {
+ protected:
+  void SetUp() override {
+    Annotations::SetUp();
+    TLineMove knight{"Nf6", {}};
+    knight.notes.after = {{"Two knights."}};
+    window->Game().Annotations.Ply(3).variations = {{{"Bc4", {}}, knight, {"d3", {}}}, {{"Nc3", {}}}};
+    window->Game().GoToPly(3);
+    Show(*window);
+  }
+  // Steps into variation `index` of the displayed move from the list.
+  void StepIn(int index) {
+    Keys keys;
+    for (int i = 0; i < index; ++i) keys.push_back(kbDown);
+    keys.push_back(kbEnter);
+    WhenAsked(keys, [this] { box = Rows(*TProgram::deskTop->Current()); });
+    Command(cmListVariations);
+  }
+  std::string PanelRow(int y) { return Rows(*window->Panel())[static_cast<std::size_t>(y)]; }
+
+  std::vector<std::string> box;
+};
+
+TEST_F(Variations, AreMarkedInThePanelListedAndSteppedIntoAndOutOf) {
+  EXPECT_EQ(PanelRow(6), " │   2  Nf3     →          │");
+  StepIn(0);
+  EXPECT_NE(box[0].find(" Variations of 2. Nf3 "), std::string::npos) << box[0];
+  EXPECT_NE(box[2].find("║   2. Bc4 Nf6 3. d3   "), std::string::npos) << box[2];
+  EXPECT_NE(box[3].find("║   2. Nc3   "), std::string::npos) << box[3];
+  ASSERT_TRUE(window->InVariation());
+  const TGameRecord& shown = window->Shown();
+  EXPECT_EQ(shown.CurrentPly(), 3);
+  EXPECT_EQ(shown.Move(2).Coordinate.Str(), "f1c4 ");
+  EXPECT_EQ(PanelRow(6), " │   2  Bc4                │");
+  EXPECT_NE(FrameBottom().find("[ 3:5 ] variation 1 of 2"), std::string::npos) << FrameBottom();
+  // The variation's own comments show; Home, End, PgUp and PgDn stay inside it.
+  Press({kbPgDn});
+  EXPECT_EQ(CommentRow().substr(0, 12), "Two knights.");
+  Press({kbEnd});
+  EXPECT_EQ(shown.CurrentPly(), 5);
+  Press({kbHome, kbPgUp});
+  EXPECT_EQ(shown.CurrentPly(), 2);
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
+  // The game is changed only on the main line.
+  WhenAsked({kbEnter}, [this] {
+    EXPECT_EQ(MessageText(), "The board shows a variation. Ctrl-U goes back to the main line, where moves are played.");
+  });
+  Press({"d2d4"});
+  WhenAsked({kbEnter});
+  Command(cmMarkMove);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_FALSE(window->Game().Changed);
+  // Back to the main line, at the move the variation replaces.
+  Command(cmMainLine);
+  EXPECT_FALSE(window->InVariation());
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
+  EXPECT_EQ(PanelRow(6), " │   2  Nf3     →          │");
+  EXPECT_NE(FrameBottom().find("╚═══[ 3:4 ]═══"), std::string::npos) << FrameBottom();
+  EXPECT_EQ(FrameBottom().find("variation"), std::string::npos) << FrameBottom();
+  // A click on the arrow lists the variations of its move.
+  StepIn(1);
+  EXPECT_EQ(window->Shown().Move(2).Coordinate.Str(), "b1c3 ");
+  Command(cmUndoEdit);  // nothing to undo, but it goes back to the main line
+  EXPECT_FALSE(window->InVariation());
+  Press({kbEnd});
+  WhenAsked({kbEsc});
+  const TPoint arrow = window->Panel()->MakeGlobal({2 + 5 + 9, 6});
+  terminal.InjectClick(arrow.x, arrow.y);
+  Pump();
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
+}
+
+TEST_F(Variations, APromotedOrDeletedVariationIsAnEditThatUndoTakesBack) {
+  WhenAsked({kbAltP});
+  Command(cmListVariations);
+  TGameRecord& game = window->Game();
+  ASSERT_EQ(game.Count(), 5);
+  EXPECT_EQ(game.Move(2).Coordinate.Str(), "f1c4 ");
+  EXPECT_EQ(game.Annotations.CommentText(4), "Two knights.");
+  EXPECT_EQ(LineText(game, 3, game.Annotations.FindPly(3)->variations[0], 3), "2. Nf3 Nc6");
+  EXPECT_EQ(window->History().UndoLabel(), "promote variation Bc4");
+  Command(cmUndoEdit);
+  EXPECT_EQ(game.Count(), 4);
+  EXPECT_EQ(game.Move(2).Coordinate.Str(), "g1f3 ");
+  EXPECT_FALSE(game.Changed);
+
+  // Delete asks first, starting on Cancel.
+  WhenAsked({kbDown, kbAltD});
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "Delete the variation\r2. Nc3\rof 2. Nf3?"); });
+  Command(cmListVariations);
+  EXPECT_EQ(game.Annotations.FindPly(3)->variations.size(), 2u);
+  WhenAsked({kbDown, kbAltD});
+  WhenAsked({kbAltO});
+  Command(cmListVariations);
+  ASSERT_EQ(game.Annotations.FindPly(3)->variations.size(), 1u);
+  EXPECT_EQ(window->History().UndoLabel(), "delete variation Nc3 of Nf3");
+  Command(cmUndoEdit);
+  EXPECT_EQ(game.Annotations.FindPly(3)->variations.size(), 2u);
 }
 
 }  // namespace
