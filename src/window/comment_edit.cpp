@@ -4,7 +4,7 @@
 
 #include "forms/text_box.h"
 #include "framework/message_box.h"
-#include "util/cp437_text.h"
+#include "util/system_names.h"
 #include "util/text.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::string ByLines(std::string_view text, Convert convert) {
 
 }  // namespace
 
-std::string ScreenText(std::string_view utf8) { return ByLines(utf8, Utf8ToCp437); }
+std::string ScreenText(std::string_view utf8) { return ByLines(utf8, NameFromSystem); }
 
 void EditCurrentComment(TGameRecord& game, TEditHistory& history) {
   const int ply = game.CurrentPly();
@@ -43,5 +43,5 @@ void EditCurrentComment(TGameRecord& game, TEditHistory& history) {
     MessageBox("A comment cannot hold the character }.", mfError | mfOKButton);
     text = *edited;
   }
-  history.Do(game, TSetComment{ply, ByLines(text, Cp437ToUtf8), {}});
+  history.Do(game, TSetComment{ply, ByLines(text, NameToSystem), {}});
 }

@@ -12,7 +12,8 @@
 
 inline constexpr std::uint16_t hcEditComment = 20048;
 
-// A UTF-8 comment in CP437 ('?' for a character the screen has not), its lines kept.
+// A UTF-8 comment in CP437, its lines kept: a character the screen has not shows as the
+// stand-ins of its bytes ("Benk⌂C5⌂91"), as a name does, so that an edited comment keeps it.
 std::string ScreenText(std::string_view utf8);
 
 // Edits the comment at the displayed ply; a changed text is stored as an edit of `history` (an

@@ -114,6 +114,15 @@ TEST_F(Annotations, TheOpeningCommentAClickOnTheRowAndAClosingBrace) {
   EXPECT_FALSE(window->Game().Changed);  // the text came back as it was: nothing changed
 }
 
+TEST_F(Annotations, ACharacterTheScreenLacksShowsAsItsStandInsAndStaysWhenTheCommentIsEdited) {
+  window->Game().Annotations.Ply(1).after = {{"Benk\xC5\x91's move"}};
+  Press({kbPgDn});
+  EXPECT_EQ(CommentRow().substr(0, 17), "Benk\x7F" "C5\x7F" "91's move");
+  WhenAsked({"!", kbTab, kbEnter});
+  Command(cmEditComment);
+  EXPECT_EQ(window->Game().Annotations.CommentText(1), "Benk\xC5\x91's move!");
+}
+
 TEST_F(Annotations, AMoveAtAnEarlierPlyKeepsTheLaterMovesAsAVariationOfItUnlessReplaceIsChosen) {
   Press({kbPgDn, kbPgDn});
   // Enter takes New Variation, where the focus starts.
