@@ -35,8 +35,8 @@ std::optional<std::string> TextBox(std::string_view text, std::string_view title
   dialog.Insert(std::make_unique<TStaticText>(TRect(3, hintRow, kWidth - 3, hintRow + 1), hint));
   const int buttonRow = kHeight - 3;
   const int okayLeft = kWidth / 2 - kButtonWidth - 2;
-  dialog.Insert(std::make_unique<TButton>(TRect(okayLeft, buttonRow, okayLeft + kButtonWidth, buttonRow + 2),
-                                          "~O~kay", cmOK, bfNormal));
+  dialog.Insert(std::make_unique<TButton>(TRect(okayLeft, buttonRow, okayLeft + kButtonWidth, buttonRow + 2), "~O~kay",
+                                          cmOK, bfNormal));
   dialog.Insert(std::make_unique<TButton>(
       TRect(kWidth / 2 + 2, buttonRow, kWidth / 2 + 2 + kButtonWidth, buttonRow + 2), "Cancel", cmCancel, bfNormal));
   editor->Select();

@@ -28,8 +28,11 @@ void TTextEditor::SetText(std::string_view text) {
   loaded_ = std::string(text.substr(0, maxLength_));
   lines_.assign(1, std::string());
   for (const char c : loaded_) {
-    if (c == '\n') lines_.emplace_back();
-    else lines_.back() += c;
+    if (c == '\n') {
+      lines_.emplace_back();
+    } else {
+      lines_.back() += c;
+    }
   }
   line_ = static_cast<int>(lines_.size()) - 1;
   column_ = CurrentSize();
@@ -73,7 +76,8 @@ void TTextEditor::HandleEvent(TEvent& event) {
     column_ = std::max(left_ + at.x, 0);
     Follow();
     ClearEvent(event);
-  } else if (event.what == evKeyDown && HandleKey(CtrlToArrow(event.keyDown.keyCode), static_cast<char>(event.keyDown.CharCode()))) {
+  } else if (event.what == evKeyDown &&
+             HandleKey(CtrlToArrow(event.keyDown.keyCode), static_cast<char>(event.keyDown.CharCode()))) {
     Follow();
     ClearEvent(event);
   } else if (event.what == evCommand && event.message.command == cmPaste && event.message.infoPtr != nullptr) {
@@ -87,12 +91,20 @@ bool TTextEditor::HandleKey(std::uint16_t keyCode, char ch) {
   const int lastLine = static_cast<int>(lines_.size()) - 1;
   switch (keyCode) {
     case kbLeft:
-      if (column_ > 0) --column_;
-      else if (line_ > 0) column_ = static_cast<int>(lines_[static_cast<std::size_t>(--line_)].size());
+      if (column_ > 0) {
+        --column_;
+      } else if (line_ > 0) {
+        --line_;
+        column_ = CurrentSize();
+      }
       return true;
     case kbRight:
-      if (column_ < CurrentSize()) ++column_;
-      else if (line_ < lastLine) ++line_, column_ = 0;
+      if (column_ < CurrentSize()) {
+        ++column_;
+      } else if (line_ < lastLine) {
+        ++line_;
+        column_ = 0;
+      }
       return true;
     case kbUp: MoveLines(-1); return true;
     case kbDown: MoveLines(1); return true;
@@ -101,7 +113,10 @@ bool TTextEditor::HandleKey(std::uint16_t keyCode, char ch) {
     case kbHome: column_ = 0; return true;
     case kbEnd: column_ = CurrentSize(); return true;
     case kbCtrlHome: line_ = column_ = 0; return true;
-    case kbCtrlEnd: line_ = lastLine, column_ = static_cast<int>(lines_.back().size()); return true;
+    case kbCtrlEnd:
+      line_ = lastLine;
+      column_ = CurrentSize();
+      return true;
     case kbCtrlLeft: WordLeft(); return true;
     case kbCtrlRight: WordRight(); return true;
     case kbBack: Backspace(); return true;

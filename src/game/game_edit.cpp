@@ -223,7 +223,8 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
       TOverloaded{
           [&game](const TPlayMove& e) { return "move " + MoveAt(game, e.ply + 1) + Replacing(e.replaced); },
           [&game](const TPlayVariation& e) {
-            return "move " + MoveAt(game, e.ply + 1) + ", " + PliesText(e.replaced.moves.size()) + " kept as a variation";
+            return "move " + MoveAt(game, e.ply + 1) + ", " + PliesText(e.replaced.moves.size()) +
+                   " kept as a variation";
           },
           [&game](const TPromoteVariation& e) { return "promote variation " + MoveAt(game, e.ply); },
           [&game](const TDeleteVariation& e) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "chess/san.h"
-#include "util/text.h"
 #include "game/move_notes.h"
+#include "util/text.h"
 
 TLineMove LineMoveOf(const TPosition& before, const TMoveRecord& record, const TMoveNotes& notes) {
   TLineMove move{SanText(before, MoveOfText(record.Coordinate.View())), notes};
@@ -62,8 +62,10 @@ std::string LineText(const TGameRecord& game, int ply, const TMoveLine& line, st
   std::string text;
   for (std::size_t i = 0; i < line.size() && i < moves; ++i) {
     if (i > 0) text += ' ';
-    if (white) text += IntText(number) + ". ";
-    else if (i == 0) text += IntText(number) + "... ";
+    if (white)
+      text += IntText(number) + ". ";
+    else if (i == 0)
+      text += IntText(number) + "... ";
     text += line[i].text;
     if (!white) ++number;
     white = !white;

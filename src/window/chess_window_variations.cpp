@@ -36,7 +36,8 @@ void TChessWindow::ListVariations() {
     return;
   }
   std::vector<std::string> lines;
-  for (const TMoveLine& line : notes->variations) lines.push_back(ScreenText(LineText(*game_, ply, line, kListedMoves)));
+  for (const TMoveLine& line : notes->variations)
+    lines.push_back(ScreenText(LineText(*game_, ply, line, kListedMoves)));
   const std::string move = MainMoveText(*game_, ply);
   const TVariationChoice choice = ChooseVariation("Variations of " + move, lines, variation_ ? variation_->index : 0);
   switch (choice.action) {

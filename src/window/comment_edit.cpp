@@ -32,8 +32,8 @@ void EditCurrentComment(TGameRecord& game, TEditHistory& history) {
   const std::string title = ply == 0 ? "Opening Comment" : "Comment on " + Trim(game.MoveText(ply - 1));
   std::string text = shown;
   for (;;) {
-    const std::optional<std::string> edited =
-        TextBox(text, title, "Tab: the buttons.  An empty text removes the comment.", hcEditComment);
+    const std::optional<std::string> edited = TextBox(
+        text, title, "Tab: the buttons.  An empty text removes the comment.", hcEditComment);
     if (!edited || *edited == shown) return;
     if (edited->find('}') == std::string::npos) {
       // Blanks and empty lines at the end are no part of it: a text of nothing else is empty.

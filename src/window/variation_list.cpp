@@ -70,14 +70,19 @@ TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::
                                     {35, "~D~elete", cmNo, bfNormal},
                                     {50, "Cancel", cmCancel, bfNormal}};
   for (const TButtonAt& b : kButtons)
-    dialog.Insert(std::make_unique<TButton>(TRect(b.x, kButtonRow, b.x + 13, kButtonRow + 2), b.caption, b.command, b.flags));
+    dialog.Insert(
+        std::make_unique<TButton>(TRect(b.x, kButtonRow, b.x + 13, kButtonRow + 2), b.caption, b.command, b.flags));
   list->Select();
   const std::uint16_t answer = TProgram::deskTop->ExecView(&dialog);
   const auto index = static_cast<std::size_t>(list->Focused());
   switch (answer) {
-    case cmOK: return {TVariationAction::StepIn, index};
-    case cmYes: return {TVariationAction::Promote, index};
-    case cmNo: return {TVariationAction::Delete, index};
-    default: return {TVariationAction::Cancel, index};
+    case cmOK:
+      return {TVariationAction::StepIn, index};
+    case cmYes:
+      return {TVariationAction::Promote, index};
+    case cmNo:
+      return {TVariationAction::Delete, index};
+    default:
+      return {TVariationAction::Cancel, index};
   }
 }

@@ -98,7 +98,8 @@ TEST_F(Annotations, EditCommentWritesTheCommentOfTheShownMoveAndUndoTakesItBack)
 
 TEST_F(Annotations, TheOpeningCommentAClickOnTheRowAndAClosingBrace) {
   // A click on the row opens the box with the whole comment; Esc keeps it.
-  WhenAsked({kbEsc}, [this] { EXPECT_NE(Text(*TProgram::deskTop->Current(), 0).find(" Opening Comment "), std::string::npos); });
+  WhenAsked({kbEsc},
+            [this] { EXPECT_NE(Text(*TProgram::deskTop->Current(), 0).find(" Opening Comment "), std::string::npos); });
   const TPoint row = window->MakeGlobal({55, 11});
   terminal.InjectClick(row.x, row.y);
   Pump();
@@ -117,7 +118,10 @@ TEST_F(Annotations, TheOpeningCommentAClickOnTheRowAndAClosingBrace) {
 TEST_F(Annotations, ACharacterTheScreenLacksShowsAsItsStandInsAndStaysWhenTheCommentIsEdited) {
   window->Game().Annotations.Ply(1).after = {{"Benk\xC5\x91's move"}};
   Press({kbPgDn});
-  EXPECT_EQ(CommentRow().substr(0, 17), "Benk\x7F" "C5\x7F" "91's move");
+  EXPECT_EQ(CommentRow().substr(0, 17),
+            "Benk\x7F"
+            "C5\x7F"
+            "91's move");
   WhenAsked({"!", kbTab, kbEnter});
   Command(cmEditComment);
   EXPECT_EQ(window->Game().Annotations.CommentText(1), "Benk\xC5\x91's move!");
