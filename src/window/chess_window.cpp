@@ -126,8 +126,8 @@ void TChessWindow::HandleEvent(TEvent& event) {
   if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
-  if (event.what == evKeyDown && (variation_ ? StepThroughVariation(event.keyDown.keyCode)
-                                             : StepThroughGame(event.keyDown.keyCode))) {
+  if (event.what == evKeyDown && (InVariation() ? StepThroughVariation(event.keyDown.keyCode)
+                                                : StepThroughGame(event.keyDown.keyCode))) {
     ClearEvent(event);
     ShowGame();
   } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
@@ -188,7 +188,7 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
       history_.Redo(game);
       break;
     case cmListVariations: ListVariations(); break;
-    case cmMainLine: ShowMainLine(); break;
+    case cmMainLine: StepOut(); break;
     case cmSaveGame: Save(true); break;
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
@@ -238,14 +238,15 @@ void TChessWindow::DrawFrameMarks() {
   WriteStr(kPlyIndicatorColumn, bottom,
            "[ " + IntText(game_->CurrentPly()) + ":" + IntText(game_->Count()) + " ]", kMarkColor);
   if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
-  if (variation_) {
-    const TShownVariation& v = *variation_;
+  if (InVariation()) {
+    const TShownVariation& v = variations_.back();
+    const TGameRecord& base = variations_.size() == 1 ? *game_ : *variations_[variations_.size() - 2].game;
     const std::string ply = "[ " + IntText(v.game->CurrentPly()) + ":" + IntText(v.game->Count()) + " ]";
-    const TMoveNotes* notes = game_->Annotations.FindPly(v.ply);
+    const TMoveNotes* notes = base.Annotations.FindPly(v.ply);
     const std::size_t count = notes != nullptr ? notes->variations.size() : 0;
     WriteStr(kPlyIndicatorColumn, bottom,
              ply + " variation " + IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count)) +
-                 " (Ctrl-U: main line) ",
+                 " (Ctrl-U: back out) ",
              kMarkColor);
   }
 }

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -45,8 +45,8 @@ class TChessWindow : public TFormWindow {
 
   TGameRecord& Game() const { return *game_; }
   // The game the board and the panel show: the variation stepped into, else the game.
-  const TGameRecord& Shown() const { return variation_ ? *variation_->game : *game_; }
-  bool InVariation() const { return variation_.has_value(); }
+  const TGameRecord& Shown() const { return variations_.empty() ? *game_ : *variations_.back().game; }
+  bool InVariation() const { return !variations_.empty(); }
   // Every change the window made to its game since it opened, for Undo and Redo.
   const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
@@ -151,13 +151,19 @@ class TChessWindow : public TFormWindow {
   // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
   // and Redo items.
   void ShowGame();
-  // The variations of the displayed move (in a variation: of the move it replaces) in a list, to
-  // step into one, promote it to the main line or delete it.
+  // The variations of the displayed move in a list, to step into one, and for a move of the main
+  // line to promote one to the main line or delete it. In a variation, a move of it without
+  // variations lists those of the move the variation replaces.
   void ListVariations();
-  // Shows variation `index` of the move at `ply` on the board and the panel, at its first move.
+  // Shows variation `index` of the shown game's move at `ply` on the board and the panel, at its
+  // first move; a variation of a variation's move is stepped into from there.
   void ShowVariation(int ply, std::size_t index);
-  // Back from a variation to the main line, at the move the variation replaces.
+  // Back from a variation to the line it branches from (StepOut) or to the main line, at the move
+  // the variation replaces.
+  void StepOut();
   void ShowMainLine();
+  // The board, the panel and the comment row show Shown().
+  void ShowLine();
   // Home, End, PgUp and PgDn inside a variation: from the position before its first move on.
   bool StepThroughVariation(std::uint16_t key);
   // While a variation is shown: the step commands step through it, and a command that changes the
@@ -179,12 +185,14 @@ class TChessWindow : public TFormWindow {
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
   TCommentRow* comment_ = nullptr;
-  // The variation shown instead of the main line: variation `index` of the move at `ply`.
+  // A variation shown instead of the line it branches from: variation `index` of that line's
+  // move at `ply`.
   struct TShownVariation {
     int ply = 0;
     std::size_t index = 0;
     std::unique_ptr<TGameRecord> game;
   };
-  std::optional<TShownVariation> variation_;
+  // The variations stepped into, the one shown last; empty on the main line.
+  std::vector<TShownVariation> variations_;
   TFileResult loadResult_;
 };

@@ -63,8 +63,8 @@ void TChessWindow::TryMove(std::uint16_t command) {
   if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   // A note typed with the move ("Nf3!") goes with it.
   const std::int16_t note = typed ? NoteOfSymbol(TypedAnnotation(entered)) : std::int16_t{0};
-  const TMoveCheck check = variation_ ? TMoveCheck::Cancelled : CheckPromotion(game.Current(), text);
-  if (variation_) {
+  const TMoveCheck check = InVariation() ? TMoveCheck::Cancelled : CheckPromotion(game.Current(), text);
+  if (InVariation()) {
     MessageBox("The board shows a variation. Ctrl-U goes back to the main line, where moves are played.",
                mfInformation | mfOKButton);
   } else if (check == TMoveCheck::Illegal) {

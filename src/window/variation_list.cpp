@@ -49,7 +49,8 @@ class TVariationDialog : public TDialog {
 
 }  // namespace
 
-TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::string>& lines, std::size_t focused) {
+TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::string>& lines, std::size_t focused,
+                                 bool editable) {
   if (TProgram::deskTop == nullptr || lines.empty()) return {};
   const TPoint desk = TProgram::deskTop->size;
   const int left = (desk.x - kWidth) / 2;
@@ -69,9 +70,11 @@ TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::
                                     {20, "~P~romote", cmYes, bfNormal},
                                     {35, "~D~elete", cmNo, bfNormal},
                                     {50, "Cancel", cmCancel, bfNormal}};
-  for (const TButtonAt& b : kButtons)
+  for (const TButtonAt& b : kButtons) {
+    if (!editable && (b.command == cmYes || b.command == cmNo)) continue;
     dialog.Insert(
         std::make_unique<TButton>(TRect(b.x, kButtonRow, b.x + 13, kButtonRow + 2), b.caption, b.command, b.flags));
+  }
   list->Select();
   const std::uint16_t answer = TProgram::deskTop->ExecView(&dialog);
   const auto index = static_cast<std::size_t>(list->Focused());

@@ -19,5 +19,6 @@ struct TVariationChoice {
 
 // Runs a 70 x 15 dialog titled `title`, centred on the desktop: the lines (CP437) in a list with
 // the focus on line `focused`, and the buttons Step In (the default, as a double click on a line
-// is), Promote, Delete and Cancel. Returns what was chosen for which line.
-TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::string>& lines, std::size_t focused);
+// is), Promote and Delete (only when `editable`) and Cancel. Returns what was chosen for which line.
+TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::string>& lines, std::size_t focused,
+                                 bool editable);

@@ -254,4 +254,36 @@ TEST_F(Variations, APromotedOrDeletedVariationIsAnEditThatUndoTakesBack) {
   EXPECT_EQ(game.Annotations.FindPly(3)->variations.size(), 2u);
 }
 
+TEST_F(Variations, AVariationOfAVariationsMoveIsSteppedIntoAndOutOfLevelByLevel) {
+  TMoveLine& line = window->Game().Annotations.Ply(3).variations[0];
+  line[1].notes.variations = {{{"d6", {}}, {"c3", {}}}};
+  StepIn(0);
+  Press({kbPgDn});
+  EXPECT_EQ(PanelRow(6), " │   2  Bc4       Nf6     →│");
+  // The list of Nf6's variations, only to step into.
+  StepIn(0);
+  EXPECT_NE(box[0].find(" Variations of 2... Nf6 "), std::string::npos) << box[0];
+  EXPECT_NE(box[2].find("2... d6 3. c3"), std::string::npos) << box[2];
+  EXPECT_EQ(box[11].find("Promote"), std::string::npos) << box[11];
+  EXPECT_EQ(window->Shown().Move(3).Coordinate.Str(), "d7d6 ");
+  EXPECT_EQ(window->Shown().Move(2).Coordinate.Str(), "f1c4 ");
+  Press({kbEnd});
+  EXPECT_EQ(window->Shown().CurrentPly(), 5);
+  // Ctrl-U: back in the variation at Nf6, then on the main line at Nf3.
+  Command(cmMainLine);
+  ASSERT_TRUE(window->InVariation());
+  EXPECT_EQ(window->Shown().CurrentPly(), 4);
+  EXPECT_EQ(window->Shown().Move(3).Coordinate.Str(), "g8f6 ");
+  Command(cmMainLine);
+  EXPECT_FALSE(window->InVariation());
+  EXPECT_EQ(window->Game().CurrentPly(), 3);
+  // Elsewhere in a variation Ctrl-L lists the variations it stands among, with Promote.
+  StepIn(0);
+  Press({kbEnd});
+  WhenAsked({kbAltP});
+  Command(cmListVariations);
+  EXPECT_FALSE(window->InVariation());
+  EXPECT_EQ(window->Game().Move(2).Coordinate.Str(), "f1c4 ");
+}
+
 }  // namespace
