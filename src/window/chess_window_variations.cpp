@@ -116,6 +116,10 @@ bool TChessWindow::StepThroughVariation(std::uint16_t key) {
 bool TChessWindow::HandledInVariation(std::uint16_t command) {
   if (!InVariation()) return false;
   switch (command) {
+    case cmEditFormatInfo:
+      // The notation may change: the variation is shown anew from the main line.
+      ShowMainLine();
+      return false;
     case cmForward: return StepThroughVariation(kbPgDn);
     case cmReverse: return StepThroughVariation(kbPgUp);
     case cmGoToPly:
