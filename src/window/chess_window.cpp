@@ -235,19 +235,18 @@ void TChessWindow::RedrawFrame() {
 void TChessWindow::DrawFrameMarks() {
   if ((state & sfActive) == 0) return;
   const int bottom = size.y - 1;
-  WriteStr(kPlyIndicatorColumn, bottom,
-           "[ " + IntText(game_->CurrentPly()) + ":" + IntText(game_->Count()) + " ]", kMarkColor);
+  const auto plies = [](const TGameRecord& game) {
+    return "[ " + IntText(game.CurrentPly()) + ":" + IntText(game.Count()) + " ]";
+  };
+  WriteStr(kPlyIndicatorColumn, bottom, plies(*game_), kMarkColor);
   if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
   if (InVariation()) {
     const TShownVariation& v = variations_.back();
     const TGameRecord& base = variations_.size() == 1 ? *game_ : *variations_[variations_.size() - 2].game;
-    const std::string ply = "[ " + IntText(v.game->CurrentPly()) + ":" + IntText(v.game->Count()) + " ]";
     const TMoveNotes* notes = base.Annotations.FindPly(v.ply);
     const std::size_t count = notes != nullptr ? notes->variations.size() : 0;
-    WriteStr(kPlyIndicatorColumn, bottom,
-             ply + " variation " + IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count)) +
-                 " (Ctrl-U: back out) ",
-             kMarkColor);
+    const std::string which = IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count));
+    WriteStr(kPlyIndicatorColumn, bottom, plies(*v.game) + " variation " + which + " (Ctrl-U: back out) ", kMarkColor);
   }
 }
 
