@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "chess/fen.h"
+#include "chess/san.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
-#include "chess/san.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "chess/fen.h"
 #include "chess/played_move.h"
+#include "chess/san.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_notes.h"
 #include "pgn/pgn_tags.h"
-#include "chess/san.h"
 
 namespace {
 

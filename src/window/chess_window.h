@@ -1,6 +1,8 @@
 // TChessWindow: one game on the desktop. It owns the game record, shows its position in a board
-// view, its last moves in a move panel and the comment of the displayed move under it, and carries ten buttons for results, stepping through
-// the game, notes and marks. Moves picked on the board or typed into the panel come here, are
+// view, its last moves in a move panel and the comment of the displayed move under it, and
+// carries ten buttons for results, stepping through the game, notes and marks. It steps into the
+// game's variations (Ctrl-L) and back out (Ctrl-U), showing a variation on the board and in the
+// panel as a game of its own. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
 // window saves its game, and asks before a game with unsaved changes goes. Every change to the
 // game goes through the window's edit history, so that Undo (Ctrl-Z, Alt-Backspace) takes it back
@@ -13,9 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form_window.h"
 #include "game/edit_history.h"
