@@ -122,6 +122,26 @@ TEST(PgnFidelity, CommentsAndVariationsAreWrittenAsEditedWithTheNags) {
   EXPECT_EQ(ExportPgnGame(game), kStudy);
 }
 
+TEST(PgnFidelity, AGameTypedHereIsWrittenWithItsCommentsAndVariations) {
+  TGameRecord game;
+  TEditHistory history(game);
+  for (const char* text : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
+    TStoredMove move;
+    move.Text = text;
+    move.Note = std::string_view(text) == "g1f3" ? 2 : 0;  // "!"
+    ASSERT_TRUE(history.Do(game, TPlayMove{game.Count(), move, {}}));
+  }
+  TStoredMove bishop;
+  bishop.Text = "f1c4";
+  ASSERT_TRUE(history.Do(game, TSetComment{2, "a classic", {}}));
+  ASSERT_TRUE(history.Do(game, TSetComment{0, "opens\nwell", {}}));
+  ASSERT_TRUE(history.Do(game, TPlayVariation{2, bishop, {}}));
+  const std::string written = ExportPgnGame(game);
+  EXPECT_NE(written.find("\n\n{opens\nwell} 1. e4 e5 {a classic} 2. Bc4 (2. Nf3 $1 Nc6) *\n"), std::string::npos)
+      << written;
+  EXPECT_EQ(ExportPgnGame(Imported(written)), written);
+}
+
 TEST(PgnFidelity, VariationMovesAreCheckedAndWrittenInSan) {
   TPgnImport imported;
   const TGameRecord game = Imported("1. e4 (1. d2d4 Ng8f6 (1... Ke7 2. Ke3 c5) 2. Kd3) 1... e5 *", &imported);
