@@ -20,9 +20,11 @@
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
 #include "window/chess_windows.h"
+#include "window/comment_edit.h"
 #include "window/game_dialogs.h"
 #include "window/screen_glyphs.h"
 #include "window/undo_items.h"
+#include "window/variation_list.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -87,8 +89,13 @@ void TChessApp::BuildMenus() {
   AddMenuItem("~O~pen Game...", "", kbNoKey, cmOpen, hcOpenGame);
   AddMenuItem("~N~ew Game", "", kbNoKey, cmNew, hcNewGame);
   AddMenuLine();
+  AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
+  AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
   AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, hcEditGameInfo);
   AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, hcEditFormatInfo);
+  AddMenuItem("Edit Co~m~ment...", "", kbNoKey, cmEditComment, hcEditComment);
+  AddMenuItem("~V~ariations...", "", kbNoKey, cmListVariations, hcVariations);
+  AddMenuItem("Main ~L~ine", "", kbNoKey, cmMainLine, hcMainLine);
   AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, hcPrintGame);
   AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, hcPrintDesktop);
   AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, hcCloseGame);
@@ -97,10 +104,7 @@ void TChessApp::BuildMenus() {
   AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
   AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
   AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
-  AddMenuItem("Save ~D~iagram...", "", kbNoKey, cmSaveDiagram, hcSaveDiagram);
-  AddMenuLine();
-  AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
-  AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
+  AddMenuItem("Save D~i~agram...", "", kbNoKey, cmSaveDiagram, hcSaveDiagram);
   CloseSubMenu("~G~ame", hcGameMenu);
 
   AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, hcSaveFilm);
@@ -155,6 +159,9 @@ void TChessApp::BuildStatusDefs() {
   AddStatusKey("", kbCtrlZ, cmUndoEdit);
   AddStatusKey("", kbAltBack, cmUndoEdit);
   AddStatusKey("", kbCtrlY, cmRedoEdit);
+  AddStatusKey("", kbCtrlE, cmEditComment);
+  AddStatusKey("", kbCtrlL, cmListVariations);
+  AddStatusKey("", kbCtrlU, cmMainLine);
   CloseStatusDef(hcChessWindow, hcChessWindow);
 
   AddStatusKey("~F1~ Help", kbF1, cmHelp);

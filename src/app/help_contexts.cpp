@@ -1,7 +1,9 @@
 #include "app/help_contexts.h"
 
 #include "camera/camera_commands.h"
+#include "window/comment_edit.h"
 #include "window/game_dialogs.h"
+#include "window/variation_list.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -16,7 +18,9 @@ constexpr THelpContext kHelpContexts[] = {
     {hcCopySource, "CopySource", "Enter the file name to duplicate"},
     {hcCopyTarget, "CopyTarget", "Enter the name of the duplicate file"},
     {hcSelectGameFile, "OpenGameAsk", "Enter the Game file name to load"},
+    {hcMainLine, "MainLine", "Back from a variation to the main line"},
     {hcAbout, "About", "The development of the Velmarch program."},
+    {hcVariations, "Variations", "List the variations of the displayed move, to step into one"},
     {hcSaveDiagram, "SaveDiagram", "Saves the position on the board as a picture (PNG or SVG)"},
     {hcSaveDiagramFile, "SaveDiagramFile", "Enter the picture's file name: .PNG or .SVG"},
     {hcUsingHelp, "UsingHelp", "How to navigate the Velmarch Help System"},
@@ -54,6 +58,7 @@ constexpr THelpContext kHelpContexts[] = {
     {hcUndeletePrinters, "UndeletePrinters", "Bring back printers removed from the list"},
     {hcUndo, "Undo", "Take back the last change to the game in the Chess Window"},
     {hcRedo, "Redo", "Make the change undone last in the Chess Window again"},
+    {hcEditComment, "EditComment", "Write the comment of the displayed move"},
     {hcExportPgnFile, "ExportPgnFile", "Enter the PGN file name to write the game to"},
     {hcCopyFen, "CopyFen", "Puts the displayed position on the clipboard as FEN"},
     {hcCopyPgn, "CopyPgn", "Puts the game in the current Chess Window on the clipboard as PGN"},

@@ -19,6 +19,7 @@ inline constexpr std::uint16_t hcDeleteAsk = 20004;
 inline constexpr std::uint16_t hcCopySource = 20005;
 inline constexpr std::uint16_t hcCopyTarget = 20006;
 inline constexpr std::uint16_t hcSelectGameFile = 20007;
+inline constexpr std::uint16_t hcMainLine = 20008;
 inline constexpr std::uint16_t hcAbout = 20009;
 inline constexpr std::uint16_t hcSaveDiagram = 20011;
 inline constexpr std::uint16_t hcSaveDiagramFile = 20012;

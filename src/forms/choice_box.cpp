@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "framework/button.h"
 #include "framework/desktop.h"
@@ -29,6 +30,32 @@ constexpr TColorEntry kGuardedFocusColor = {12, 92};
 
 // The columns of buttons 1, 2 and 3 for one, two and three buttons: the first is right-most.
 constexpr int kButtonColumns[3][3] = {{19, 0, 0}, {27, 11, 0}, {34, 19, 4}};
+constexpr int kButtonGap = 2;
+
+// The columns of the buttons in a box `growth` wider than 50: the usual ones, or, where a long
+// caption would not fit them, the buttons side by side with two blanks between them, centred in
+// a box grown to hold them.
+std::vector<int> ButtonColumns(std::span<const TChoice> buttons, int count, TPoint& growth) {
+  std::vector<int> widths, columns;
+  for (int i = 0; i < count; ++i) widths.push_back(CStrLen(buttons[static_cast<std::size_t>(i)].text) + 4);
+  bool fit = true;
+  for (int i = 0; i < count; ++i) {
+    columns.push_back(kButtonColumns[count - 1][i] + growth.x / 2);
+    const int right = i == 0 ? kWidth + growth.x - 1 : columns[static_cast<std::size_t>(i - 1)];
+    fit = fit && columns.back() + widths[static_cast<std::size_t>(i)] < right;
+  }
+  if (fit) return columns;
+  int total = kButtonGap * (count - 1);
+  for (const int width : widths) total += width;
+  growth.x = std::max(growth.x, total + 2 * kButtonGap - kWidth);
+  int x = (kWidth + growth.x + total) / 2;
+  for (int i = 0; i < count; ++i) {
+    x -= widths[static_cast<std::size_t>(i)];
+    columns[static_cast<std::size_t>(i)] = x;
+    x -= kButtonGap;
+  }
+  return columns;
+}
 
 }  // namespace
 
@@ -89,18 +116,20 @@ std::unique_ptr<TChoiceForm> MakeChoiceForm(std::string_view title, std::string_
   const TPoint desk = TProgram::deskTop != nullptr ? TProgram::deskTop->size : TPoint{kWidth, kHeight};
   const TTextExtent extent = TextExtent(message, kMessageSize.x, desk.x - (kWidth - kMessageSize.x),
                                         desk.y - (kHeight - kMessageSize.y));
-  const TPoint growth{extent.width - kMessageSize.x, std::max(extent.lines - kMessageSize.y, 0)};
+  TPoint growth{extent.width - kMessageSize.x, std::max(extent.lines - kMessageSize.y, 0)};
+  const auto count =
+      static_cast<int>(std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; }));
+  const std::vector<int> columns = ButtonColumns(buttons, count, growth);
   auto form = std::make_unique<TChoiceForm>(title, commands, growth);
   form->DefaultKeys.Add(kbEnter);
   for (const TColorEntry& c : kColors) form->SetPaletteEntry(c.color, c.entry);
 
   form->AddStaticText(kMessageAt.x, kMessageAt.y, message)->GrowTo(kMessageSize.x + growth.x, kMessageSize.y + growth.y);
 
-  const auto count = std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; });
   for (int i = 0; i < count; ++i) {
     const TChoice& button = buttons[static_cast<std::size_t>(i)];
     form->SetButtonFlags(i == 1 ? bfDefault : bfNormal);
-    form->AddButton(kButtonColumns[count - 1][i] + growth.x / 2, kButtonRow + growth.y, button.text, button.command);
+    form->AddButton(columns[static_cast<std::size_t>(i)], kButtonRow + growth.y, button.text, button.command);
   }
   return form;
 }

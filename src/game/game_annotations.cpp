@@ -1,6 +1,7 @@
 #include "game/game_annotations.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <utility>
 
@@ -42,6 +43,27 @@ void TGameAnnotations::PutBack(TRemovedAnnotations removed) {
   UnreadReason = std::move(removed.unreadReason);
   Termination = std::move(removed.termination);
   ResultWhenRead = std::move(removed.resultWhenRead);
+}
+
+bool IsDiagramOnly(std::string_view comment) {
+  const std::size_t marker = comment.find(kDiagramMarker);
+  if (marker == std::string_view::npos) return false;
+  std::string rest(comment);
+  rest.erase(marker, kDiagramMarker.size());
+  return std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string TGameAnnotations::CommentText(int ply) const {
+  const TMoveNotes* notes = FindPly(ply);
+  const std::vector<TGameComment>* comments = ply <= 0 ? &StartComments : notes != nullptr ? &notes->after : nullptr;
+  std::string text;
+  if (comments == nullptr) return text;
+  for (const TGameComment& comment : *comments) {
+    if (IsDiagramOnly(comment.text)) continue;
+    if (!text.empty()) text += '\n';
+    text += comment.text;
+  }
+  return text;
 }
 
 const std::string* FindTag(const std::vector<TGameTag>& tags, std::string_view name) {

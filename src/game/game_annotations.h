@@ -26,6 +26,11 @@ struct TGameComment {
   friend bool operator==(const TGameComment&, const TGameComment&) = default;
 };
 
+// The comment that asks for a diagram of the position after its move.
+inline constexpr std::string_view kDiagramMarker = "[#]";
+// True when the comment says nothing but the diagram marker.
+bool IsDiagramOnly(std::string_view comment);
+
 struct TLineMove;
 using TMoveLine = std::vector<TLineMove>;
 
@@ -84,6 +89,10 @@ class TGameAnnotations {
   // The notes of ply `ply`, or null when it has none.
   const TMoveNotes* FindPly(int ply) const;
   int PlyCount() const { return static_cast<int>(plies_.size()); }
+  // Forgets the notes beyond the first `count` plies, as Ply made them for plies that had none.
+  void ShrinkTo(int count) {
+    if (count >= 0 && count < PlyCount()) plies_.resize(static_cast<std::size_t>(count));
+  }
 
   // Takes away the notes of every ply after `ply`, the moves left unread (which follow the
   // record's last move) and the game's end as it was read; PutBack gives them back.
@@ -91,6 +100,12 @@ class TGameAnnotations {
   void PutBack(TRemovedAnnotations removed);
 
   const std::string* Tag(std::string_view name) const { return FindTag(Tags, name); }
+
+  // The comment the player reads and writes at ply `ply` (0: the game's opening comment): the
+  // texts of the comments after the move, diagram markers aside, one a line.
+  std::string CommentText(int ply) const;
+  // The comments after ply `ply` (0: before the first move), made when missing.
+  std::vector<TGameComment>& CommentsAt(int ply) { return ply <= 0 ? StartComments : Ply(ply).after; }
 
   std::vector<TGameTag> Tags;             // in the order of the file
   std::vector<TGameComment> StartComments;  // before the first move

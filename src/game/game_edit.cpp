@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chess/notation.h"
+#include "game/move_lines.h"
 #include "util/text.h"
 
 namespace {
@@ -17,6 +18,12 @@ template <class... Ts>
 TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 bool IsMovePly(const TGameRecord& game, int ply) { return ply >= 1 && ply <= game.Count(); }
+
+// True when `move` is legal after `ply` moves of the game, before any result.
+bool IsLegalStored(const TGameRecord& game, int ply, const TStoredMove& move) {
+  TGameRecord trial(game.FileName, ply == 0 ? game.StartPos() : game.Move(ply - 1).Position);
+  return trial.PlayMove(move);
+}
 
 // Gives the game back what a cut at `ply` took, after taking off what the edit put there.
 void Restore(TGameRecord& game, int ply, const TRemovedMoves& taken) {
@@ -37,6 +44,69 @@ bool Apply(TPlayMove& edit, TGameRecord& game) {
   game.GoToPly(shown);
   game.Changed = changed;
   return false;
+}
+
+// The position `ply` moves into the game, before any result.
+TPosition Before(const TGameRecord& game, int ply) { return ply == 0 ? game.StartPos() : game.Move(ply - 1).Position; }
+
+// Takes the moves after `ply` off the game as a line from there, and hands back the variations of
+// its first move, which stand beside the line rather than in it.
+TMoveLine CutLine(TGameRecord& game, int ply, TRemovedMoves& taken, std::vector<TMoveLine>& besides) {
+  game.GoToPly(ply);
+  taken = game.TakeMovesAfter(ply);
+  TMoveLine line = LineOf(taken, Before(game, ply));
+  besides = std::exchange(line.front().notes.variations, {});
+  return line;
+}
+
+bool Apply(TPlayVariation& edit, TGameRecord& game) {
+  // The move recorded next is no variation of itself.
+  if (edit.ply < 0 || edit.ply >= game.Count() || !IsLegalStored(game, edit.ply, edit.move) ||
+      Trim(game.Move(edit.ply).Coordinate.Str()) == Trim(edit.move.Text.Str())) {
+    return false;
+  }
+  std::vector<TMoveLine> besides;
+  TMoveLine kept = CutLine(game, edit.ply, edit.replaced, besides);
+  game.PlayMove(edit.move);
+  besides.insert(besides.begin(), std::move(kept));
+  game.Annotations.Ply(edit.ply + 1).variations = std::move(besides);
+  return true;
+}
+
+bool Apply(TPromoteVariation& edit, TGameRecord& game) {
+  const TMoveNotes* notes = game.Annotations.FindPly(edit.ply);
+  if (!IsMovePly(game, edit.ply) || notes == nullptr || edit.index >= notes->variations.size() ||
+      !StartsIn(notes->variations[edit.index], Before(game, edit.ply - 1))) {
+    return false;
+  }
+  TMoveLine promoted = notes->variations[edit.index];
+  std::vector<TMoveLine> besides;
+  TMoveLine demoted = CutLine(game, edit.ply - 1, edit.replaced, besides);
+  // The old main line takes the variation's place; the variation's own alternatives follow.
+  besides[edit.index] = std::move(demoted);
+  std::vector<TMoveLine> inner = std::exchange(promoted.front().notes.variations, {});
+  besides.insert(besides.end(), std::make_move_iterator(inner.begin()), std::make_move_iterator(inner.end()));
+  PlayLine(game, promoted);
+  game.Annotations.Ply(edit.ply).variations = std::move(besides);
+  game.GoToPly(edit.ply);
+  return true;
+}
+
+bool Apply(TDeleteVariation& edit, TGameRecord& game) {
+  const TMoveNotes* notes = game.Annotations.FindPly(edit.ply);
+  if (!IsMovePly(game, edit.ply) || notes == nullptr || edit.index >= notes->variations.size()) return false;
+  std::vector<TMoveLine>& variations = game.Annotations.Ply(edit.ply).variations;
+  edit.removed = std::move(variations[edit.index]);
+  variations.erase(variations.begin() + static_cast<std::ptrdiff_t>(edit.index));
+  game.GoToPly(edit.ply);
+  game.Changed = true;
+  return true;
+}
+
+void Undo(TDeleteVariation& edit, TGameRecord& game) {
+  std::vector<TMoveLine>& variations = game.Annotations.Ply(edit.ply).variations;
+  variations.insert(variations.begin() + static_cast<std::ptrdiff_t>(edit.index), std::move(edit.removed));
+  game.GoToPly(edit.ply);
 }
 
 bool Apply(TRemoveMoves& edit, TGameRecord& game) {
@@ -63,6 +133,24 @@ bool Apply(TSetNote& edit, TGameRecord& game) {
   std::swap(game.CurrentMove()->Note, edit.note);
   game.Changed = true;
   return true;
+}
+
+bool Apply(TSetComment& edit, TGameRecord& game) {
+  if (edit.ply < 0 || edit.ply > game.Count() || game.Annotations.CommentText(edit.ply) == edit.text) return false;
+  edit.notedPlies = game.Annotations.PlyCount();
+  std::vector<TGameComment>& comments = game.Annotations.CommentsAt(edit.ply);
+  edit.replaced = comments;
+  std::erase_if(comments, [](const TGameComment& c) { return !IsDiagramOnly(c.text); });
+  if (!edit.text.empty()) comments.push_back({edit.text});
+  game.GoToPly(edit.ply);
+  game.Changed = true;
+  return true;
+}
+
+void Undo(TSetComment& edit, TGameRecord& game) {
+  game.Annotations.CommentsAt(edit.ply) = edit.replaced;
+  game.Annotations.ShrinkTo(edit.notedPlies);
+  game.GoToPly(edit.ply);
 }
 
 bool Apply(TToggleMark& edit, TGameRecord& game) {
@@ -116,8 +204,15 @@ bool ApplyEdit(TGameEdit& edit, TGameRecord& game) {
 void UndoEdit(TGameEdit& edit, TGameRecord& game) {
   std::visit(TOverloaded{
                  [&game](TPlayMove& e) { Restore(game, e.ply, e.replaced); },
+                 [&game](TPlayVariation& e) { Restore(game, e.ply, e.replaced); },
+                 [&game](TPromoteVariation& e) {
+                   Restore(game, e.ply - 1, e.replaced);
+                   game.GoToPly(e.ply);
+                 },
+                 [&game](TDeleteVariation& e) { Undo(e, game); },
                  [&game](TRemoveMoves& e) { Restore(game, e.ply, e.removed); },
                  [&game](TRecordResult& e) { Restore(game, e.ply, e.replaced); },
+                 [&game](TSetComment& e) { Undo(e, game); },
                  [&game](auto& e) { Apply(e, game); },  // the exchanges and the flip take themselves back
              },
              edit);
@@ -127,12 +222,24 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
   return std::visit(
       TOverloaded{
           [&game](const TPlayMove& e) { return "move " + MoveAt(game, e.ply + 1) + Replacing(e.replaced); },
+          [&game](const TPlayVariation& e) {
+            return "move " + MoveAt(game, e.ply + 1) + ", " + PliesText(e.replaced.moves.size()) +
+                   " kept as a variation";
+          },
+          [&game](const TPromoteVariation& e) { return "promote variation " + MoveAt(game, e.ply); },
+          [&game](const TDeleteVariation& e) {
+            return "delete variation " + (e.removed.empty() ? std::string() : e.removed.front().text) +
+                   " of " + MoveAt(game, e.ply);
+          },
           [](const TRemoveMoves& e) {
             return e.removed.moves.empty() ? "clear result " + Quoted(e.removed.endState)
                                            : "remove " + PliesText(e.removed.moves.size());
           },
           [](const TRecordResult& e) { return "result " + Quoted(e.state) + Replacing(e.replaced); },
           [&game](const TSetNote& e) { return "note on " + MoveAt(game, e.ply); },
+          [&game](const TSetComment& e) {
+            return e.ply == 0 ? std::string("opening comment") : "comment on " + MoveAt(game, e.ply);
+          },
           [&game](const TToggleMark& e) {
             return (IsMovePly(game, e.ply) && game.Move(e.ply - 1).Marked ? "mark " : "unmark ") + MoveAt(game, e.ply);
           },

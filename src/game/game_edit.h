@@ -8,10 +8,13 @@
 // the whole game and leave the shown position alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "game/game_annotations.h"
 #include "game/game_info.h"
 #include "game/game_record.h"
 #include "game/move_record.h"
@@ -21,6 +24,31 @@ struct TPlayMove {
   int ply = 0;
   TStoredMove move;
   TRemovedMoves replaced;  // filled when applied
+};
+
+// Plays `move` at `ply` where later moves exist, keeping them: they become the first variation of
+// the new move, before the variations the move they followed had. A recorded result goes, and
+// comes back on undo.
+struct TPlayVariation {
+  int ply = 0;
+  TStoredMove move;
+  TRemovedMoves replaced;  // filled when applied
+};
+
+// Makes variation `index` of the move that leads to `ply` (1 to Count) the main line from there:
+// the main line's moves from `ply` on become a variation in its place. A recorded result goes, and
+// comes back on undo.
+struct TPromoteVariation {
+  int ply = 0;
+  std::size_t index = 0;
+  TRemovedMoves replaced;  // filled when applied
+};
+
+// Deletes variation `index` of the move that leads to `ply`; undo puts it back in its place.
+struct TDeleteVariation {
+  int ply = 0;
+  std::size_t index = 0;
+  TMoveLine removed;  // filled when applied
 };
 
 // Removes the moves after `ply` and the recorded result; with `ply` at the end of the game it
@@ -45,6 +73,16 @@ struct TSetNote {
   std::int16_t note = 0;
 };
 
+// Gives the move that leads to `ply` (0: the start of the game, for the opening comment) the
+// comment `text`, the diagram markers among its comments kept; an empty text removes the comment.
+// Applying keeps the comments the move had, and undoing puts them back.
+struct TSetComment {
+  int ply = 0;
+  std::string text;
+  std::vector<TGameComment> replaced;  // filled when applied
+  int notedPlies = 0;                   // how many plies had notes before
+};
+
 // Flips the mark of the move that leads to `ply` (1 to Count).
 struct TToggleMark {
   int ply = 0;
@@ -61,7 +99,8 @@ struct TSetFormatInfo {
 };
 
 using TGameEdit =
-    std::variant<TPlayMove, TRemoveMoves, TRecordResult, TSetNote, TToggleMark, TSetGameInfo, TSetFormatInfo>;
+    std::variant<TPlayMove, TPlayVariation, TPromoteVariation, TDeleteVariation, TRemoveMoves, TRecordResult,
+                 TSetNote, TSetComment, TToggleMark, TSetGameInfo, TSetFormatInfo>;
 
 // Applies the edit to `game`; false, changing nothing, when it would change nothing (an illegal
 // move, a ply the game does not have, a block equal to the game's).
@@ -69,5 +108,5 @@ bool ApplyEdit(TGameEdit& edit, TGameRecord& game);
 // Takes back an edit that ApplyEdit applied to `game` last (later edits undone before it).
 void UndoEdit(TGameEdit& edit, TGameRecord& game);
 // What an applied edit did, for the Undo and Redo items: "move Nf3", "remove 33 plies", "result
-// WHITE resigns", "note on Nf3"; `game` as the edit left it.
+// WHITE resigns", "note on Nf3", "comment on Nf3", "promote variation Kd6"; `game` as the edit left it.
 std::string EditLabel(const TGameEdit& edit, const TGameRecord& game);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "chess/fen.h"
-#include "game/pgn_notes.h"
+#include "chess/san.h"
+#include "game/move_notes.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_tags.h"
-#include "pgn/san.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ std::string Escaped(std::string_view value) {
     out += c;
   }
   return out;
-}
-
-TMove MoveOfText(std::string_view text) {
-  return TMove{SquareOf(text.substr(0, 2)), SquareOf(text.substr(2, 2)), text.size() > 4 ? text[4] : ' '};
 }
 
 // The result of the game: the recorded one, else what the final position shows.
@@ -160,35 +156,6 @@ class TMoveWords {
   std::vector<TWord> words_;
 };
 
-// The NAGs written for a move: the kept ones with the record's note in the place of the first of
-// $1 to $6 (in front when there was none), $220 only while the move is marked.
-std::vector<int> WrittenNags(const TMoveNotes& notes, const TMoveRecord& move) {
-  std::vector<int> nags = notes.nags;
-  const int noteNag = NagOfNote(move.Note);
-  const auto slot = std::find_if(nags.begin(), nags.end(), [](int nag) { return NoteOfNag(nag) != 0; });
-  if (slot != nags.end()) {
-    if (noteNag != 0) {
-      *slot = noteNag;
-    } else {
-      nags.erase(slot);
-    }
-  } else if (noteNag != 0) {
-    nags.insert(nags.begin(), noteNag);
-  }
-  if (!move.Marked) std::erase(nags, kDiagramNag);
-  return nags;
-}
-
-// The comments after a move without their diagram markers, for a move that is not marked.
-std::vector<TGameComment> WithoutMarkers(std::vector<TGameComment> comments) {
-  std::erase_if(comments, [](const TGameComment& c) { return IsDiagramOnly(c.text); });
-  for (TGameComment& comment : comments) {
-    for (std::size_t at; (at = comment.text.find(kDiagramMarker)) != std::string::npos;) {
-      comment.text.erase(at, kDiagramMarker.size());
-    }
-  }
-  return comments;
-}
 
 std::string MoveText(const TGameRecord& game, const std::string& result) {
   const TGameAnnotations& kept = game.Annotations;

@@ -4,10 +4,10 @@
 
 #include "chess/fen.h"
 #include "chess/played_move.h"
-#include "game/pgn_notes.h"
+#include "chess/san.h"
+#include "game/move_notes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_tags.h"
-#include "pgn/san.h"
 
 namespace {
 
@@ -94,28 +94,9 @@ TMoveLine CheckedLine(const TMoveLine& line, TPosition pos, bool check, TPgnImpo
   return out;
 }
 
-// The record's note for the move's NAGs: the first of $1 to $6; the others are counted as dropped
-// from the record (they stay in the annotations).
-std::int16_t NoteOfNags(const std::vector<int>& nags, int& dropped) {
-  std::int16_t note = 0;
-  for (const int nag : nags) {
-    if (nag == kDiagramNag) continue;
-    if (const int n = NoteOfNag(nag); n != 0 && note == 0) {
-      note = static_cast<std::int16_t>(n);
-    } else {
-      ++dropped;
-    }
-  }
-  return note;
-}
 
 }  // namespace
 
-bool MarksDiagram(const TMoveNotes& notes) {
-  const auto hasMarker = [](const TGameComment& c) { return c.text.find(kDiagramMarker) != std::string::npos; };
-  return std::find(notes.nags.begin(), notes.nags.end(), kDiagramNag) != notes.nags.end() ||
-         std::any_of(notes.after.begin(), notes.after.end(), hasMarker);
-}
 
 TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   TPgnImport result;

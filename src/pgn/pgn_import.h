@@ -31,5 +31,3 @@ struct TPgnImport {
 // the caller to fill.
 TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game);
 
-// True when the move's notes mark it for a diagram ($220, or a comment holding "[#]").
-bool MarksDiagram(const TMoveNotes& notes);

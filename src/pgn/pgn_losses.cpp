@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/pgn_notes.h"
+#include "game/move_notes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_tags.h"

@@ -46,14 +46,6 @@ std::string_view WithoutMoveNumbers(std::string_view word) {
 
 }  // namespace
 
-bool IsDiagramOnly(std::string_view comment) {
-  const std::size_t marker = comment.find(kDiagramMarker);
-  if (marker == std::string_view::npos) return false;
-  std::string rest(comment);
-  rest.erase(marker, kDiagramMarker.size());
-  return std::all_of(rest.begin(), rest.end(), IsBlank);
-}
-
 std::optional<std::string_view> TPgnGame::Tag(std::string_view name) const {
   const std::string* value = FindTag(tags, name);
   return value != nullptr ? std::optional<std::string_view>(*value) : std::nullopt;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/game_annotations.h"
-#include "game/pgn_notes.h"
+#include "game/move_notes.h"
 
 using TPgnTag = TGameTag;  // the value with escapes resolved, bytes as in the file
 
@@ -37,8 +37,6 @@ struct TPgnGame {
   std::optional<std::string_view> Tag(std::string_view name) const;
 };
 
-// True when the comment says nothing but the diagram marker (game/pgn_notes.h).
-bool IsDiagramOnly(std::string_view comment);
 
 class TPgnReader {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/pgn_notes.h"
+#include "game/move_notes.h"
 #include "util/text.h"
 
 namespace {

@@ -23,6 +23,8 @@ class TBoardView : public TView {
   // Shows `game`, which must outlive the view; the view reads only its Current position and its
   // Format.InvertDiagrams flag (the board seen from Black's side).
   TBoardView(const TRect& bounds, const TGameRecord& game);
+  // Shows another game (a variation's), which must outlive the view.
+  void Show(const TGameRecord& game) { game_ = &game; }
 
   // Colours: 1 coordinates, 2 frame and status text (the owner's colours 1 and 2).
   TPalette GetPalette() const override;

@@ -11,6 +11,8 @@
 #include "window/board_view.h"
 #include "window/document_saves.h"
 #include "window/chess_windows.h"
+#include "window/comment_edit.h"
+#include "window/comment_row.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
 #include "window/undo_items.h"
@@ -87,6 +89,7 @@ void TChessWindow::Assemble() {
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
   board_->MarkLastMove = true;
   panel_ = AddView(std::make_unique<TMovePanel>(TRect(49, 1, 77, 11), *game_));
+  comment_ = AddView(std::make_unique<TCommentRow>(TRect(50, 11, 77, 12), *game_));
   AddButtons();
   // The focus rests on the board, not on a button, so that no key presses one by accident; Tab
   // and Shift-Tab go from the board to the buttons and round again.
@@ -98,6 +101,7 @@ TChessWindow::~TChessWindow() {
   // The views read the game, so they go before it.
   Delete(board_);
   Delete(panel_);
+  Delete(comment_);
   ReleaseNumber();
 }
 
@@ -122,7 +126,8 @@ void TChessWindow::HandleEvent(TEvent& event) {
   if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
-  if (event.what == evKeyDown && StepThroughGame(event.keyDown.keyCode)) {
+  if (event.what == evKeyDown && (InVariation() ? StepThroughVariation(event.keyDown.keyCode)
+                                                : StepThroughGame(event.keyDown.keyCode))) {
     ClearEvent(event);
     ShowGame();
   } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
@@ -158,6 +163,7 @@ bool TChessWindow::RouteEntryKey(TEvent& event) {
 }
 
 bool TChessWindow::DoCommand(std::uint16_t command) {
+  if (HandledInVariation(command)) return true;
   TGameRecord& game = *game_;
   switch (command) {
     case cmWhiteResigns: RecordResult(stWhiteResigns); break;
@@ -170,10 +176,19 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmReverse: game.StepBack(); break;
     case cmAddNotes: EditCurrentNote(game, history_); break;
     case cmMarkMove: Edit(TToggleMark{game.CurrentPly()}); break;
+    case cmEditComment: EditCurrentComment(game, history_); break;
     case cmEditGameInfo: EditGameInfo(game, history_); break;
     case cmEditFormatInfo: EditFormatInfo(game, history_); break;
-    case cmUndoEdit: history_.Undo(game); break;
-    case cmRedoEdit: history_.Redo(game); break;
+    case cmUndoEdit:
+      ShowMainLine();
+      history_.Undo(game);
+      break;
+    case cmRedoEdit:
+      ShowMainLine();
+      history_.Redo(game);
+      break;
+    case cmListVariations: ListVariations(); break;
+    case cmMainLine: StepOut(); break;
     case cmSaveGame: Save(true); break;
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
@@ -202,6 +217,7 @@ std::string TChessWindow::ButtonCaption(std::uint16_t command) {
 void TChessWindow::ShowGame() {
   board_->DrawView();
   panel_->DrawView();
+  comment_->DrawView();
   RedrawFrame();
   if ((state & sfSelected) != 0) ShowEditHistory(&history_);
 }
@@ -219,9 +235,19 @@ void TChessWindow::RedrawFrame() {
 void TChessWindow::DrawFrameMarks() {
   if ((state & sfActive) == 0) return;
   const int bottom = size.y - 1;
-  WriteStr(kPlyIndicatorColumn, bottom,
-           "[ " + IntText(game_->CurrentPly()) + ":" + IntText(game_->Count()) + " ]", kMarkColor);
+  const auto plies = [](const TGameRecord& game) {
+    return "[ " + IntText(game.CurrentPly()) + ":" + IntText(game.Count()) + " ]";
+  };
+  WriteStr(kPlyIndicatorColumn, bottom, plies(*game_), kMarkColor);
   if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
+  if (InVariation()) {
+    const TShownVariation& v = variations_.back();
+    const TGameRecord& base = variations_.size() == 1 ? *game_ : *variations_[variations_.size() - 2].game;
+    const TMoveNotes* notes = base.Annotations.FindPly(v.ply);
+    const std::size_t count = notes != nullptr ? notes->variations.size() : 0;
+    const std::string which = IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count));
+    WriteStr(kPlyIndicatorColumn, bottom, plies(*v.game) + " variation " + which + " (Ctrl-U: back out) ", kMarkColor);
+  }
 }
 
 void TChessWindow::Draw() {

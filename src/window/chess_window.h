@@ -1,6 +1,8 @@
 // TChessWindow: one game on the desktop. It owns the game record, shows its position in a board
-// view and its last moves in a move panel, and carries ten buttons for results, stepping through
-// the game, notes and marks. Moves picked on the board or typed into the panel come here, are
+// view, its last moves in a move panel and the comment of the displayed move under it, and
+// carries ten buttons for results, stepping through the game, notes and marks. It steps into the
+// game's variations (Ctrl-L) and back out (Ctrl-U), showing a variation on the board and in the
+// panel as a game of its own. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
 // window saves its game, and asks before a game with unsaved changes goes. Every change to the
 // game goes through the window's edit history, so that Undo (Ctrl-Z, Alt-Backspace) takes it back
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/form_window.h"
 #include "game/edit_history.h"
@@ -22,6 +25,7 @@
 #include "game/game_record.h"
 
 class TBoardView;
+class TCommentRow;
 class TMovePanel;
 
 // The title of a game that has never been saved.
@@ -42,6 +46,9 @@ class TChessWindow : public TFormWindow {
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
+  // The game the board and the panel show: the variation stepped into, else the game.
+  const TGameRecord& Shown() const { return variations_.empty() ? *game_ : *variations_.back().game; }
+  bool InVariation() const { return !variations_.empty(); }
   // Every change the window made to its game since it opened, for Undo and Redo.
   const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
@@ -65,8 +72,8 @@ class TChessWindow : public TFormWindow {
     std::function<bool(std::string_view name)> takes;
     // Writes the game into game.FileName; reports its own errors.
     std::function<TFileResult(TGameRecord& game)> save;
-    // Asked before the game goes into a game file under a new name: false when the user would
-    // rather not lose what the game file cannot keep.
+    // Asked before the game goes into a game file (under a new name, or its own): false when the
+    // user would rather not lose what the game file cannot keep.
     std::function<bool(const TGameRecord& game)> agreeToGameFile;
   };
   inline static TOtherFileSaving OtherFiles;
@@ -119,8 +126,11 @@ class TChessWindow : public TFormWindow {
   // Records the result at the displayed move, replaces the one recorded, or clears it when its
   // own button is pressed at the end; each after a question. A mate or stalemate takes none.
   void RecordResult(std::uint8_t endState);
-  // After asking, when the move would replace later moves; true when it may be played.
-  bool MayReplaceLaterMoves(const std::string& move);
+  // What becomes of the later moves when `move` is played where they exist: asked, with "New
+  // Variation" (they stay as a variation of the move; the focus starts there), "Replace" and
+  // Cancel. Replace without a question where there are none.
+  enum class TLaterMoves { Keep, Replace, Cancel };
+  TLaterMoves AskAboutLaterMoves(const std::string& move);
   // Why the move `entered` (as typed, or picked on the board) is refused: a result recorded at the
   // last move (and how to clear it), a SAN text that names more than one move (naming them), or
   // no legal move.
@@ -143,6 +153,24 @@ class TChessWindow : public TFormWindow {
   // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
   // and Redo items.
   void ShowGame();
+  // The variations of the displayed move in a list, to step into one, and for a move of the main
+  // line to promote one to the main line or delete it. In a variation, a move of it without
+  // variations lists those of the move the variation replaces.
+  void ListVariations();
+  // Shows variation `index` of the shown game's move at `ply` on the board and the panel, at its
+  // first move; a variation of a variation's move is stepped into from there.
+  void ShowVariation(int ply, std::size_t index);
+  // Back from a variation to the line it branches from (StepOut) or to the main line, at the move
+  // the variation replaces.
+  void StepOut();
+  void ShowMainLine();
+  // The board, the panel and the comment row show Shown().
+  void ShowLine();
+  // Home, End, PgUp and PgDn inside a variation: from the position before its first move on.
+  bool StepThroughVariation(std::uint16_t key);
+  // While a variation is shown: the step commands step through it, and a command that changes the
+  // game is refused with a message. True for a command dealt with so.
+  bool HandledInVariation(std::uint16_t command);
   // The frame again, with the marks the window writes on it.
   void RedrawFrame();
   void DrawFrameMarks();
@@ -158,5 +186,15 @@ class TChessWindow : public TFormWindow {
   TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
+  TCommentRow* comment_ = nullptr;
+  // A variation shown instead of the line it branches from: variation `index` of that line's
+  // move at `ply`.
+  struct TShownVariation {
+    int ply = 0;
+    std::size_t index = 0;
+    std::unique_ptr<TGameRecord> game;
+  };
+  // The variations stepped into, the one shown last; empty on the main line.
+  std::vector<TShownVariation> variations_;
   TFileResult loadResult_;
 };

@@ -27,6 +27,8 @@ void TChessWindow::LoadGameFile() {
 
 TFileResult TChessWindow::Save(bool ask) {
   if (game_->FileName.empty()) return SaveAs(ask);
+  // A game file keeps the moves, not what was written about them (comments, variations).
+  if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) return Declined();
   return SaveToFile(ask);
 }
 

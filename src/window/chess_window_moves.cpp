@@ -4,6 +4,7 @@
 #include "chess/moves.h"
 #include "chess/notation.h"
 #include "chess/typed_move.h"
+#include "forms/choice_box.h"
 #include "framework/message_box.h"
 #include "util/text.h"
 #include "window/board_view.h"
@@ -62,8 +63,11 @@ void TChessWindow::TryMove(std::uint16_t command) {
   if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
   // A note typed with the move ("Nf3!") goes with it.
   const std::int16_t note = typed ? NoteOfSymbol(TypedAnnotation(entered)) : std::int16_t{0};
-  const TMoveCheck check = CheckPromotion(game.Current(), text);
-  if (check == TMoveCheck::Illegal) {
+  const TMoveCheck check = InVariation() ? TMoveCheck::Cancelled : CheckPromotion(game.Current(), text);
+  if (InVariation()) {
+    MessageBox("The board shows a variation. Ctrl-U goes back to the main line, where moves are played.",
+               mfInformation | mfOKButton);
+  } else if (check == TMoveCheck::Illegal) {
     MessageBox(RefusalText(entered, typed), mfError | mfOKButton);
   } else if (check == TMoveCheck::Cancelled) {
     // The promotion was called off: the move is taken back, nothing is wrong with it.
@@ -74,11 +78,15 @@ void TChessWindow::TryMove(std::uint16_t command) {
     MessageBox("The game holds " + IntText(TGameRecord::kMaxMoves) +
                    " plies, as many as a game can.\rNo further move can be recorded.",
                mfInformation | mfOKButton);
-  } else if (MayReplaceLaterMoves(entered)) {
+  } else {
     TStoredMove move;
     move.Text = text;
     move.Note = note;
-    Edit(TPlayMove{game.CurrentPly(), move, {}});
+    switch (AskAboutLaterMoves(entered)) {
+      case TLaterMoves::Keep: Edit(TPlayVariation{game.CurrentPly(), move, {}}); break;
+      case TLaterMoves::Replace: Edit(TPlayMove{game.CurrentPly(), move, {}}); break;
+      case TLaterMoves::Cancel: break;
+    }
   }
   board_->Cursor = 0;
   board_->FromSquare = 0;
@@ -104,12 +112,19 @@ std::string TChessWindow::RefusalText(const std::string& entered, bool typed) co
 
 void TChessWindow::TakeTypedNote() { Edit(TSetNote{game_->CurrentPly(), NoteOfSymbol(panel_->TypedNote)}); }
 
-bool TChessWindow::MayReplaceLaterMoves(const std::string& move) {
-  if (game_->CurrentPly() == game_->Count()) return true;
-  std::string question = "Playing " + move + " here removes " + LaterMovesText();
+TChessWindow::TLaterMoves TChessWindow::AskAboutLaterMoves(const std::string& move) {
+  if (game_->CurrentPly() == game_->Count()) return TLaterMoves::Replace;
+  std::string question = "Playing " + move + " here replaces " + LaterMovesText();
   // The quoted result starts its line, so that it is not broken across two.
   if (game_->EndState() != stNoSide) question += "\rand the result " + Quoted(game_->EndState());
-  return Confirmed("WARNING", question + ".", TStartOn::Cancel);
+  question += ".\rNew Variation keeps the moves as a variation.";
+  // Asked so that no key typed before it was seen answers it; New Variation loses no move.
+  const TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmNo, "~R~eplace"}, {cmYes, "~N~ew Variation"}};
+  switch (GuardedChoiceBox("WARNING", question, buttons, 2)) {
+    case cmYes: return TLaterMoves::Keep;
+    case cmNo: return TLaterMoves::Replace;
+    default: return TLaterMoves::Cancel;
+  }
 }
 
 TChessWindow::TMoveCheck TChessWindow::CheckPromotion(const TPosition& position, std::string& text) {

@@ -100,6 +100,8 @@ void TMovePanel::ChooseMoveAt(TPoint at) {
   if (ply == 0) return;
   ChosenPly = ply;
   Message(Owner(), evBroadcast, cmGoToPly, nullptr);
+  if (column % kMoveWidth == kMoveWidth - 1 && HasVariations(*game_, ply))
+    Message(Owner(), evBroadcast, cmListVariations, nullptr);
 }
 
 bool TMovePanel::TypeKey(const TKeyDownEvent& key) {

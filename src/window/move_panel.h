@@ -7,7 +7,8 @@
 // stays in the row until then, also one that makes no move text, so that the owner refuses what
 // was typed. Check, mate and note signs typed right after a move the panel played ("Nf3" played,
 // then "!") belong to that move: a note among them is told to the owner with cmTypedNote.
-// A click on a move of the score asks the owner with cmGoToPly to show the position after it.
+// A click on a move of the score asks the owner with cmGoToPly to show the position after it; on
+// the arrow of a move that has variations, then also with cmListVariations to list them.
 //
 // The panel is never focused: it sees every key before the focused view (ofPreProcess) and takes
 // printable characters, Del, Backspace and (with something typed, or right after a move it
@@ -27,6 +28,8 @@ class TMovePanel : public TView {
 
   // Shows `game`, which must outlive the panel.
   TMovePanel(const TRect& bounds, const TGameRecord& game);
+  // Shows another game (a variation's), which must outlive the panel.
+  void Show(const TGameRecord& game) { game_ = &game; }
 
   // Colours: 1 frame, 2 moves, numbers and typed text (the owner's colours 2 and 1).
   TPalette GetPalette() const override;

@@ -10,15 +10,24 @@ constexpr std::size_t kNumberWidth = 5;
 constexpr std::size_t kMoveWidth = 10;
 constexpr int kSlots = 2 * kPanelScoreRows;
 
+constexpr char kVariationsMark = '\x1A';  // an arrow: other moves were thought of here
+
 std::string SlotText(const TGameRecord& game, int index) {
   const std::string mark = game.Move(index).Marked ? "\x07" : " ";
-  return FitText(mark + game.MoveText(index), kMoveWidth);
+  std::string text = FitText(mark + game.MoveText(index), kMoveWidth);
+  if (HasVariations(game, index + 1)) text.back() = kVariationsMark;
+  return text;
 }
 
 // " 12 ": right-aligned in three with a blank on either side; longer numbers keep their digits.
 std::string NumberText(int number) { return FitText(Justify(">" + IntText(number) + " ", kNumberWidth), kNumberWidth); }
 
 }  // namespace
+
+bool HasVariations(const TGameRecord& game, int ply) {
+  const TMoveNotes* notes = game.Annotations.FindPly(ply);
+  return notes != nullptr && !notes->variations.empty();
+}
 
 int PanelSlotPly(const TGameRecord& game, int slot) {
   const int ply = std::min<int>(game.CurrentPly(), game.Count());

@@ -21,6 +21,9 @@ inline constexpr std::uint16_t cmSaveGame = 20114;
 inline constexpr std::uint16_t cmSaveGameAs = 20115;
 inline constexpr std::uint16_t cmMarkMove = 20116;
 inline constexpr std::uint16_t cmTakePhoto = 20117;
+inline constexpr std::uint16_t cmEditComment = 20118;
+inline constexpr std::uint16_t cmListVariations = 20119;  // the variations of the displayed move
+inline constexpr std::uint16_t cmMainLine = 20120;        // from a variation back to the main line
 // Broadcast by a Chess Window asked for a photo, with itself as the info; the camera answers it.
 inline constexpr std::uint16_t cmPhotoRequest = 20233;
 

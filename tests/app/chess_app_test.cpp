@@ -75,7 +75,7 @@ TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {
     std::uint16_t min, max;
     std::size_t keys, shown;
   };
-  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 14, 7}, {10003, 10003, 10, 7},
+  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 17, 7}, {10003, 10003, 10, 7},
                           {20000, 20056, 1, 1}};
   const auto& defs = TProgram::statusLine->Defs();
   ASSERT_EQ(defs.size(), std::size(expected));

@@ -139,6 +139,25 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
   EXPECT_NE(ExportPgnGame(game).find("[Site \"There\"]"), std::string::npos);
 }
 
+TEST_F(Interchange, SavingAGameWithACommentAsAGameFileSaysThatItIsNotKept) {
+  TChessWindow& window = NewGameWith({"e2e4", "e7e5"});
+  const std::string name = dir / "NOTED.VM5";
+  window.Game().FileName = name;
+  window.Game().Annotations.Ply(2).after.push_back({"symmetry"});
+  window.Game().Changed = true;
+  WhenAsked("c", [this] { EXPECT_EQ(MessageText(), "A game file cannot keep what this game has:\r1 comment"); });
+  Keys({kbF2});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_FALSE(std::filesystem::exists(name));
+  EXPECT_TRUE(window.Game().Changed);
+  WhenAsked("s");
+  WhenAsked("\r");  // Okay to Save?
+  Keys({kbF2});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_TRUE(std::filesystem::exists(name));
+  EXPECT_FALSE(window.Game().Changed);
+}
+
 TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   // The date the record cannot show stays with the game: nothing to say.
   WriteText(dir / "one.pgn", "[White \"A\"]\n[Date \"1858.11.02\"]\n\n1. e4 *\n");

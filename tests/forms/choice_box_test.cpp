@@ -58,6 +58,8 @@ TEST_F(ChoiceBoxScreen, ButtonsStandRightToLeftOnRowFiveAndEnterPressesTheFocuse
       {{save}, {19}},
       {{save, proceed}, {27, 11}},
       {{save, proceed, cancel}, {34, 19, 4}},
+      // A caption too long for those columns: side by side, two blanks apart, centred.
+      {{cancel, {"~R~eplace", cmNo}, {"~N~ew Variation", cmYes}}, {36, 23, 4}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.columns.size());

@@ -24,12 +24,19 @@ struct TRecordState {
   TPosition current;
   TGameInfo info;
   std::array<std::uint8_t, TFormatInfo::kSize> format;
+  std::vector<std::string> comments;  // at plies 0 to the end
+  std::vector<std::vector<TMoveLine>> variations;  // of plies 1 to the end
 
   bool operator==(const TRecordState&) const = default;
 };
 
 TRecordState StateOf(const TGameRecord& game) {
-  TRecordState state{{}, game.EndState(), game.CurrentPly(), game.Current(), game.Info, {}};
+  TRecordState state{{}, game.EndState(), game.CurrentPly(), game.Current(), game.Info, {}, {}, {}};
+  for (int ply = 0; ply <= game.Count(); ++ply) {
+    state.comments.push_back(game.Annotations.CommentText(ply));
+    const TMoveNotes* notes = game.Annotations.FindPly(ply);
+    if (ply > 0) state.variations.push_back(notes != nullptr ? notes->variations : std::vector<TMoveLine>{});
+  }
   for (int i = 0; i < game.Count(); ++i) state.moves.push_back(game.Move(i));
   game.Format.Write(state.format.data());
   return state;
@@ -45,6 +52,27 @@ TGameRecord TenPlies() {
   game.GoToPly(6);
   game.Changed = false;
   return game;
+}
+
+// TenPlies with a marked move 3 that has a comment and the diagram marker after it.
+TGameRecord Commented() {
+  TGameRecord game = TenPlies();
+  game.Annotations.Ply(3).after = {{"[#]"}, {"the knight", true}, {"comes out"}};
+  return game;
+}
+
+// TenPlies with the variation 2... Bc4 Nf6 3. d3 of its third ply.
+TGameRecord WithVariation() {
+  TGameRecord game = TenPlies();
+  game.Annotations.Ply(3).variations = {{{"Bc4", {}}, {"Nf6", {}}, {"d3", {}}}};
+  return game;
+}
+
+// The SAN texts of a line.
+std::vector<std::string> Texts(const TMoveLine& line) {
+  std::vector<std::string> texts;
+  for (const TLineMove& move : line) texts.push_back(move.text);
+  return texts;
 }
 
 TGameRecord Resigned(std::uint8_t state) {
@@ -91,6 +119,43 @@ const TEditCase kEdits[] = {
        EXPECT_EQ(g.EndState(), stNoSide);
        EXPECT_EQ(g.Current().State(), stBlackToMove);
      }},
+    {"a move at an earlier ply keeping the later moves", [] { return Resigned(stWhiteResigns); }, 2,
+     TPlayVariation{2, Stored("f1c4"), {}}, "move Bc4, 8 plies kept as a variation",
+     [](const TGameRecord& g) {
+       EXPECT_EQ(g.Count(), 3);
+       EXPECT_EQ(g.CurrentPly(), 3);
+       EXPECT_EQ(g.EndState(), stNoSide);
+       const std::vector<TMoveLine>& kept = g.Annotations.FindPly(3)->variations;
+       ASSERT_EQ(kept.size(), 1u);
+       EXPECT_EQ(Texts(kept[0]), (std::vector<std::string>{"Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7"}));
+       // The note and the mark of Nf3 go with it, as PGN writes them.
+       EXPECT_EQ(kept[0][0].notes.nags, std::vector<int>{1});
+       EXPECT_EQ(kept[0][0].notes.after, std::vector<TGameComment>{{"[#]"}});
+     }},
+    {"a move at an earlier ply beside the variations there", WithVariation, 2, TPlayVariation{2, Stored("b1c3"), {}},
+     "move Nc3, 8 plies kept as a variation",
+     [](const TGameRecord& g) {
+       const std::vector<TMoveLine>& kept = g.Annotations.FindPly(3)->variations;
+       ASSERT_EQ(kept.size(), 2u);
+       EXPECT_EQ(kept[0].front().text, "Nf3");
+       EXPECT_TRUE(kept[0].front().notes.variations.empty());
+       EXPECT_EQ(Texts(kept[1]), (std::vector<std::string>{"Bc4", "Nf6", "d3"}));
+     }},
+    {"a variation promoted", WithVariation, 3, TPromoteVariation{3, 0, {}}, "promote variation Bc4",
+     [](const TGameRecord& g) {
+       ASSERT_EQ(g.Count(), 5);
+       EXPECT_EQ(g.Move(2).Coordinate.Str(), "f1c4 ");
+       EXPECT_EQ(g.Move(4).Coordinate.Str(), "d2d3 ");
+       EXPECT_EQ(g.CurrentPly(), 3);
+       const std::vector<TMoveLine>& kept = g.Annotations.FindPly(3)->variations;
+       ASSERT_EQ(kept.size(), 1u);
+       EXPECT_EQ(Texts(kept[0]), (std::vector<std::string>{"Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7"}));
+     }},
+    {"a variation deleted", WithVariation, 3, TDeleteVariation{3, 0, {}}, "delete variation Bc4 of Nf3",
+     [](const TGameRecord& g) {
+       EXPECT_TRUE(g.Annotations.FindPly(3)->variations.empty());
+       EXPECT_EQ(g.Count(), 10);
+     }},
     {"moves removed", TenPlies, 4, TRemoveMoves{4, {}}, "remove 6 plies",
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Count(), 4);
@@ -122,6 +187,23 @@ const TEditCase kEdits[] = {
      [](const TGameRecord& g) {
        EXPECT_EQ(g.Move(4).Note, 6);
        EXPECT_EQ(g.CurrentPly(), 5);
+     }},
+    {"a comment written", TenPlies, 5, TSetComment{5, "pins the\nknight", {}}, "comment on Bb5",
+     [](const TGameRecord& g) {
+       EXPECT_EQ(g.Annotations.CommentText(5), "pins the\nknight");
+       EXPECT_EQ(g.CurrentPly(), 5);
+     }},
+    {"a comment replaced beside its diagram marker", Commented, 3, TSetComment{3, "develops", {}}, "comment on Nf3",
+     [](const TGameRecord& g) {
+       const std::vector<TGameComment> comments = {{"[#]"}, {"develops"}};
+       EXPECT_EQ(g.Annotations.FindPly(3)->after, comments);
+     }},
+    {"a comment removed", Commented, 3, TSetComment{3, "", {}}, "comment on Nf3",
+     [](const TGameRecord& g) { EXPECT_EQ(g.Annotations.FindPly(3)->after, std::vector<TGameComment>{{"[#]"}}); }},
+    {"the opening comment", TenPlies, 0, TSetComment{0, "a Spanish game", {}}, "opening comment",
+     [](const TGameRecord& g) {
+       EXPECT_EQ(g.Annotations.StartComments, std::vector<TGameComment>{{"a Spanish game"}});
+       EXPECT_EQ(g.CurrentPly(), 0);
      }},
     {"a mark set", TenPlies, 1, TToggleMark{1}, "mark e4", [](const TGameRecord& g) { EXPECT_TRUE(g.Move(0).Marked); }},
     {"a mark taken off", TenPlies, 3, TToggleMark{3}, "unmark Nf3",
@@ -180,6 +262,14 @@ TEST(GameEdit, AnEditThatWouldChangeNothingIsRefusedAndKeptNowhere) {
       {"the note the move has", TenPlies, TSetNote{3, 2}},
       {"a note at the start", TenPlies, TSetNote{0, 1}},
       {"a mark after the last move", TenPlies, TToggleMark{11}},
+      {"the comment the move has", Commented, TSetComment{3, "the knight\ncomes out", {}}},
+      {"no comment where there is none", TenPlies, TSetComment{2, "", {}}},
+      {"a comment after the last move", TenPlies, TSetComment{11, "later", {}}},
+      {"a variation at the end of the game", TenPlies, TPlayVariation{10, Stored("c2c3"), {}}},
+      {"the move recorded next as a variation", TenPlies, TPlayVariation{4, Stored("f1b5"), {}}},
+      {"an illegal move as a variation", TenPlies, TPlayVariation{4, Stored("e1e3"), {}}},
+      {"a variation the move does not have", WithVariation, TPromoteVariation{3, 1, {}}},
+      {"a variation of a move without any", WithVariation, TDeleteVariation{4, 0, {}}},
       {"the same game information", TenPlies, TSetGameInfo{}},
       {"the same format", TenPlies, TSetFormatInfo{}},
   };
@@ -193,6 +283,35 @@ TEST(GameEdit, AnEditThatWouldChangeNothingIsRefusedAndKeptNowhere) {
     EXPECT_FALSE(game.Changed);
     EXPECT_FALSE(history.CanUndo());
   }
+}
+
+TEST(GameEdit, AContinuationKeptAsAVariationAndPromotedBackIsTheGameAsItWas) {
+  TGameRecord game = TenPlies();
+  game.Annotations.Ply(6).after = {{"a comment"}};
+  game.Annotations.Ply(7).variations = {{{"Bc4", {}}}};
+  std::vector<TMoveRecord> moves;
+  for (int i = 0; i < game.Count(); ++i) moves.push_back(game.Move(i));
+  const TGameAnnotations annotations = game.Annotations;
+  TEditHistory history(game);
+  ASSERT_TRUE(history.Do(game, TPlayVariation{4, Stored("d2d4"), {}}));
+  ASSERT_TRUE(history.Do(game, TPromoteVariation{5, 0, {}}));
+  ASSERT_EQ(game.Count(), 10);
+  for (int i = 0; i < game.Count(); ++i) EXPECT_EQ(game.Move(i), moves[static_cast<std::size_t>(i)]) << i;
+  // The notes of every ply as they were, and d4 a variation of Bb5.
+  for (int ply = 1; ply <= 10; ++ply) {
+    if (ply == 5) continue;
+    const TMoveNotes* had = annotations.FindPly(ply);
+    const TMoveNotes* has = game.Annotations.FindPly(ply);
+    EXPECT_EQ(has == nullptr ? TMoveNotes{} : *has, had == nullptr ? TMoveNotes{} : *had) << ply;
+  }
+  ASSERT_EQ(game.Annotations.FindPly(5)->variations.size(), 1u);
+  EXPECT_EQ(Texts(game.Annotations.FindPly(5)->variations[0]), std::vector<std::string>{"d4"});
+  // A null move in a promoted variation stays there, with what follows it, as the moves unread.
+  game.Annotations.Ply(5).variations[0] = {{"d4", {}}, {"Z0", {}}, {"d3", {}}};
+  ASSERT_TRUE(history.Do(game, TPromoteVariation{5, 0, {}}));
+  EXPECT_EQ(game.Count(), 5);
+  EXPECT_EQ(Texts(game.Annotations.Unread), (std::vector<std::string>{"Z0", "d3"}));
+  EXPECT_EQ(game.Annotations.UnreadReason, "move Z0");
 }
 
 TEST(EditHistory, UndoesAndRedoesInOrderAndANewEditDropsWhatWasUndone) {

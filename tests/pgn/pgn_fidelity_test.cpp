@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/edit_history.h"
 #include "pgn/halfmove_clock.h"
 #include "pgn/pgn_export.h"
 #include "pgn/pgn_import.h"
@@ -94,6 +95,51 @@ TEST(PgnFidelity, MovesTheRecordCannotTakeAreKeptAndWrittenBack) {
   move.Text = "g1f3 ";
   ASSERT_TRUE(game.PlayMove(move));
   EXPECT_NE(ExportPgnGame(game).find("\n\n1. e4 e5 2. Nf3 *\n"), std::string::npos) << ExportPgnGame(game);
+}
+
+TEST(PgnFidelity, CommentsAndVariationsAreWrittenAsEditedWithTheNags) {
+  TGameRecord game = Imported(kStudy);
+  TEditHistory history(game);
+  TStoredMove kingMove;
+  kingMove.Text = "g1f2";
+  ASSERT_TRUE(history.Do(game, TSetComment{4, "the king is near", {}}));
+  ASSERT_TRUE(history.Do(game, TSetComment{0, "", {}}));
+  ASSERT_TRUE(history.Do(game, TPlayVariation{6, kingMove, {}}));
+  const std::string written = ExportPgnGame(game);
+  EXPECT_NE(written.find("\n\n10. g4 $1 $32 {[#]} {[%clk 0:03:00]} 10... Kc5 11. g5 Kd5 {the king is near} (\n"
+                         "11... Kd6 12. g6 Ke7 13. g7 {and the pawn queens.} (13. Kg2 Kf8 {back in time.}\n"
+                         ")) ;a line comment\n12. g6 Ke6 13. Kf2 (13. g7 $18 Kf7 14. g8=Q+) *\n"),
+            std::string::npos)
+      << written;
+  // Read again, it is the same game, and written again the same text.
+  const TGameRecord again = Imported(written);
+  EXPECT_EQ(again.Annotations.CommentText(4), "the king is near");
+  EXPECT_EQ(again.Annotations.FindPly(7)->variations, game.Annotations.FindPly(7)->variations);
+  EXPECT_EQ(ExportPgnGame(again), written);
+  // Undone, the game is written as it was read.
+  while (history.Undo(game)) {
+  }
+  EXPECT_EQ(ExportPgnGame(game), kStudy);
+}
+
+TEST(PgnFidelity, AGameTypedHereIsWrittenWithItsCommentsAndVariations) {
+  TGameRecord game;
+  TEditHistory history(game);
+  for (const char* text : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
+    TStoredMove move;
+    move.Text = text;
+    move.Note = std::string_view(text) == "g1f3" ? 2 : 0;  // "!"
+    ASSERT_TRUE(history.Do(game, TPlayMove{game.Count(), move, {}}));
+  }
+  TStoredMove bishop;
+  bishop.Text = "f1c4";
+  ASSERT_TRUE(history.Do(game, TSetComment{2, "a classic", {}}));
+  ASSERT_TRUE(history.Do(game, TSetComment{0, "opens\nwell", {}}));
+  ASSERT_TRUE(history.Do(game, TPlayVariation{2, bishop, {}}));
+  const std::string written = ExportPgnGame(game);
+  EXPECT_NE(written.find("\n\n{opens\nwell} 1. e4 e5 {a classic} 2. Bc4 (2. Nf3 $1 Nc6) *\n"), std::string::npos)
+      << written;
+  EXPECT_EQ(ExportPgnGame(Imported(written)), written);
 }
 
 TEST(PgnFidelity, VariationMovesAreCheckedAndWrittenInSan) {

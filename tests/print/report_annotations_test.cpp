@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chess/notation.h"
-#include "game/pgn_notes.h"
+#include "game/move_notes.h"
 #include "util/text.h"
 #include "report_fixture.h"
 

@@ -668,18 +668,19 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   EXPECT_TRUE(window->Game().Move(3).Marked);
   EXPECT_FALSE(window->Game().Changed);
   Press({kbAltV});
-  for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 plies played after it."); });
-    Press({"f1c4"});
-    EXPECT_EQ(window->Game().Count(), 4);
-    EXPECT_EQ(window->Game().CurrentPly(), 2);
-    EXPECT_FALSE(window->Game().Changed);
-  }
-  // Okay typed ahead with the move answers nothing: the question drops what was waiting.
-  WhenAsked({kbEsc});
-  Press({"f1c4", kbAltO});
+  WhenAsked({kbEsc}, [this] {
+    EXPECT_EQ(MessageText(),
+              "Playing f1c4 here replaces the 2 plies played after it.\rNew Variation keeps the moves as a variation.");
+  });
+  Press({"f1c4"});
   EXPECT_EQ(window->Game().Count(), 4);
-  WhenAsked({kbAltO});
+  EXPECT_EQ(window->Game().CurrentPly(), 2);
+  EXPECT_FALSE(window->Game().Changed);
+  // Replace typed ahead with the move answers nothing: the question drops what was waiting.
+  WhenAsked({kbEsc});
+  Press({"f1c4", kbAltR});
+  EXPECT_EQ(window->Game().Count(), 4);
+  WhenAsked({kbAltR});
   Press({"f1c4"});
   EXPECT_EQ(window->Game().Count(), 3);
   EXPECT_EQ(window->Game().Move(2).Algebraic.Str(), "Bc4");
@@ -687,7 +688,8 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   window->Game().SetEndState(stBlackResigns);
   Press({kbHome});
   WhenAsked({kbEsc}, [this] {
-    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 plies played after it\rand the result \"BLACK resigns\".");
+    EXPECT_EQ(MessageText(), "Playing d2d4 here replaces the 3 plies played after it\rand the result \"BLACK resigns\".\r"
+                             "New Variation keeps the moves as a variation.");
   });
   Press({"d2d4"});
   EXPECT_EQ(window->Game().Count(), 3);
@@ -709,7 +711,7 @@ TEST_F(ChessWindow, AFullGameSaysSoWhenAMoveFollows) {
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   // One move back, another move replaces the last one.
   Press({kbAltV});
-  WhenAsked({kbAltO});
+  WhenAsked({kbAltR});
   Press({"f3h4"});
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   EXPECT_EQ(game.Move(TGameRecord::kMaxMoves - 1).Coordinate.Str(), "f3h4 ");
@@ -777,7 +779,7 @@ TEST_F(ChessWindow, UndoAndRedoTakeBackEveryChangeInTurnAndShowWhereItWasMade) {
 TEST_F(ChessWindow, AMoveThatRemovedTheLaterMovesIsUndoneInOneStep) {
   Press({"e2e4", "e7e5", "g1f3", "b8c6"});
   Press({kbHome});
-  WhenAsked({kbAltO});
+  WhenAsked({kbAltR});
   Press({"d2d4"});
   ASSERT_EQ(window->Game().Count(), 1);
   EXPECT_EQ(window->History().UndoLabel(), "move d4 replacing 4 plies");

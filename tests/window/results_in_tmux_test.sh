@@ -71,7 +71,7 @@ wait_gone "The game has ended"
 status_row | grep -qF "BLACK is Checkmated" || fail "Rep Drw changed the mate: $(status_row)"
 
 # REV twice from the end of a four-move game and another move: the question with the count;
-# Cancel keeps every move, Okay removes them.
+# Cancel keeps every move, Replace removes them.
 close_unsaved
 keys F4
 wait_for "WHITE to move"
@@ -80,13 +80,13 @@ wait_for "│   4  Ba4       Nf6      │"
 keys M-v M-v
 expect_bottom "[ 6:8 ]"
 type_moves e1g1
-wait_for "Playing e1g1 here removes the 2 plies played"
+wait_for "Playing e1g1 here replaces"
 keys Escape
 wait_gone "Playing e1g1"
 expect_bottom "[ 6:8 ]"
 type_moves b5c6
-wait_for "Playing b5c6 here removes the 2 plies played"
-keys M-o
+wait_for "Playing b5c6 here replaces"
+keys M-r
 wait_gone "Playing b5c6"
 expect_bottom "[ 7:7 ]"
 wait_for "│   4  Bxc6               │"

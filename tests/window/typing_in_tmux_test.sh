@@ -24,19 +24,19 @@ expect_bottom "[ 33:33 ]"
 wait_for "BLACK is Checkmated"
 wait_for "│  17  Rd8+               │"
 
-# Home, then d4 and o in one write: the question about the 33 plies shows, and the o typed
-# ahead does not press its Okay.
-keys Home d 4 o
-wait_for "Playing d4 here removes the 33 plies"
+# Home, then d4 and r in one write: the question about the 33 plies shows, and the r typed
+# ahead does not press its Replace.
+keys Home d 4 r
+wait_for "Playing d4 here replaces the 33 plies"
 keys Escape
 wait_gone "Playing d4 here"
 expect_bottom "[ 0:33 ]"
 keys End
 expect_bottom "[ 33:33 ]"
 wait_for "BLACK is Checkmated"
-# Not even Alt-O, Okay's own key, answers when it was typed ahead.
-keys Home d 4 M-o
-wait_for "Playing d4 here removes the 33 plies"
+# Not even Alt-R, Replace's own key, answers when it was typed ahead.
+keys Home d 4 M-r
+wait_for "Playing d4 here replaces the 33 plies"
 keys Escape
 wait_gone "Playing d4 here"
 keys End

@@ -41,14 +41,15 @@ keys Enter
 wait_gone "Okay to Save?"
 expect_bottom "╚═══[ 33:33 ]═"
 
-# Home and d4: the question starts on Cancel; Shift-Tab goes to Okay, and Enter removes the game.
+# Home and d4: the question starts on New Variation; Shift-Tab goes to Replace, and Enter removes
+# the game.
 keys Home
 expect_bottom "[ 0:33 ]"
 type_move d4
-wait_for "Playing d4 here removes"
+wait_for "Playing d4 here replaces"
 keys BTab
 keys Enter
-wait_gone "Playing d4 here removes"
+wait_gone "Playing d4 here replaces"
 expect_bottom "╚═☼═[ 1:1 ]═"
 expect_status "BLACK to move"
 

@@ -1,4 +1,4 @@
-#include "pgn/san.h"
+#include "chess/san.h"
 
 #include <cstdlib>
 #include <optional>
@@ -135,4 +135,8 @@ TSanMatch MatchMove(const TPosition& pos, std::string_view text, TMove& move) {
   }
   if (found == 0) return TSanMatch::NoMove;
   return found == 1 ? TSanMatch::Found : TSanMatch::Ambiguous;
+}
+
+TMove MoveOfText(std::string_view text) {
+  return TMove{SquareOf(text.substr(0, 2)), SquareOf(text.substr(2, 2)), text.size() > 4 ? text[4] : ' '};
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chess/fen.h"
-#include "pgn/san.h"
+#include "chess/san.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 // capture, "=Q" for a promotion, "O-O" and "O-O-O" for castling, "+" for check, "#" for mate.
 std::string SanText(const TPosition& pos, const TMove& move);
 
+// The move of a coordinate text ("e2e4", "e7e8Q"), as a game record holds it.
+TMove MoveOfText(std::string_view text);
+
 enum class TSanMatch {
   Found,       // exactly one legal move fits
   NoMove,      // the text is readable but no legal move fits
