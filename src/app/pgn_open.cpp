@@ -7,6 +7,7 @@
 #include "app/read_repairs.h"
 #include "framework/message_box.h"
 #include "printers/record_access.h"
+#include "pgn/pgn_bytes.h"
 #include "pgn/pgn_import.h"
 #include "printers/dialogs/pick_dialog.h"
 #include "printers/pick_collection.h"
@@ -58,11 +59,17 @@ std::string PgnPickLine(const TPgnListEntry& entry) {
 }
 
 void OpenPgnFile(const std::string& name) {
-  std::string text;
-  if (const std::int16_t error = ReadWholeFile(name, text); error != 0) {
+  std::string bytes;
+  if (const std::int16_t error = ReadWholeFile(name, bytes); error != 0) {
     MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), false, "PGN file"), mfError | mfOKButton);
     return;
   }
+  const TPgnText decoded = DecodePgnBytes(bytes);
+  if (!decoded.Ok()) {
+    MessageBox("PGN File : " + name + "\rThe file is not a text file.", mfError | mfOKButton);
+    return;
+  }
+  const std::string& text = decoded.text;
   const std::vector<TPgnListEntry> entries = ListPgnGames(text);
   if (entries.empty()) {
     MessageBox("PGN File : " + name + "\rThe file holds no game.", mfError | mfOKButton);

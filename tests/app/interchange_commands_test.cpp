@@ -116,9 +116,12 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   EXPECT_EQ(Front().title, dir / "one.pgn game 1");
   EXPECT_EQ(Front().Game().Count(), 1);
 
+  static constexpr char kBinary[] = "\x7F" "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *\n";
   const std::pair<std::string, std::string> refused[] = {
       {"[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n", "Game 1 of bad.pgn cannot be opened:\rillegal move 2. Ke3"},
       {"% nothing but a comment\n", "PGN File : " + dir / "bad.pgn" + "\rThe file holds no game."},
+      {std::string(kBinary, sizeof kBinary - 1),
+       "PGN File : " + dir / "bad.pgn" + "\rThe file is not a text file."},
   };
   for (const auto& [text, message] : refused) {
     WriteText(dir / "bad.pgn", text);
@@ -128,6 +131,16 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 1);
   }
+
+  // A UTF-16 file (with its byte order mark) opens as the same text in UTF-8 would.
+  std::string wide = "\xFF\xFE";
+  for (const char c : std::string("[White \"B\"]\n\n1. d4 d5 *\n")) wide += std::string{c, '\0'};
+  WriteText(dir / "wide.pgn", wide);
+  WhenAsked(dir / "wide.pgn\r");
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Front().title, dir / "wide.pgn game 1");
+  EXPECT_EQ(Front().Game().Count(), 2);
 }
 
 TEST_F(Interchange, ExportAsPgnWritesANewFileAndAppendsOrReplacesAnExistingOne) {
