@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
-namespace {
+#include "pgn/pgn_characters.h"
 
-// The reader's longest tag name; a longer one makes the tag pair unreadable.
-constexpr std::size_t kMaxTagName = 64;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool EndsWord(char c) { return IsBlank(c) || std::string_view("{}()[];$*\"").find(c) != std::string_view::npos; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsResult(std::string_view word) { return word == "1-0" || word == "0-1" || word == "1/2-1/2"; }
-bool IsTagSpace(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
+using pgn_chars::EndsWord;
+using pgn_chars::IsBlank;
+using pgn_chars::IsDigit;
+using pgn_chars::IsResult;
+using pgn_chars::IsTagNameChar;
+using pgn_chars::IsTagSpace;
+using pgn_chars::kMaxTagName;
 
 TPgnStreamStatus TPgnGameStream::Next(TPgnGameText& game) {
   while (true) {
@@ -130,7 +126,7 @@ std::size_t TPgnGameStream::FindGameEnd() {
       case TState::TagName:
         if (IsTagSpace(c) && nameSize_ == 0) {
           advance();
-        } else if (IsNameChar(c) && nameSize_ < kMaxTagName) {
+        } else if (IsTagNameChar(c) && nameSize_ < kMaxTagName) {
           ++nameSize_;
           advance();
         } else {
