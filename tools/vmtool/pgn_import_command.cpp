@@ -26,9 +26,9 @@
 
 namespace {
 
-// Game files written, synced and renamed together: enough that the syncs cost little, few enough
-// that the batch holds little memory and few open files.
-constexpr std::size_t kBatchFiles = 1024;
+// Game files written, synced and renamed together: enough that the syncs and the renames into the
+// folder cost little, few enough that the two batches under way hold little memory.
+constexpr std::size_t kBatchFiles = 4096;
 
 struct TImportTotals {
   int imported = 0;
