@@ -10,5 +10,5 @@
 inline constexpr int kChessAppPaletteSize = 128;
 using TChessAppPalette = std::array<std::uint8_t, kChessAppPaletteSize>;
 
-// The stored palette for a display's colour mode (entries 81 to 91 still 07 in every variant).
+// The stored palette for a display's colour mode (entries 81 to 92 still 07 in every variant).
 TChessAppPalette ChessAppPalette(platform::TColorMode mode);

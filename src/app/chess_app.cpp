@@ -8,6 +8,7 @@
 #include "app/help_commands.h"
 #include "app/help_contexts.h"
 #include "app/interchange_commands.h"
+#include "app/pgn_save.h"
 #include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
@@ -18,19 +19,22 @@
 #include "framework/menu_view.h"
 #include "printers/printer_commands.h"
 #include "window/game_dialogs.h"
+#include "window/undo_items.h"
 #include "window/window_commands.h"
 
 namespace {
 
 constexpr int kGadgetWidth = 9;
 
-// Application palette entries 81 to 91: banner, choice boxes and the Chess Window button shadow.
-constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10};
+// Application palette entries 81 to 92: banner, choice boxes, the Chess Window button shadow, and
+// the focused button of a guarded question (bright on black: not inverse in monochrome either).
+constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10, 0x0F};
 
 }  // namespace
 
 TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
   InitViews();
+  InstallPgnSaving();
 
   const TRect screen = GetExtent();
   clock_ = Insert(std::make_unique<TClockGadget>(
@@ -44,6 +48,7 @@ TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
   }
 
   deskTop->Insert(std::make_unique<TStartupBanner>(deskTop->size.x));
+  ShowEditHistory(nullptr);  // no game yet: nothing to undo
   Idle();
 }
 
@@ -89,6 +94,9 @@ void TChessApp::BuildMenus() {
   AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
   AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
   AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
+  AddMenuLine();
+  AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
+  AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
   CloseSubMenu("~G~ame", hcGameMenu);
 
   AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, hcSaveFilm);
@@ -140,6 +148,9 @@ void TChessApp::BuildStatusDefs() {
   AddStatusKey("", kbF4, cmNew);
   AddStatusKey("", kbF10, cmMenu);
   AddStatusKey("", kbIns, cmCycleDisplay);
+  AddStatusKey("", kbCtrlZ, cmUndoEdit);
+  AddStatusKey("", kbAltBack, cmUndoEdit);
+  AddStatusKey("", kbCtrlY, cmRedoEdit);
   CloseStatusDef(hcChessWindow, hcChessWindow);
 
   AddStatusKey("~F1~ Help", kbF1, cmHelp);

@@ -37,7 +37,7 @@ void NewGame() {
 void OpenGame() {
   if (!RoomForAWindow()) return;
   const std::string name = AskFileName("*.VM5", "Select a Game File", "", fdOKButton | fdHelpButton, hcSelectGameFile);
-  if (name.empty()) return;
+  if (name.empty() || RefuseNoRegularFile(name)) return;
   if (!FileExists(name)) {
     ChoiceBox("ERROR", "File " + name + " not found...", cmOK, cmCancel, 0, " ~O~kay ", "~C~ancel");
     return;
@@ -52,9 +52,9 @@ void OpenGame() {
     ShowGameFileError(name, result, TGameFileAction::Load);
     return;
   }
-  const bool readInPart = window->LoadResult().outcome == TFileOutcome::Incomplete;
+  const TFileResult loaded = window->LoadResult();
   TFormWindow::Show(std::move(window));
   // A cut or damaged file opens with the moves before the damage, and says so: saving it over
   // the file would drop the rest.
-  if (readInPart) ShowGameFileError(name, {TFileOutcome::Incomplete, 0}, TGameFileAction::Load);
+  if (loaded.outcome == TFileOutcome::Incomplete) ShowGameFileError(name, loaded, TGameFileAction::Load);
 }

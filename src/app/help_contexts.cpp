@@ -50,6 +50,8 @@ constexpr THelpContext kHelpContexts[] = {
     {hcEditPrinter, "EditPrinter", "Change the codes of printers in the list"},
     {hcDeletePrinters, "DeletePrinters", "Remove printers from the list"},
     {hcUndeletePrinters, "UndeletePrinters", "Bring back printers removed from the list"},
+    {hcUndo, "Undo", "Take back the last change to the game in the Chess Window"},
+    {hcRedo, "Redo", "Make the change undone last in the Chess Window again"},
     {hcExportPgnFile, "ExportPgnFile", "Enter the PGN file name to write the game to"},
     {hcCopyFen, "CopyFen", "Puts the displayed position on the clipboard as FEN"},
     {hcCopyPgn, "CopyPgn", "Puts the game in the current Chess Window on the clipboard as PGN"},

@@ -5,19 +5,22 @@
 
 #include "app/game_commands.h"
 #include "app/help_contexts.h"
-#include "app/hint_status_line.h"
+#include "app/pgn_save.h"
 #include "app/read_repairs.h"
 #include "chess/fen.h"
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "forms/input_box.h"
+#include "pgn/halfmove_clock.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
+#include "framework/status_line.h"
 #include "printers/record_access.h"
 #include "util/replacing_file.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_export.h"
+#include "pgn/pgn_write_back.h"
 #include "util/files.h"
 #include "util/text.h"
 #include "window/chess_window.h"
@@ -25,22 +28,6 @@
 #include "window/game_file_errors.h"
 
 namespace {
-
-enum class TExportChoice { Append, Replace, Cancel };
-
-TExportChoice AskAppendOrReplace(const std::string& name) {
-  const std::uint16_t answer = ChoiceBox("WARNING", "PGN File : " + name + "\rThe file exists already...", cmCancel,
-                                         cmNo, cmYes, "~C~ancel", "~R~eplace ", " ~A~ppend ");
-  if (answer == cmYes) return TExportChoice::Append;
-  if (answer == cmNo) return TExportChoice::Replace;
-  return TExportChoice::Cancel;
-}
-
-// The file's text with a blank line after its last game, so that the next game starts clear.
-std::string WithBlankLineAtEnd(std::string text) {
-  if (text.empty() || text.ends_with("\n\n")) return text;
-  return text + (text.ends_with('\n') ? "\n" : "\n\n");
-}
 
 void CopyToClipboard(const std::string& utf8, std::string_view what) {
   if (TProgram::application == nullptr) return;
@@ -55,32 +42,39 @@ void ExportPgn() {
   TChessWindow* window = FrontChessWindow();
   if (window == nullptr) return;
   const std::string name = AskFileName("*.PGN", "Export as PGN", "", fdOKButton | fdHelpButton, hcExportPgnFile);
-  if (name.empty()) return;
+  if (name.empty() || RefuseNoRegularFile(name)) return;
   std::string text;
+  bool append = false;
   if (FileExists(name)) {
     switch (AskAppendOrReplace(name)) {
-      case TExportChoice::Append:
+      case TPgnFileChoice::Append:
         if (const std::int16_t error = ReadWholeFile(name, text); error != 0) {
           MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), true, "PGN file"), mfError | mfOKButton);
           return;
         }
-        text = WithBlankLineAtEnd(std::move(text));
+        if (RefuseUtf16PgnFile(name, text)) return;
+        append = true;
         break;
-      case TExportChoice::Replace: break;
-      case TExportChoice::Cancel: return;
+      case TPgnFileChoice::Replace: break;
+      case TPgnFileChoice::Cancel: return;
     }
   }
-  text += ExportPgnGame(window->Game());
+  // The game goes into the file in the file's own encoding.
+  int lost = 0;
+  const std::string game =
+      Utf8InEncoding(ExportPgnGame(window->Game()), append ? PgnTextEncoding(text) : TTextEncoding::Utf8, lost);
+  text = append ? WithGameAppended(text, game) : game;
   if (const std::int16_t error = WriteWholeFile(name, text); error != 0) {
     MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), true, "PGN file"), mfError | mfOKButton);
     return;
   }
+  ShowEncodingLoss(name, lost);
   ShowStatusNotice("Game exported to " + ShortenedPath(name, 50));
 }
 
 void NewGameFromFen() {
   if (!RoomForAWindow()) return;
-  const std::string fen = Trim(InputBox("", "New Game from FEN"));
+  const std::string fen = Trim(InputBox("", "New Game from FEN", "~F~EN of the position (type or paste it):"));
   if (fen.empty()) return;
   const TFenResult read = ParseFen(fen);
   std::string problem = read.error;
@@ -95,7 +89,7 @@ void NewGameFromFen() {
 }
 
 void CopyPgn() {
-  if (const TChessWindow* window = FrontChessWindow()) CopyToClipboard(PgnTextToUtf8(ExportPgnGame(window->Game())), "PGN");
+  if (const TChessWindow* window = FrontChessWindow()) CopyToClipboard(ExportPgnGame(window->Game()), "PGN");
 }
 
 void CopyFen() {
@@ -103,8 +97,8 @@ void CopyFen() {
   if (window == nullptr) return;
   const TGameRecord& game = window->Game();
   const int blackFirst = game.StartPos().State() == stBlackToMove ? 1 : 0;
-  const int fullmove = 1 + (game.CurrentPly() + blackFirst) / 2;
-  CopyToClipboard(PositionToFen(game.Current(), 0, fullmove), "FEN");
+  const int fullmove = game.Annotations.FirstMoveNumber + (game.CurrentPly() + blackFirst) / 2;
+  CopyToClipboard(PositionToFen(game.Current(), HalfmoveClockAt(game, game.CurrentPly()), fullmove), "FEN");
 }
 
 bool HandleInterchangeCommand(std::uint16_t command) {

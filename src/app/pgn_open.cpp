@@ -1,16 +1,18 @@
 #include "app/pgn_open.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "app/read_repairs.h"
+#include "framework/desktop.h"
 #include "framework/message_box.h"
-#include "printers/record_access.h"
+#include "framework/program.h"
 #include "pgn/pgn_bytes.h"
+#include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
 #include "printers/dialogs/pick_dialog.h"
 #include "printers/pick_collection.h"
+#include "printers/record_access.h"
 #include "util/files.h"
 #include "util/text.h"
 #include "window/chess_window.h"
@@ -18,44 +20,104 @@
 
 namespace {
 
-// The most games a list holds: an entry's value is a 16-bit game number.
-constexpr int kMaxListedGames = std::numeric_limits<std::int16_t>::max();
-
-// Column widths of a list line.
-constexpr std::size_t kNumberWidth = 5;
-constexpr std::size_t kPlayersWidth = 34;
-constexpr std::size_t kEventWidth = 18;
 constexpr std::size_t kYearWidth = 4;
+constexpr std::size_t kResultWidth = 7;  // 1/2-1/2
+// The list's lines leave room for the dialog's frame, scroll bar and marks.
+constexpr int kListChrome = 6;
+// A line's width when there is no desktop to measure.
+constexpr std::size_t kDefaultWidth = 74;
 
 // Typing a player's name jumps to the games White played; equal names stay in file order.
 std::string PickKey(const TPgnListEntry& entry) {
-  return PrinterKey(entry.white) + '\x01' + ZeroPad(IntText(entry.number), kNumberWidth);
+  return PrinterKey(entry.white) + '\x01' + ZeroPad(IntText(entry.number), 10);
 }
 
-void OpenListedGame(const std::string& name, const std::string& text, int number) {
-  const std::optional<TPgnGame> pgn = PgnGameNumber(text, number);
-  if (!pgn) return;
+std::string Players(const TPgnListEntry& entry) { return entry.white + " - " + entry.black; }
+
+std::string EventBeforeColon(const TPgnListEntry& entry) { return entry.event.substr(0, entry.event.find(':')); }
+
+bool IsStudy(const std::vector<TPgnListEntry>& entries) {
+  return !entries.empty() && std::all_of(entries.begin(), entries.end(), [&entries](const TPgnListEntry& e) {
+    return !e.chapter.empty() && EventBeforeColon(e) == EventBeforeColon(entries.front());
+  });
+}
+
+// What the game lost on its way into the window, one line each.
+std::vector<std::string> Losses(const TPgnGame& pgn, const TPgnImport& imported, const TGameRecord& game) {
+  std::vector<std::string> lines = imported.repairs;
+  for (const std::string& problem : pgn.problems) lines.push_back("skipped " + PgnTextToCp437(problem));
+  if (pgn.moreProblems > 0) lines.push_back("skipped " + IntText(pgn.moreProblems) + " more such texts");
+  if (!imported.partial.empty()) {
+    const auto unread = static_cast<std::int32_t>(game.Annotations.Unread.size());
+    lines.push_back("read up to the " + imported.partial + ": the rest (" + Plural(unread, "move") +
+                    ") is kept with the game but not shown");
+  }
+  if (imported.uncheckedVariationMoves > 0) {
+    lines.push_back(Plural(imported.uncheckedVariationMoves, "variation move") + " kept as written: not legal where they stand");
+  }
+  return lines;
+}
+
+// The encoding the game's text is written back in: UTF-8 files keep their byte order mark.
+TTextEncoding SourceEncoding(const TPgnText& file) {
+  return file.encoding == TPgnEncoding::Utf8Bom ? TTextEncoding::Utf8WithBom : PgnTextEncoding(file.text);
+}
+
+void OpenListedGame(const std::string& name, const TPgnText& file, const TPgnListEntry& entry) {
+  const std::string_view text = file.text;
+  const TPgnGame pgn = ListedGame(text, entry);
   auto game = std::make_unique<TGameRecord>("", StartPosition());
-  const TPgnImport imported = ImportPgnGame(*pgn, *game);
-  const std::string label = "Game " + IntText(number) + " of " + std::string(BaseName(name));
+  const TPgnImport imported = ImportPgnGame(pgn, *game);
+  const std::string label = "Game " + IntText(entry.number) + " of " + std::string(BaseName(name));
   if (!imported.Ok()) {
     MessageBox(label + " cannot be opened:\r" + imported.error, mfError | mfOKButton);
     return;
   }
-  TFormWindow::Show(std::make_unique<TChessWindow>(std::move(game), name + " game " + IntText(number)));
-  std::vector<std::string> repairs = imported.repairs;
-  repairs.insert(repairs.end(), imported.droppedTags.begin(), imported.droppedTags.end());
-  ShowReadRepairs(label + " was read with these changes:", repairs);
+  // The game's file is the PGN file: saving writes it back there.
+  game->FileName = name;
+  // Its place counts the file's bytes, the byte order mark that the text was read without too.
+  game->Annotations.Source = {name, entry.number, entry.offset + file.markSize, entry.length, SourceEncoding(file),
+                              std::string(text.substr(entry.offset, entry.length))};
+  const std::vector<std::string> losses = Losses(pgn, imported, *game);
+  TFormWindow::Show(std::make_unique<TChessWindow>(std::move(game), name + " game " + IntText(entry.number)));
+  ShowReadRepairs(label + " was read with these changes:", losses);
+}
+
+std::size_t ListWidth() {
+  if (TProgram::deskTop == nullptr) return kDefaultWidth;
+  return static_cast<std::size_t>(std::max(TProgram::deskTop->size.x - kListChrome, 30));
 }
 
 }  // namespace
 
 bool IsPgnFileName(std::string_view name) { return MatchesWildcard(name, "*.PGN"); }
 
-std::string PgnPickLine(const TPgnListEntry& entry) {
-  return Justify(">" + IntText(entry.number), kNumberWidth) + " " +
-         FitText(entry.white + " - " + entry.black, kPlayersWidth) + " " + FitText(entry.event, kEventWidth) + " " +
-         FitText(entry.year, kYearWidth) + " " + entry.result;
+TPickColumns PickColumns(const std::vector<TPgnListEntry>& entries, std::size_t width) {
+  TPickColumns columns;
+  columns.chapters = IsStudy(entries);
+  columns.number = IntText(static_cast<std::int32_t>(entries.size())).size();
+  std::size_t players = 0;
+  std::size_t event = 0;
+  for (const TPgnListEntry& entry : entries) {
+    players = std::max(players, Players(entry).size());
+    event = std::max(event, (columns.chapters ? entry.chapter : entry.event).size());
+  }
+  const std::size_t fixed = columns.number + 1 + 1 + 1 + kYearWidth + 1 + kResultWidth;
+  const std::size_t room = width > fixed + 10 ? width - fixed : 10;
+  if (players + event <= room) {
+    columns.players = players;
+    columns.event = event;
+  } else {
+    columns.players = std::min(players, std::max(room / 2, room > event ? room - event : 0));
+    columns.event = room - columns.players;
+  }
+  return columns;
+}
+
+std::string PgnPickLine(const TPgnListEntry& entry, const TPickColumns& columns) {
+  const std::string& event = columns.chapters ? entry.chapter : entry.event;
+  return Justify(">" + IntText(entry.number), columns.number) + " " + FitText(Players(entry), columns.players) + " " +
+         FitText(event, columns.event) + " " + FitText(entry.year, kYearWidth) + " " + entry.result;
 }
 
 void OpenPgnFile(const std::string& name) {
@@ -76,22 +138,21 @@ void OpenPgnFile(const std::string& name) {
     return;
   }
   if (entries.size() == 1) {
-    OpenListedGame(name, text, 1);
+    OpenListedGame(name, decoded, entries.front());
     return;
   }
-  const int listed = std::min(static_cast<int>(entries.size()), kMaxListedGames);
   // Sorted first, so that each entry goes in at the end of the list: a large file lists at once.
-  std::vector<std::pair<std::string, const TPgnListEntry*>> keyed;
-  keyed.reserve(static_cast<std::size_t>(listed));
-  for (int i = 0; i < listed; ++i) keyed.emplace_back(PickKey(entries[static_cast<std::size_t>(i)]), &entries[static_cast<std::size_t>(i)]);
+  std::vector<std::pair<std::string, std::size_t>> keyed;
+  keyed.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) keyed.emplace_back(PickKey(entries[i]), i);
   std::sort(keyed.begin(), keyed.end());
-  TPickCollection list(listed);
+  const TPickColumns columns = PickColumns(entries, ListWidth());
+  TPickCollection list(static_cast<int>(entries.size()));
   list.MarkingAllowed = false;
-  for (auto& [key, entry] : keyed) list.Insert(PgnPickLine(*entry), std::move(key), static_cast<std::int16_t>(entry->number));
-  if (listed < static_cast<int>(entries.size())) {
-    MessageBox("PGN File : " + name + "\rOnly its first " + IntText(listed) + " games are listed.",
-               mfInformation | mfOKButton);
+  for (auto& [key, index] : keyed) {
+    const TPgnListEntry& entry = entries[index];
+    list.Insert(PgnPickLine(entry, columns), std::move(key), static_cast<std::int32_t>(index), entry.tags);
   }
-  const std::int16_t chosen = PickFromList("Select a Game : " + std::string(BaseName(name)), list);
-  if (chosen > 0) OpenListedGame(name, text, chosen);
+  const std::int32_t chosen = PickFromList("Select a Game : " + std::string(BaseName(name)), list);
+  if (chosen >= 0) OpenListedGame(name, decoded, entries[static_cast<std::size_t>(chosen)]);
 }

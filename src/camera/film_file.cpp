@@ -55,14 +55,17 @@ TFileResult WriteFilm(const TFilm& film, TRecordSink& sink, TProgressSink& progr
   return {};
 }
 
-TFileResult SaveFilm(TFilm& film, TProgressSink& progress) {
+TFileResult SaveFilm(TFilm& film, TProgressSink& progress, const TSaveOptions& options) {
   if (film.FileName.empty()) return TFileResult::Fail(ioFileNotAssigned);
-  TSafeFileWriter file(film.FileName);
+  TSafeFileWriter file(film.FileName, options.backup);
+  if (!options.overwriteChange) file.ExpectFile(film.FileIdentity);
   if (!file.IsOpen()) return TFileResult::Fail(file.Error());
-  const TFileResult result = WriteFilm(film, file, progress);
+  TFileResult result = WriteFilm(film, file, progress);
   if (!result.Ok()) return result;
   if (const std::int16_t error = file.Commit(); error != 0) return TFileResult::Fail(error);
   film.Changed = false;
+  film.FileIdentity = file.Written();
+  result.folderSyncError = file.FolderSyncError();
   return result;
 }
 
@@ -77,7 +80,7 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
   progress.SetLine(1, "Reading Format Information...");
   std::array<std::uint8_t, 2> format{};
   if (source.Read(format.data(), format.size()) < format.size()) {
-    return source.Error() != 0 ? TFileResult::Fail(source.Error()) : TFileResult{TFileOutcome::Incomplete, 0};
+    return source.Error() != 0 ? TFileResult::Fail(source.Error()) : TFileResult::StoppedAt(0, 0);
   }
   film.SetFilmFormat(ReadLe16(format.data()));
   if (progress.Cancelled()) return {TFileOutcome::Cancelled, 0};
@@ -86,8 +89,11 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
   progress.SetLine(2, "Reading Photo Frames...");
   bool cut = false;
   int damaged = 0;
+  int read = 0;
+  std::uint64_t recordStart = source.Position();
   for (int n = 1; n <= kFilmFrames && !source.AtEnd(); ++n) {
     std::array<std::uint8_t, TPhotoFrame::kSize> record{};
+    recordStart = source.Position();
     const std::size_t got = source.Read(record.data(), record.size());
     if (source.Error() != 0) return TFileResult::Fail(source.Error());
     if (got < record.size()) {
@@ -103,12 +109,18 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
       ++damaged;
     }
     film.FrameRef(n) = frame;
+    ++read;
+    recordStart = source.Position();
     if (frame.Position != EmptyBoard()) film.snapshots_.set(static_cast<std::size_t>(n));
     progress.SetPercent(Percent(source.Position(), source.Size()));
   }
   if (!source.AtEnd()) cut = true;
   TFileResult result{};
-  if (cut || damaged > 0) result = {TFileOutcome::Incomplete, 0, damaged};
+  if (cut) result = TFileResult::StoppedAt(recordStart, read);
+  if (cut || damaged > 0) {
+    result.outcome = TFileOutcome::Incomplete;
+    result.unreadRecords = damaged;
+  }
   if (result.Ok()) progress.SetLine(2, "Reading Photo Frames...Done.");
   film.Changed = false;
   film.SelectFrame(1);
@@ -118,7 +130,9 @@ TFileResult ReadFilm(TFilm& film, TRecordSource& source, TProgressSink& progress
 TFileResult LoadFilm(TFilm& film, TProgressSink& progress) {
   TFileSource file(film.FileName);
   if (!file.IsOpen()) return TFileResult::Fail(file.Error());
-  return ReadFilm(film, file, progress);
+  const TFileResult result = ReadFilm(film, file, progress);
+  film.FileIdentity = file.Identity();
+  return result;
 }
 
 TFileResult LoadFilm(TFilm& film) {

@@ -25,6 +25,8 @@ constexpr TLetter kPieceMove[] = {{"NBRQK"}, {kFiles, true}, {kRanks, true}, {"x
 constexpr TLetter kPawnMove[] = {{kFiles, true}, {"x", true}, {kFiles}, {kRanks}, {"=", true}, {"QRBN", true}};
 constexpr TLetter kShortCastling[] = {{"O0"}, {"-"}, {"O0"}};
 constexpr TLetter kLongCastling[] = {{"O0"}, {"-"}, {"O0"}, {"-"}, {"O0"}};
+constexpr std::string_view kAnnotationSigns = "!?";
+constexpr std::string_view kSignChars = "+#!?";
 // Check or mate, then up to two of "!" and "?".
 constexpr TLetter kSigns[] = {{"+#", true}, {"!?", true}, {"!?", true}};
 
@@ -42,15 +44,35 @@ TMoveTextShape Match(std::span<const TLetter> letters, std::string_view text) {
   return best;
 }
 
-// Check, mate and annotation signs after a move, or nothing.
-bool IsSigns(std::string_view text) { return Match(kSigns, text) == TMoveTextShape::Whole; }
+// How the text reads with its letters in the case SAN spells them: a first n, r, q or k (and b,
+// when `bishop`) as a piece, o as castling, a promotion piece after the rank or "=" in capitals.
+std::string SanSpelling(std::string_view text, bool bishop) {
+  std::string spelled(text);
+  if (spelled.empty()) return spelled;
+  const char first = spelled.front();
+  if (first == 'o' || first == 'O') {
+    std::replace(spelled.begin(), spelled.end(), 'o', 'O');
+    return spelled;
+  }
+  if (std::string_view("nrqk").find(first) != std::string_view::npos || (bishop && first == 'b'))
+    spelled.front() = UpCaseChar(first);
+  if (kFiles.find(spelled.front()) == std::string_view::npos) return spelled;
+  // A pawn move: its promotion piece.
+  for (std::size_t i = 1; i < spelled.size(); ++i) {
+    const char before = spelled[i - 1];
+    const bool afterRank = (before >= '1' && before <= '8') || before == '=';
+    if (afterRank && std::string_view("qrbn").find(spelled[i]) != std::string_view::npos)
+      spelled[i] = UpCaseChar(spelled[i]);
+  }
+  return spelled;
+}
 
 // The shape of a SAN text: within its move part, or the whole move part followed by signs.
 TMoveTextShape SanMatch(std::span<const TLetter> move, std::string_view text) {
   TMoveTextShape best = Match(move, text);
   for (std::size_t signs = 1; signs <= text.size() && best != TMoveTextShape::Whole; ++signs) {
     const std::size_t split = text.size() - signs;
-    if (Match(move, text.substr(0, split)) == TMoveTextShape::Whole && IsSigns(text.substr(split)))
+    if (Match(move, text.substr(0, split)) == TMoveTextShape::Whole && IsMoveSigns(text.substr(split)))
       best = TMoveTextShape::Whole;
   }
   return best;
@@ -93,12 +115,15 @@ std::vector<std::string> SanForms(const TPosition& pos, const TMove& move) {
 
 TMoveTextShape CoordinateShape(std::string_view text) { return Match(kCoordinate, text); }
 
-TMoveTextShape SanShape(std::string_view text) {
+namespace {
+
+TMoveTextShape SpelledSanShape(std::string_view text) {
   return std::max({SanMatch(kPieceMove, text), SanMatch(kPawnMove, text), SanMatch(kShortCastling, text),
                    SanMatch(kLongCastling, text)});
 }
 
-TTypedMoveReading ReadTypedMove(const TPosition& pos, std::string_view text) {
+// The reading of a text whose letters are spelled as SAN spells them.
+TTypedMoveReading ReadSpelledMove(const TPosition& pos, std::string_view text) {
   TTypedMoveReading reading;
   if (text.empty()) return reading;
   // A coordinate text names the from- and to-square; the promotion piece is not part of it.
@@ -116,11 +141,38 @@ TTypedMoveReading ReadTypedMove(const TPosition& pos, std::string_view text) {
       reachable = squares.starts_with(lowered);
     }
     for (const std::string& form : SanForms(pos, move)) {
-      named = named || (text.starts_with(form) && IsSigns(text.substr(form.size())));
+      named = named || (text.starts_with(form) && IsMoveSigns(text.substr(form.size())));
       reachable = reachable || form.starts_with(text);
     }
-    if (named && reading.named++ == 0) reading.move = move;
+    if (named) reading.named.push_back(move);
     if (named || reachable) ++reading.reachable;
   }
   return reading;
+}
+
+}  // namespace
+
+TMoveTextShape SanShape(std::string_view text) {
+  return std::max(SpelledSanShape(SanSpelling(text, false)), SpelledSanShape(SanSpelling(text, true)));
+}
+
+TTypedMoveReading ReadTypedMove(const TPosition& pos, std::string_view text) {
+  TTypedMoveReading reading = ReadSpelledMove(pos, SanSpelling(text, false));
+  // A first b that no b-pawn move fits is a bishop.
+  if (text.starts_with('b') && reading.reachable == 0) reading = ReadSpelledMove(pos, SanSpelling(text, true));
+  return reading;
+}
+
+bool IsMoveSigns(std::string_view signs) { return Match(kSigns, signs) == TMoveTextShape::Whole; }
+
+std::string TypedSigns(std::string_view text) {
+  const std::size_t start = text.find_last_not_of(kSignChars) + 1;
+  const std::string_view signs = text.substr(start);
+  return IsMoveSigns(signs) ? std::string(signs) : std::string();
+}
+
+std::string TypedAnnotation(std::string_view text) {
+  std::string signs = TypedSigns(text);
+  std::erase_if(signs, [](char c) { return kAnnotationSigns.find(c) == std::string_view::npos; });
+  return signs;
 }

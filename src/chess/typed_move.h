@@ -1,9 +1,15 @@
 // A move being typed, read as it grows: coordinates (e2e4) or standard algebraic notation (Nf3,
 // exd5, O-O, e8=Q, with or without "x", "+", "#", "!" and "?"), so that a typed move can be played
 // as soon as it names one legal move and nothing longer could name another.
+//
+// Piece letters may be typed in either case: n, r, q and k can only be pieces; b is the b-file when
+// a b-pawn move fits the text, otherwise a bishop (bxc3 is the pawn when it can take there, bc4 the
+// bishop when no b-pawn can reach c4). Castling takes o as well as O and 0, a promotion q, r, b, n.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "chess/moves.h"
 #include "chess/position.h"
@@ -14,19 +20,27 @@ enum class TMoveTextShape { None, Start, Whole };
 
 // The shape of `text` as a coordinate move (file, rank, file, rank; file letters in either case).
 TMoveTextShape CoordinateShape(std::string_view text);
-// The shape of `text` in standard algebraic notation; piece letters are upper case (NBRQK), files
-// lower case, castling O-O or 0-0.
+// The shape of `text` in standard algebraic notation; files lower case, piece letters in either
+// case (b read both ways), castling O-O, o-o or 0-0.
 TMoveTextShape SanShape(std::string_view text);
 
 struct TTypedMoveReading {
-  int named = 0;      // legal moves the text names as it stands
-  TMove move{};       // the first of them
-  int reachable = 0;  // legal moves the text or any longer text could name (named ones included)
+  std::vector<TMove> named;  // legal moves the text names as it stands, in generation order
+  int reachable = 0;         // legal moves the text or any longer text could name (named ones included)
 
   // The text names one move, and no longer text could name another.
-  bool Settled() const { return named == 1 && reachable == 1; }
+  bool Settled() const { return named.size() == 1 && reachable == 1; }
 };
 
 // Which legal moves of `pos` the typed `text` names, in coordinates (the from- and to-square; the
 // promotion piece is asked for apart) or in SAN.
 TTypedMoveReading ReadTypedMove(const TPosition& pos, std::string_view text);
+
+// Check, mate and annotation signs as they may follow a move: "+", "#", then up to two of "!" and
+// "?" ("+!?", "??"); the empty text too.
+bool IsMoveSigns(std::string_view signs);
+// The signs a typed move text ends with ("+", "#!!", "?!"), or "" when it ends with none.
+std::string TypedSigns(std::string_view text);
+// The annotation among the signs a typed move text ends with ("!", "?", "!!", "??", "!?" or "?!"),
+// or "" when it ends with none.
+std::string TypedAnnotation(std::string_view text);

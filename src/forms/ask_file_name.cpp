@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/desktop.h"
 #include "framework/file_dialog.h"
 #include "framework/file_names.h"
 #include "framework/program.h"
@@ -10,7 +11,8 @@
 namespace {
 
 constexpr std::uint8_t kFileNameHistory = 0;
-// The dialog's data: the name line's text going in, the chosen file's full path coming out.
+// The dialog's data: the name line's text going in. The chosen file's full path comes from the
+// dialog itself, since it may be longer than its data holds.
 using TFileNameData = TPString<kMaxFileNameLength>;
 
 }  // namespace
@@ -18,9 +20,13 @@ using TFileNameData = TPString<kMaxFileNameLength>;
 std::string AskFileName(std::string_view wildcard, std::string_view title, std::string_view defaultName,
                         std::uint16_t options, std::uint16_t helpContext) {
   if (TProgram::application == nullptr) return std::string(defaultName);
+  TProgram& program = *TProgram::application;
   TFileNameData data(wildcard);
-  auto dialog = std::make_unique<TFileDialog>(data.View(), title, "File ~N~ame", options, kFileNameHistory);
+  auto dialog = program.ValidView(
+      std::make_unique<TFileDialog>(data.View(), title, "File ~N~ame", options, kFileNameHistory));
+  if (!dialog || program.deskTop == nullptr) return std::string(defaultName);
   dialog->helpCtx = helpContext;
-  if (TProgram::application->ExecuteDialog(std::move(dialog), &data) == cmCancel) return std::string(defaultName);
-  return data.Str();
+  dialog->SetData(&data);
+  if (program.deskTop->ExecView(dialog.get()) == cmCancel) return std::string(defaultName);
+  return dialog->FileName();
 }

@@ -24,6 +24,8 @@ struct TColorEntry {
   std::uint8_t entry;
 };
 constexpr TColorEntry kColors[] = {{2, 83}, {3, 84}, {6, 85}, {10, 86}, {11, 87}, {12, 88}, {14, 89}, {15, 90}};
+// A guarded question's focused button, in a colour no other button has (in monochrome too).
+constexpr TColorEntry kGuardedFocusColor = {12, 92};
 
 // The columns of buttons 1, 2 and 3 for one, two and three buttons: the first is right-most.
 constexpr int kButtonColumns[3][3] = {{19, 0, 0}, {27, 11, 0}, {34, 19, 4}};
@@ -39,7 +41,33 @@ bool TChoiceForm::IsChoice(std::uint16_t command) const {
   return command != 0 && std::find(commands_.begin(), commands_.end(), command) != commands_.end();
 }
 
+void TChoiceForm::Guard(std::size_t focused) {
+  guarded_ = true;
+  std::size_t index = 0;
+  for (int i = 0; i < Count(); ++i) {
+    if (dynamic_cast<TButton*>(At(i)) != nullptr && index++ == focused) startFocus_ = At(i);
+  }
+  SetPaletteEntry(kGuardedFocusColor.color, kGuardedFocusColor.entry);
+}
+
+std::uint16_t TChoiceForm::Execute() {
+  if (guarded_ && TProgram::application != nullptr) TProgram::application->DropWaitingInput();
+  return TFormWindow::Execute();
+}
+
+void TChoiceForm::FocusFirst() {
+  if (startFocus_ != nullptr)
+    startFocus_->Select();
+  else
+    TFormWindow::FocusFirst();
+}
+
 void TChoiceForm::HandleEvent(TEvent& event) {
+  // In a guarded question a plain character is no answer (Space still presses the focused button).
+  if (guarded_ && event.what == evKeyDown && event.keyDown.CharCode() > ' ') {
+    ClearEvent(event);
+    return;
+  }
   if ((state & sfModal) != 0 && (event.what == evCommand || event.what == evBroadcast) &&
       IsChoice(event.message.command)) {
     EndModal(event.message.command);
@@ -49,10 +77,13 @@ void TChoiceForm::HandleEvent(TEvent& event) {
   TFormWindow::HandleEvent(event);
 }
 
-std::uint16_t ChoiceBox(std::string_view title, std::string_view message, std::uint16_t cmd1, std::uint16_t cmd2,
-                        std::uint16_t cmd3, std::string_view text1, std::string_view text2, std::string_view text3) {
-  const TChoiceForm::TCommands commands{cmd1, cmd2, cmd3};
-  const std::string_view texts[] = {text1, text2, text3};
+namespace {
+
+// The box with its message and buttons, laid out for the message.
+std::unique_ptr<TChoiceForm> MakeChoiceForm(std::string_view title, std::string_view message,
+                                            std::span<const TChoice> buttons) {
+  TChoiceForm::TCommands commands{};
+  for (std::size_t i = 0; i < buttons.size() && i < commands.size(); ++i) commands[i] = buttons[i].command;
   // A message that does not fit 45 x 3 (a long file name) makes the box wider and higher, up to
   // the desktop, so that none of it is lost.
   const TPoint desk = TProgram::deskTop != nullptr ? TProgram::deskTop->size : TPoint{kWidth, kHeight};
@@ -67,9 +98,24 @@ std::uint16_t ChoiceBox(std::string_view title, std::string_view message, std::u
 
   const auto count = std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; });
   for (int i = 0; i < count; ++i) {
+    const TChoice& button = buttons[static_cast<std::size_t>(i)];
     form->SetButtonFlags(i == 1 ? bfDefault : bfNormal);
-    form->AddButton(kButtonColumns[count - 1][i] + growth.x / 2, kButtonRow + growth.y, texts[i],
-                    commands[static_cast<std::size_t>(i)]);
+    form->AddButton(kButtonColumns[count - 1][i] + growth.x / 2, kButtonRow + growth.y, button.text, button.command);
   }
+  return form;
+}
+
+}  // namespace
+
+std::uint16_t ChoiceBox(std::string_view title, std::string_view message, std::uint16_t cmd1, std::uint16_t cmd2,
+                        std::uint16_t cmd3, std::string_view text1, std::string_view text2, std::string_view text3) {
+  const TChoice buttons[] = {{cmd1, text1}, {cmd2, text2}, {cmd3, text3}};
+  return MakeChoiceForm(title, message, buttons)->Run();
+}
+
+std::uint16_t GuardedChoiceBox(std::string_view title, std::string_view message, std::span<const TChoice> buttons,
+                               std::size_t focused) {
+  auto form = MakeChoiceForm(title, message, buttons);
+  form->Guard(focused);
   return form->Run();
 }

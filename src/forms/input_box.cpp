@@ -6,6 +6,7 @@
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/input_line.h"
+#include "framework/label.h"
 #include "framework/program.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int kButtonWidth = 10;
 
 }  // namespace
 
-std::string InputBox(std::string_view text, std::string_view title) {
+std::string InputBox(std::string_view text, std::string_view title, std::string_view label) {
   if (TProgram::deskTop == nullptr) return {};
   const TPoint desk = TProgram::deskTop->size;
   const int left = (desk.x - kWidth) / 2;
@@ -25,6 +26,7 @@ std::string InputBox(std::string_view text, std::string_view title) {
   TDialog dialog(TRect(left, top, left + kWidth, top + kHeight), title);
   auto* input = dialog.Insert(std::make_unique<TInputLine>(TRect(3, 2, kWidth - 3, 3), kMaxInput));
   input->SetText(text);
+  if (!label.empty()) dialog.Insert(std::make_unique<TLabel>(TRect(2, 1, kWidth - 3, 2), label, input));
   const int buttonLeft = (kWidth - kButtonWidth) / 2;
   const TRect buttonBounds(buttonLeft, kHeight - 3, buttonLeft + kButtonWidth, kHeight - 1);
   auto* okay = dialog.Insert(std::make_unique<TButton>(buttonBounds, "Okay", cmOK, bfDefault));

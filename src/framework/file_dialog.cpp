@@ -1,6 +1,9 @@
 #include "framework/file_dialog.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "framework/message_box.h"
 #include "framework/scroll_bar.h"
 #include "util/pstring.h"
+#include "util/system_names.h"
 
 namespace {
 
@@ -40,6 +44,15 @@ constexpr TDialogButton kChoiceButtons[] = {
     {fdClearButton, "~C~lear", cmFileClear},
 };
 constexpr std::uint16_t kChoiceOptions = fdOpenButton | fdOKButton | fdReplaceButton | fdClearButton;
+
+// Why a folder cannot be listed or entered: "Permission denied: NAME" when the user may not,
+// else "Invalid directory".
+std::string FolderRefusal(const std::string& directory) {
+  if (::access(NameToSystem(directory).c_str(), R_OK | X_OK) != 0 && errno == EACCES) {
+    return "Permission denied: " + directory;
+  }
+  return "Invalid directory";
+}
 
 }  // namespace
 
@@ -127,14 +140,14 @@ bool TFileDialog::Valid(std::uint16_t command) {
       }
       [[fallthrough]];
     case TNameKind::NoDirectory:
-      return Refuse("Invalid directory");
+      return Refuse(FolderRefusal(choice.directory));
     case TNameKind::Invalid:
       break;
   }
   return Refuse("Invalid file name");
 }
 
-bool TFileDialog::Refuse(const char* message) {
+bool TFileDialog::Refuse(const std::string& message) {
   MessageBox(message, mfError | mfOKButton);
   nameLine_->Select();
   return false;

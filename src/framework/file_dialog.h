@@ -43,7 +43,7 @@ class TFileDialog : public TDialog {
   const std::string& Directory() const { return directory_; }
   const std::string& WildCard() const { return wildcard_; }
   // The full path of the file the name line names, the wildcard's extension added when it has
-  // none; empty when the line names no file (a path longer than kMaxFileNameLength names none).
+  // none; empty when the line names no file (a path longer than kMaxPathLength names none).
   std::string FileName() const;
 
   TInputLine* NameLine() const { return nameLine_; }
@@ -51,12 +51,12 @@ class TFileDialog : public TDialog {
   TFileInfoPane* InfoPane() const { return infoPane_; }
 
   // Data: a length-prefixed string of 255 characters. SetData puts it into the name line;
-  // GetData gives FileName().
+  // GetData gives FileName(), cut to fit (a longer path is to be taken from FileName itself).
   void GetData(void* record) override;
   void HandleEvent(TEvent& event) override;
   // cmFileOpen, cmFileReplace and cmOK: true only for a file name; a directory or wildcard is
   // listed instead, and a name that cannot be a file's is refused with a message ("Invalid
-  // directory" or "Invalid file name").
+  // directory", "Permission denied: FOLDER" or "Invalid file name").
   bool Valid(std::uint16_t command) override;
 
  private:
@@ -64,7 +64,7 @@ class TFileDialog : public TDialog {
   // Lists `directory` through `wildcard`; false, with nothing changed, when it cannot be read.
   bool ReadDirectory(const std::string& directory, const std::string& wildcard);
   // Tells the user why the name line's text cannot be used, and puts the focus there; false.
-  bool Refuse(const char* message);
+  bool Refuse(const std::string& message);
   // The pane and, unless the user is typing there, the name line follow the list's focus.
   void FollowFocusedEntry();
 

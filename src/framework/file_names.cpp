@@ -1,6 +1,7 @@
 #include "framework/file_names.h"
 
 #include "util/files.h"
+#include "util/system_names.h"
 #include "util/text.h"
 
 namespace {
@@ -40,7 +41,9 @@ TNameChoice InterpretFileName(std::string_view typed, std::string_view directory
     return choice;
   }
   if (!IsWildName(choice.name)) choice.name = WithDefaultExtension(choice.name, wildcard);
-  if (choice.Path().size() <= kMaxFileNameLength) choice.kind = TNameKind::File;
+  if (choice.Path().size() <= kMaxPathLength && NameToSystem(choice.name).size() <= kMaxNameLength) {
+    choice.kind = TNameKind::File;
+  }
   return choice;
 }
 

@@ -6,15 +6,20 @@
 #include <string>
 #include <string_view>
 
-// The longest full path the dialog hands back (its data is a length-prefixed string).
+// The longest text of the name line, and of the dialog's data (a length-prefixed string).
 inline constexpr std::size_t kMaxFileNameLength = 255;
+// The longest full path the dialog names a file by: what the system takes (its PATH_MAX, less
+// the closing zero), so that a file of a 255-byte name in a deep folder can still be chosen.
+inline constexpr std::size_t kMaxPathLength = 4095;
+// The longest name of one file, in the system's spelling: what file systems take (NAME_MAX).
+inline constexpr std::size_t kMaxNameLength = 255;
 
 enum class TNameKind {
   Directory,    // an existing directory: list it with the same wildcard
   Wildcard,     // a name with '*' or '?' in an existing directory: list it with that wildcard
   File,         // the file chosen (it need not exist yet)
   NoDirectory,  // the directory part names no directory
-  Invalid,      // no name, or too long a path
+  Invalid,      // no name, a path longer than kMaxPathLength or a name longer than kMaxNameLength
 };
 
 struct TNameChoice {

@@ -100,7 +100,19 @@ void TInputLine::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.what == evKeyDown && HandleKey(event)) {
     ClearEvent(event);
+  } else if (event.what == evCommand && event.message.command == cmPaste && event.message.infoPtr != nullptr) {
+    TypeText(*static_cast<const std::string*>(event.message.infoPtr));
+    ClearEvent(event);
   }
+}
+
+void TInputLine::TypeText(std::string_view text) {
+  anchor_ = -1;
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= ' ') TypeChar(c);
+  selStart_ = selEnd_ = 0;
+  ScrollToCursor();
+  DrawView();
 }
 
 // On an arrow the text scrolls while the button is held; a double click selects everything;

@@ -1,6 +1,7 @@
 // TInputLine: a one-line text editor of at most `maxLen` characters that scrolls sideways.
 // It selects all its text when it gets the focus, so typing replaces it; Shift with the cursor
-// keys and the mouse select; Ins switches between inserting and overwriting (block cursor).
+// keys and the mouse select; Ins switches between inserting and overwriting (block cursor). A
+// paste from the terminal (cmPaste) goes in as if its characters were typed.
 // Its data is a length-prefixed string of maxLen + 1 bytes.
 #pragma once
 
@@ -46,6 +47,8 @@ class TInputLine : public TView {
   bool HandleKey(const TEvent& event);
   bool MoveCursor(std::uint16_t key);
   void TypeChar(char c);
+  // The characters of `text` typed at the cursor, in place of the selection.
+  void TypeText(std::string_view text);
   void DeleteSelect();
   void AdjustSelectBlock();
   void ScrollToCursor();

@@ -24,3 +24,14 @@ TSubMenu::TSubMenu(std::string aName, std::uint16_t aHelpCtx, std::vector<TMenuI
     : TMenuItem(std::move(aName), 0, aKeyCode, aHelpCtx) {
   subMenu = std::make_unique<TMenu>(std::move(items));
 }
+
+TMenuItem* FindMenuItem(TMenu& menu, std::uint16_t command) {
+  for (TMenuItem& item : menu.items) {
+    if (item.IsSubMenu()) {
+      if (TMenuItem* found = FindMenuItem(*item.subMenu, command)) return found;
+    } else if (!item.IsLine() && item.command == command) {
+      return &item;
+    }
+  }
+  return nullptr;
+}

@@ -47,6 +47,9 @@ class TMenu {
   int defaultIndex = 0;  // the item highlighted when the menu opens: the one chosen last
 };
 
+// The item of `menu` or of its submenus that sends `command`, or nullptr.
+TMenuItem* FindMenuItem(TMenu& menu, std::uint16_t command);
+
 // A menu item that drops a box of `items`.
 struct TSubMenu : TMenuItem {
   TSubMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem> items,

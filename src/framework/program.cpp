@@ -146,6 +146,21 @@ void TProgram::GetEvent(TEvent& event) {
 
 void TProgram::PutEvent(const TEvent& event) { pending_.push_back(event); }
 
+void TProgram::DropWaitingInput() {
+  std::erase_if(pending_, [](const TEvent& e) {
+    return (e.what & (evKeyDown | evMouse)) != 0 || (e.what == evCommand && e.message.command == cmPaste);
+  });
+  // At most this many, so that a terminal that never stops sending cannot hold the question up.
+  constexpr int kMostDropped = 4096;
+  for (int dropped = 0; dropped < kMostDropped; ++dropped) {
+    const platform::TInput input = terminal_.WaitInput(0);
+    if (input.kind == platform::TInputKind::None) break;
+    if (input.kind == platform::TInputKind::Resize) ScreenResized();
+  }
+  // Shown only now: whatever comes after this was given with the question in sight.
+  Present();
+}
+
 TPollEvents::TPollEvents() {
   if (TProgram::application != nullptr) ++TProgram::application->pollDepth_;
 }

@@ -65,6 +65,10 @@ class TProgram : public TGroup {
   // from the terminal's small-screen notice becomes cmQuit.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
+  // Drops the keys, clicks and pastes already waiting, queued or at the terminal, then shows the
+  // screen: a question that has just opened takes its answer only from input given once it could
+  // be seen.
+  void DropWaitingInput();
   // Alt-1 ... Alt-9 select the window of that number; cmQuit ends the run.
   void HandleEvent(TEvent& event) override;
   // The idle step: the status line follows the help context, and cmCommandSetChanged is

@@ -44,9 +44,24 @@ void TStatusLine::Update() {
 
 void TStatusLine::Draw() { DrawSelect(nullptr); }
 
+void TStatusLine::ShowNotice(std::string_view text) {
+  notice_ = std::string(text);
+  DrawView();
+}
+
+void ShowStatusNotice(std::string_view text) {
+  if (TProgram::statusLine != nullptr) TProgram::statusLine->ShowNotice(text);
+}
+
 void TStatusLine::DrawSelect(const TStatusItem* selected) {
   TDrawBuffer b;
   const std::uint16_t normal = GetColor(0x0301);
+  if (!notice_.empty()) {
+    b.MoveChar(0, ' ', static_cast<std::uint8_t>(normal & 0xFF), size.x);
+    b.MoveStr(1, notice_, static_cast<std::uint8_t>(normal & 0xFF), size.x - 2);
+    WriteLine(0, 0, size.x, 1, b);
+    return;
+  }
   const std::uint16_t disabled = GetColor(0x0202);
   const std::uint16_t highlighted = GetColor(0x0604);
   const std::uint16_t highlightedDisabled = GetColor(0x0505);
@@ -92,6 +107,11 @@ const TStatusItem* TStatusLine::ItemAt(TPoint local) const {
 
 void TStatusLine::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  // Any key ends a notice, then goes on as the line takes keys.
+  if (event.what == evKeyDown && !notice_.empty()) {
+    notice_.clear();
+    DrawView();
+  }
   switch (event.what) {
     case evMouseDown: {
       const TStatusItem* item = nullptr;

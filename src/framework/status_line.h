@@ -1,11 +1,13 @@
 // TStatusLine: the bottom line. It shows the keys of the status definition whose help-context
 // range holds the current help context, followed by the hint of that context; a key works (its
 // command is posted) whether or not its text is shown, as long as its command is enabled.
-// Disabled keys are greyed. The line follows the current help context at every idle step.
+// Disabled keys are greyed. The line follows the current help context at every idle step. A notice
+// (what a command did, a short hint) shows in place of keys and hint until the next key.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/view.h"
@@ -43,6 +45,8 @@ class TStatusLine : public TView {
   virtual std::string Hint(std::uint16_t helpCtx);
   // Takes the application's current help context; redraws when it changed.
   void Update();
+  // Shows `text` in place of the keys and the hint until the next key.
+  void ShowNotice(std::string_view text);
 
  private:
   void FindItems();
@@ -51,4 +55,8 @@ class TStatusLine : public TView {
 
   std::vector<TStatusDef> defs_;
   const TStatusDef* current_ = nullptr;
+  std::string notice_;
 };
+
+// ShowNotice on the program's status line, when it has one.
+void ShowStatusNotice(std::string_view text);

@@ -11,10 +11,11 @@ constexpr std::size_t kCompactSize = 34;
 
 TFileResult WriteFailed(const TRecordSink& sink) { return TFileResult::Fail(sink.Error()); }
 
-// A short read is a cut file, unless it came from a read error.
-TFileResult ReadStopped(const TRecordSource& source) {
+// A short read of the block that began at `blockStart` is a cut file, unless it came from a read
+// error.
+TFileResult ReadStopped(const TRecordSource& source, std::uint64_t blockStart) {
   if (source.Error() != 0) return TFileResult::Fail(source.Error());
-  return {TFileOutcome::Incomplete, 0};
+  return TFileResult::StoppedAt(blockStart, 0);
 }
 
 int Percent(std::uint64_t part, std::uint64_t whole) {
@@ -61,14 +62,17 @@ TFileResult WriteGame(const TGameRecord& game, TRecordSink& sink, TProgressSink&
   return {};
 }
 
-TFileResult SaveGame(TGameRecord& game, TProgressSink& progress) {
+TFileResult SaveGame(TGameRecord& game, TProgressSink& progress, const TSaveOptions& options) {
   if (game.FileName.empty()) return TFileResult::Fail(ioFileNotAssigned);
-  TSafeFileWriter file(game.FileName);
+  TSafeFileWriter file(game.FileName, options.backup);
+  if (!options.overwriteChange) file.ExpectFile(game.FileIdentity);
   if (!file.IsOpen()) return TFileResult::Fail(file.Error());
-  const TFileResult result = WriteGame(game, file, progress);
+  TFileResult result = WriteGame(game, file, progress);
   if (!result.Ok()) return result;
   if (const std::int16_t error = file.Commit(); error != 0) return TFileResult::Fail(error);
   game.Changed = false;
+  game.FileIdentity = file.Written();
+  result.folderSyncError = file.FolderSyncError();
   return result;
 }
 
@@ -94,13 +98,13 @@ TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& pr
 
   progress.SetLine(1, "Reading Game Information...");
   TCompactPosition compact{};
-  if (source.Read(compact.data(), kCompactSize) < kCompactSize) return ReadStopped(source);
+  if (source.Read(compact.data(), kCompactSize) < kCompactSize) return ReadStopped(source, 0);
   const TPosition start = DecodePosition(compact);
   // A start position that the compact form cannot give back unchanged (more pieces than it holds,
   // or a marked piece where its code would read as "no piece of this kind") is no game of this
   // program: saving it would change it.
   if (!FitsCompactForm(start) || DecodePosition(EncodePosition(start)) != start) {
-    return {TFileOutcome::Incomplete, 0};
+    return TFileResult::StoppedAt(0, 0);
   }
   game.Init(fileName, start);
   if (progress.Cancelled()) return cancelled;
@@ -108,24 +112,28 @@ TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& pr
   // A block cut short keeps the bytes that were read.
   std::array<std::uint8_t, TGameInfo::kSize> info{};
   game.Info.Write(info.data());
+  const std::uint64_t infoStart = source.Position();
   const std::size_t infoRead = source.Read(info.data(), info.size());
   game.Info.Read(info.data());
-  if (infoRead < info.size()) return ReadStopped(source);
+  if (infoRead < info.size()) return ReadStopped(source, infoStart);
   if (progress.Cancelled()) return cancelled;
   progress.SetLine(1, "Reading Game Information...Done.");
 
   progress.SetLine(2, "Reading Format Information...");
   std::array<std::uint8_t, TFormatInfo::kSize> format{};
   game.Format.Write(format.data());
+  const std::uint64_t formatStart = source.Position();
   const std::size_t formatRead = source.Read(format.data(), format.size());
   game.Format.Read(format.data());
-  if (formatRead < format.size()) return ReadStopped(source);
+  if (formatRead < format.size()) return ReadStopped(source, formatStart);
   if (progress.Cancelled()) return cancelled;
   progress.SetLine(2, "Reading Format Information...Done.");
 
   progress.SetLine(3, "Reading Moves Played...");
   TFileResult result{TFileOutcome::Incomplete, 0};
+  std::uint64_t recordStart = source.Position();
   for (;;) {
+    recordStart = source.Position();
     if (source.AtEnd()) {
       result = {};
       break;
@@ -151,6 +159,7 @@ TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& pr
     }
   }
   if (result.Ok()) progress.SetLine(3, "Reading Moves Played...Done.");
+  if (result.outcome == TFileOutcome::Incomplete) result = TFileResult::StoppedAt(recordStart, game.Count());
   game.Changed = false;
   return result;
 }
@@ -158,7 +167,9 @@ TFileResult ReadGame(TGameRecord& game, TRecordSource& source, TProgressSink& pr
 TFileResult LoadGame(TGameRecord& game, TProgressSink& progress) {
   TFileSource file(game.FileName);
   if (!file.IsOpen()) return TFileResult::Fail(file.Error());
-  return ReadGame(game, file, progress);
+  const TFileResult result = ReadGame(game, file, progress);
+  game.FileIdentity = file.Identity();
+  return result;
 }
 
 TFileResult LoadGame(TGameRecord& game) {

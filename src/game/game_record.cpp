@@ -1,15 +1,13 @@
 #include "game/game_record.h"
 
+#include <iterator>
+
 #include "chess/moves.h"
 #include "chess/notation.h"
 #include "chess/played_move.h"
 #include "util/text.h"
 
-namespace {
-
 bool IsResultState(std::uint8_t state) { return state >= stDrawAgreed && state <= stBlackLostOnTime; }
-
-}  // namespace
 
 bool GameFileHolds(const TPosition& start) {
   return FitsCompactForm(start) && DecodePosition(EncodePosition(start)) == start;
@@ -29,6 +27,7 @@ void TGameRecord::Init(std::string_view fileName, const TPosition& position) {
   endState_ = stNoSide;
   Info = TGameInfo{};
   Format = TFormatInfo{};
+  Annotations = TGameAnnotations{};
   FileName = std::string(fileName);
 }
 
@@ -42,7 +41,10 @@ TPosition TGameRecord::PositionAt(int ply) const {
   return pos;
 }
 
-void TGameRecord::DeleteMovesAfterCurrent() { moves_.resize(static_cast<std::size_t>(currentPly_)); }
+void TGameRecord::DeleteMovesAfterCurrent() {
+  moves_.resize(static_cast<std::size_t>(currentPly_));
+  static_cast<void>(Annotations.TakeAfter(currentPly_));
+}
 
 bool TGameRecord::PlayMove(const TStoredMove& m) {
   // A damaged length byte, or a result text that names no squares, is no move.
@@ -125,6 +127,38 @@ void TGameRecord::ToggleMark() {
   Changed = true;
 }
 
+TRemovedMoves TGameRecord::TakeMovesAfter(int ply) {
+  TRemovedMoves removed;
+  removed.ply = ply;
+  if (ply < 0 || ply > Count()) return removed;
+  const auto first = moves_.begin() + ply;
+  removed.moves.assign(std::make_move_iterator(first), std::make_move_iterator(moves_.end()));
+  moves_.erase(first, moves_.end());
+  removed.endState = endState_;
+  endState_ = stNoSide;
+  removed.annotations = Annotations.TakeAfter(ply);
+  if (removed.Empty()) return removed;
+  if (currentPly_ > ply) currentPly_ = static_cast<std::int16_t>(ply);
+  current_ = PositionAt(currentPly_);
+  Changed = true;
+  return removed;
+}
+
+bool TGameRecord::PutBackMoves(TRemovedMoves removed) {
+  if (removed.ply != Count() || endState_ != stNoSide ||
+      removed.moves.size() > static_cast<std::size_t>(kMaxMoves - Count())) {
+    return false;
+  }
+  Annotations.PutBack(std::move(removed.annotations));
+  if (removed.Empty()) return true;
+  moves_.insert(moves_.end(), std::make_move_iterator(removed.moves.begin()),
+                std::make_move_iterator(removed.moves.end()));
+  endState_ = removed.endState;
+  current_ = PositionAt(currentPly_);
+  Changed = true;
+  return true;
+}
+
 std::string TGameRecord::MoveText(int index) const {
   const TMoveRecord& move = Move(index);
   std::string text = move.Text(Format.NotationType);
@@ -132,11 +166,14 @@ std::string TGameRecord::MoveText(int index) const {
   return text;
 }
 
+int TGameRecord::MoveNumber(int ply) const {
+  const int blackStart = IsWhiteSideState(startPos_.State()) ? 0 : 1;
+  return Annotations.FirstMoveNumber + (blackStart + ply - 1) / 2;
+}
+
 std::string TGameRecord::ScoreLine(int ply, int pliesPerLine) const {
   if (ply < 1 || ply > Count()) return "";
-  const int blackStart = IsWhiteSideState(startPos_.State()) ? 0 : 1;
-  const int number = (blackStart + ply - 1) / 2 + 1;
-  std::string line = Justify(">" + IntText(number), 3) + ". ";
+  std::string line = Justify(">" + IntText(MoveNumber(ply)), 3) + ". ";
 
   const int index = ply - 1;
   const bool blackMove = IsWhiteSideState(Move(index).Position.State());

@@ -1,6 +1,7 @@
 // One game: its start position, the moves played with their notes and marks, the displayed
 // position and the number of moves leading to it, the recorded result, the game and format
-// information, its file name and whether anything changed since the last save.
+// information, what its PGN carries beside them, its file name and whether anything changed since
+// the last save.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,26 @@
 #include <vector>
 
 #include "chess/position.h"
+#include "game/game_annotations.h"
 #include "game/game_info.h"
 #include "game/move_record.h"
+#include "util/file_identity.h"
+
+// What TakeMovesAfter took off the end of a game: the moves after ply `ply` and the result that
+// stood after them, to be put back as they were (PutBackMoves). What else a game keeps about those
+// plies joins them here, so that a removal undone brings all of it back.
+struct TRemovedMoves {
+  int ply = 0;
+  std::vector<TMoveRecord> moves;
+  std::uint8_t endState = stNoSide;
+  TRemovedAnnotations annotations;  // what the game carried beside those moves
+
+  bool Empty() const { return moves.empty() && endState == stNoSide; }
+};
+
+// True for the states of a result the players record (37 to 42): a resignation, a loss on time,
+// a draw agreed or by repetition.
+bool IsResultState(std::uint8_t state);
 
 // True when a game file can hold the position as its start: its pieces fit the compact form and
 // come back from it as they are.
@@ -58,6 +77,15 @@ class TGameRecord {
   void SetEndState(std::uint8_t state);
   // Flips the mark of the move that led to Current.
   void ToggleMark();
+  // Takes the moves after `ply` (0 to Count) and the recorded result off the game; Current goes
+  // back to `ply` when it lay beyond. Takes nothing for another ply.
+  TRemovedMoves TakeMovesAfter(int ply);
+  // Puts moves taken by TakeMovesAfter back after the last move, with their result; false,
+  // changing nothing, unless the game ends at their ply without a result. Current stays at its ply.
+  bool PutBackMoves(TRemovedMoves removed);
+  // The number of the move that ply `ply` (from 1) belongs to, counted on from the start
+  // position's own number when the game came with one (a set-up position of a PGN game).
+  int MoveNumber(int ply) const;
   // One numbered line of the game score holding ply `ply` (1..Count), two plies a line when
   // pliesPerLine > 1: "  1. e4        e5        ".
   std::string ScoreLine(int ply, int pliesPerLine) const;
@@ -67,7 +95,13 @@ class TGameRecord {
   bool Changed = false;  // unsaved changes
   TGameInfo Info;
   TFormatInfo Format;
+  // What the game's PGN carries beside the record; empty for a game of no PGN file. Deleting
+  // moves deletes their annotations.
+  TGameAnnotations Annotations;
   std::string FileName;  // path of the game file; empty when the game has none
+  // The file under FileName as it was read or last written; unknown for a name not used yet.
+  // A save replaces the file only while it is still that one.
+  TFileIdentity FileIdentity;
 
  protected:
   // Shows a position that is no move of the game (the film's photo frames).

@@ -2,6 +2,7 @@
 
 #include "game/game_info.h"
 #include "util/byte_order.h"
+#include "util/text.h"
 
 void TStoredMove::Read(const std::uint8_t* from) {
   Text.Read(from + 0);
@@ -46,4 +47,10 @@ TStoredMove TMoveRecord::Stored() const {
 std::string NoteSymbol(std::int16_t note) {
   static const char* const kSymbols[kNoteCount + 1] = {"  ", "!!", "! ", "!?", "?!", "? ", "??"};
   return (note >= 1 && note <= kNoteCount) ? kSymbols[note] : kSymbols[0];
+}
+
+std::int16_t NoteOfSymbol(std::string_view symbol) {
+  for (std::int16_t note = 1; note <= kNoteCount; ++note)
+    if (!symbol.empty() && Trim(NoteSymbol(note)) == symbol) return note;
+  return 0;
 }

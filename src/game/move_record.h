@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "chess/position.h"
 #include "util/pstring.h"
@@ -42,7 +43,11 @@ struct TMoveRecord {
   std::string Text(std::uint16_t notationType) const;
   // The record as it is written to the game file.
   TStoredMove Stored() const;
+
+  friend bool operator==(const TMoveRecord&, const TMoveRecord&) = default;
 };
 
 // The two-character symbol of a note: "  " for 0 and any value outside 1 to 6.
 std::string NoteSymbol(std::int16_t note);
+// The note whose symbol is `symbol` ("!!", "!", "!?", "?!", "?", "??"); 0 for any other text.
+std::int16_t NoteOfSymbol(std::string_view symbol);

@@ -37,6 +37,7 @@ TFileSource::TFileSource(const std::string& name) {
     return;
   }
   fd_ = fd;
+  identity_ = TFileIdentity::OfDescriptor(fd, name);
   size_ = static_cast<std::uint64_t>(info.st_size);
 }
 

@@ -49,7 +49,15 @@ TPgnText DecodePgnBytes(std::string_view bytes) {
   TPgnText decoded;
   decoded.error = decoder.Decode(bytes, true, decoded.text);
   decoded.encoding = decoder.Encoding();
+  decoded.markSize = decoder.MarkSize();
   return decoded;
+}
+
+bool IsUtf16PgnFile(std::string_view bytes) {
+  TPgnDecoder decoder;
+  std::string start;
+  static_cast<void>(decoder.Decode(bytes.substr(0, TPgnDecoder::kSniffSize), true, start));
+  return decoder.Encoding() == TPgnEncoding::Utf16Le || decoder.Encoding() == TPgnEncoding::Utf16Be;
 }
 
 std::size_t TPgnDecoder::Settle(std::string_view start) {
@@ -78,16 +86,16 @@ TPgnBytesError TPgnDecoder::Decode(std::string_view block, bool last, std::strin
     return error_;
   }
   if (start_.empty() && (block.size() >= kSniffSize || last)) {
-    const std::size_t mark = Settle(block);
-    if (error_ == TPgnBytesError::None) Convert(block.substr(mark), last, out);
+    markSize_ = Settle(block);
+    if (error_ == TPgnBytesError::None) Convert(block.substr(markSize_), last, out);
     return error_;
   }
   start_.append(block);
   if (start_.size() < kSniffSize && !last) return error_;
   const std::string start = std::move(start_);
   start_.clear();
-  const std::size_t mark = Settle(start);
-  if (error_ == TPgnBytesError::None) Convert(std::string_view(start).substr(mark), last, out);
+  markSize_ = Settle(start);
+  if (error_ == TPgnBytesError::None) Convert(std::string_view(start).substr(markSize_), last, out);
   return error_;
 }
 

@@ -28,12 +28,15 @@ struct TPgnText {
   std::string text;
   TPgnEncoding encoding = TPgnEncoding::Ascii;
   TPgnBytesError error = TPgnBytesError::None;
+  std::size_t markSize = 0;  // the bytes of the byte order mark taken off the file's start
 
   bool Ok() const { return error == TPgnBytesError::None; }
 };
 
 // A whole file's bytes as text; on an error the text is empty.
 TPgnText DecodePgnBytes(std::string_view bytes);
+// True when the file's bytes are UTF-16, by the same start as DecodePgnBytes reads.
+bool IsUtf16PgnFile(std::string_view bytes);
 
 // The same for a file read block by block: a UTF-16 unit, a surrogate pair or a UTF-8 sequence
 // may be split between blocks.
@@ -45,6 +48,8 @@ class TPgnDecoder {
   TPgnBytesError Decode(std::string_view block, bool last, std::string& out);
   // What the bytes decoded so far are; final after the last block.
   TPgnEncoding Encoding() const { return encoding_; }
+  // The bytes of the byte order mark taken off the start; 0 until the encoding is settled.
+  std::size_t MarkSize() const { return markSize_; }
 
   // How much of the start of a file tells its encoding.
   static constexpr std::size_t kSniffSize = 4096;
@@ -57,6 +62,7 @@ class TPgnDecoder {
   void CheckUtf8(std::string_view bytes, bool last);
 
   bool settled_ = false;
+  std::size_t markSize_ = 0;
   TPgnBytesError error_ = TPgnBytesError::None;
   TPgnEncoding encoding_ = TPgnEncoding::Ascii;
   std::string start_;    // the bytes of the start until the encoding is settled

@@ -5,6 +5,7 @@
 
 #include "util/cp437_text.h"
 #include "util/cp437_unicode.h"
+#include "util/system_names.h"
 #include "util/utf8.h"
 
 namespace {
@@ -32,19 +33,38 @@ std::string PgnTextToCp437(std::string_view text) {
   return out;
 }
 
-std::string Cp437ToPgnText(std::string_view text) {
+std::string PgnTextToUtf8(std::string_view text) {
   std::string out;
-  for (const char byte : text) {
-    const auto code = static_cast<std::uint8_t>(byte);
-    const char32_t c = code >= 0x80 ? Cp437ToUnicode(code) : code;
-    const bool latin1 = (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF);
-    out += latin1 ? static_cast<char>(static_cast<std::uint8_t>(c)) : '?';
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) AppendUtf8(out, CharacterAt(text, at, length));
+  return out;
+}
+
+std::string Utf8ToRecordText(std::string_view text) { return NameFromSystem(text); }
+
+std::string RecordTextToUtf8(std::string_view text) { return PgnTextToUtf8(NameToSystem(text)); }
+
+std::string Utf8ToLatin1(std::string_view text, int& lost) {
+  std::string out;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t c = CharacterAt(text, at, length);
+    if (c <= 0xFF) {
+      out += static_cast<char>(static_cast<std::uint8_t>(c));
+    } else {
+      out += '?';
+      ++lost;
+    }
   }
   return out;
 }
 
-std::string PgnTextToUtf8(std::string_view text) {
-  std::string out;
-  for (const char byte : text) AppendUtf8(out, static_cast<std::uint8_t>(byte));
-  return out;
+TTextEncoding PgnTextEncoding(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) return TTextEncoding::Utf8WithBom;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    if (CharacterAt(text, at, length) >= 0x80 && length == 1) return TTextEncoding::Latin1;
+  }
+  return TTextEncoding::Utf8;
+}
+
+std::string Utf8InEncoding(std::string_view text, TTextEncoding encoding, int& lost) {
+  return encoding == TTextEncoding::Latin1 ? Utf8ToLatin1(text, lost) : std::string(text);
 }

@@ -1,14 +1,15 @@
 // A PGN file read block by block and cut into the texts of its games, so that a file of any size
-// is read in the memory of a few blocks and one game. Each text ends where the reader
-// (pgn/pgn_reader.h) ends that game, after its termination marker or before the tag pair that
-// starts the next one, so that reading the texts one by one gives the games that reading the
-// whole file gives: brackets inside comments, tag strings and escaped lines start no game.
+// is read in the memory of a few blocks and one game. The reader (pgn/pgn_reader.h) itself finds
+// where each game ends, after its termination marker or before the tag pair that starts the next
+// one, so that reading the texts one by one gives the games that reading the whole file gives:
+// brackets inside comments, tag strings, escaped lines and variations start no game.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "pgn/pgn_bytes.h"
 
@@ -40,28 +41,14 @@ class TPgnGameStream {
   static constexpr std::size_t kBlockSize = 64 * 1024;
 
  private:
-  // Where the game starting at gameStart_ ends: the offset past its text, or npos when the text
-  // read so far does not reach its end.
+  // Where the current game ends in text_, as the reader (pgn/pgn_reader.h) ends it: the offset
+  // past its text, or npos when the text read so far may not hold all of it.
   std::size_t FindGameEnd();
   // Reads and decodes the next block onto the text.
   void ReadBlock();
+  // The current game's text to the end of what is read, as the reader is to see it.
+  std::string_view GameText();
   void Hand(std::size_t end, TPgnGameText& game);
-
-  // Where the cut stands in the lexical structure of the text, at scan_.
-  enum class TState : std::uint8_t {
-    Between,          // between tokens
-    EscapedLine,      // a line starting with '%'
-    BraceComment,     // inside { }
-    LineComment,      // after ';' to the end of the line
-    TagName,          // after '[' and blanks, in the tag's name
-    TagBeforeValue,   // after the name, before its '"'
-    TagValue,         // inside the quoted value
-    TagAfterValue,    // after the closing '"', before the ']'
-    BrokenTag,        // a tag pair that cannot be read, to its ']' or the end of its line
-    Variation,        // inside ( ), nested `depth_` deep
-    Nag,              // the digits after '$'
-    Word,             // a move, a move number, a result
-  };
 
   std::istream& in_;
   std::size_t blockSize_;
@@ -69,19 +56,9 @@ class TPgnGameStream {
   bool ended_ = false;   // the last block is read
   bool failed_ = false;  // reading failed
   bool notText_ = false;
-  std::string block_;         // the bytes of the last block read
-  std::string text_;          // the decoded text, from a point at or before the current game on
+  std::string block_;          // the bytes of the last block read
+  std::string text_;           // the decoded text, from a point at or before the current game on
   std::size_t gameStart_ = 0;  // where the current game starts in text_
-  std::size_t scan_ = 0;       // how far the cut has looked at text_
   int line_ = 1;               // the file's line at gameStart_
   bool midLine_ = false;       // the current game starts inside a line
-
-  TState state_ = TState::Between;
-  TState afterComment_ = TState::Between;  // where a comment returns to
-  bool lineStart_ = true;
-  bool inMoves_ = false;      // the game has had its first move text
-  bool escape_ = false;       // a backslash inside a tag value
-  std::size_t nameSize_ = 0;  // characters of the tag name so far
-  int depth_ = 0;             // variations open
-  std::size_t wordStart_ = 0;
 };

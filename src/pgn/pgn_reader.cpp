@@ -5,9 +5,10 @@
 
 namespace {
 
-// Longest word and tag value kept; the rest of a longer one is read and dropped.
+// Longest word kept; the rest of a longer one is read and dropped.
 constexpr std::size_t kMaxWord = 64;
-constexpr std::size_t kMaxValue = 255;
+// Variations nested deeper than this are skipped, so that no text can exhaust the stack.
+constexpr int kMaxDepth = 64;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 bool EndsWord(char c) { return IsBlank(c) || std::string_view("{}()[];$*\"").find(c) != std::string_view::npos; }
@@ -24,15 +25,38 @@ int SuffixNag(std::string_view suffix) {
   return found == kSuffixes.end() ? 0 : static_cast<int>(found - kSuffixes.begin()) + 1;
 }
 
-constexpr int kDiagramNag = 220;
+void Append(std::vector<TGameComment>& to, std::vector<TGameComment>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+  from.clear();
+}
+
+// The word without the move numbers before it: digits followed by full stops, possibly glued to
+// the move ("12...Nf6"), and full stops alone ("...12", "1998.05.??": what the stops leave is
+// read again).
+std::string_view WithoutMoveNumbers(std::string_view word) {
+  while (true) {
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits])) ++digits;
+    std::size_t dots = digits;
+    while (dots < word.size() && word[dots] == '.') ++dots;
+    if (dots == digits) return word;
+    word.remove_prefix(dots);
+  }
+}
 
 }  // namespace
 
+bool IsDiagramOnly(std::string_view comment) {
+  const std::size_t marker = comment.find(kDiagramMarker);
+  if (marker == std::string_view::npos) return false;
+  std::string rest(comment);
+  rest.erase(marker, kDiagramMarker.size());
+  return std::all_of(rest.begin(), rest.end(), IsBlank);
+}
+
 std::optional<std::string_view> TPgnGame::Tag(std::string_view name) const {
-  for (const TPgnTag& tag : tags) {
-    if (tag.name == name) return tag.value;
-  }
-  return std::nullopt;
+  const std::string* value = FindTag(tags, name);
+  return value != nullptr ? std::optional<std::string_view>(*value) : std::nullopt;
 }
 
 void TPgnReader::Problem(TPgnGame& game, std::string text) {
@@ -62,32 +86,21 @@ void TPgnReader::SkipBlanksAndEscapes() {
   }
 }
 
-std::string TPgnReader::ReadComment(TPgnGame& game) {
-  const char close = Peek() == '{' ? '}' : '\n';
+TGameComment TPgnReader::ReadComment(TPgnGame& game) {
+  TGameComment comment;
+  comment.line = Peek() == ';';
+  const char close = comment.line ? '\n' : '}';
   Advance();
-  std::string text;
-  while (!AtEnd() && Peek() != close) {
-    if (text.size() < kMaxValue) text += Peek();
-    Advance();
-  }
+  const std::size_t start = at_;
+  while (!AtEnd() && Peek() != close) Advance();
+  comment.text = std::string(text_.substr(start, at_ - start));
+  while (comment.line && comment.text.ends_with('\r')) comment.text.pop_back();  // of a CR LF line end
   if (AtEnd() && close == '}') {
     Problem(game, "a comment that is not closed");
   } else if (!AtEnd()) {
     Advance();
   }
-  return text;
-}
-
-void TPgnReader::TakeComment(const std::string& text, TPgnGame& game) {
-  const std::size_t marker = text.find("[#]");
-  if (marker == std::string::npos || game.moves.empty()) {
-    ++game.comments;
-    return;
-  }
-  game.moves.back().diagram = true;
-  std::string rest = text;
-  rest.erase(marker, 3);
-  if (std::any_of(rest.begin(), rest.end(), [](char c) { return !IsBlank(c); })) ++game.comments;
+  return comment;
 }
 
 void TPgnReader::ReadTag(TPgnGame& game) {
@@ -108,7 +121,7 @@ void TPgnReader::ReadTag(TPgnGame& game) {
     Advance();
     while (!AtEnd() && Peek() != '"' && Peek() != '\n') {
       if (Peek() == '\\' && at_ + 1 < text_.size() && (text_[at_ + 1] == '"' || text_[at_ + 1] == '\\')) Advance();
-      if (tag.value.size() < kMaxValue) tag.value += Peek();
+      tag.value += Peek();
       Advance();
     }
     good = !AtEnd() && Peek() == '"';
@@ -129,6 +142,7 @@ void TPgnReader::ReadTag(TPgnGame& game) {
 }
 
 void TPgnReader::SkipVariation(TPgnGame& game) {
+  Problem(game, "a variation nested too deep");
   ++game.variations;
   Advance();
   int depth = 1;
@@ -147,7 +161,6 @@ void TPgnReader::SkipVariation(TPgnGame& game) {
     }
     Advance();
   }
-  if (depth > 0) Problem(game, "a variation that is not closed");
 }
 
 std::string TPgnReader::ReadWord() {
@@ -159,7 +172,7 @@ std::string TPgnReader::ReadWord() {
   return word;
 }
 
-void TPgnReader::ReadNag(TPgnGame& game) {
+void TPgnReader::ReadNag(TMoveLine& line, TPgnGame& game) {
   Advance();
   int nag = 0;
   bool digits = false;
@@ -172,82 +185,147 @@ void TPgnReader::ReadNag(TPgnGame& game) {
     Problem(game, "a '$' without a number");
     return;
   }
-  if (game.moves.empty()) return;
-  if (nag == kDiagramNag) {
-    game.moves.back().diagram = true;
-  } else {
-    game.moves.back().nags.push_back(nag);
+  if (line.empty()) {
+    Problem(game, "the NAG $" + std::to_string(nag) + " before any move");
+    return;
   }
+  line.back().notes.nags.push_back(nag);
 }
 
-void TPgnReader::TakeWord(std::string_view word, TPgnGame& game) {
-  if ((word == "e.p." || word == "ep") && !game.moves.empty()) return;  // written apart from its move
-  // A move number: digits followed by full stops, possibly glued to the move ("12...Nf6").
-  std::size_t digits = 0;
-  while (digits < word.size() && IsDigit(word[digits])) ++digits;
-  if (digits == word.size()) return;
-  if (word[digits] == '.' || digits == 0) {
-    std::size_t dots = digits;
-    while (dots < word.size() && word[dots] == '.') ++dots;
-    if (dots > digits) word.remove_prefix(dots);
-  }
+void TPgnReader::TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending,
+                          TPgnGame& game) {
+  word = WithoutMoveNumbers(word);
+  if (word == "e.p." || word == "ep") return;  // written apart from its move
   std::size_t suffix = word.size();
   while (suffix > 0 && (word[suffix - 1] == '!' || word[suffix - 1] == '?')) --suffix;
   const std::string_view annotation = word.substr(suffix);
   word = word.substr(0, suffix);
-  if (!word.empty()) game.moves.push_back({std::string(word), {}, false});
+  // A number or a result with an annotation glued to it ("12?", "1-0!") is no move.
+  if (std::all_of(word.begin(), word.end(), IsDigit) || IsResult(word)) word = {};
+  if (!word.empty()) {
+    TLineMove move;
+    move.text = std::string(word);
+    if (depth == 0 && line.empty()) {
+      Append(game.startComments, pending);
+    } else {
+      Append(move.notes.before, pending);
+    }
+    line.push_back(std::move(move));
+  }
   if (annotation.empty()) return;
   const int nag = SuffixNag(annotation);
-  if (nag == 0 || game.moves.empty()) {
+  if (nag == 0 || line.empty()) {
     Problem(game, "the annotation " + std::string(annotation));
   } else {
-    game.moves.back().nags.push_back(nag);
+    line.back().notes.nags.push_back(nag);
   }
+}
+
+TPgnReader::TLineEnd TPgnReader::ReadLine(TMoveLine& line, int depth, TPgnGame& game) {
+  std::vector<TGameComment> pending;  // comments that stand before the next move
+  TLineEnd end = TLineEnd::Text;
+  while (true) {
+    SkipBlanksAndEscapes();
+    if (AtEnd()) break;
+    const char c = Peek();
+    if (c == '[' && (depth == 0 || lineStart_)) {
+      end = TLineEnd::NextGame;  // the next game's tags: this line had no end
+      break;
+    }
+    if (c == '{' || c == ';') {
+      TGameComment comment = ReadComment(game);
+      if (depth == 0 && (line.empty() || !IsDiagramOnly(comment.text))) ++game.comments;
+      if (line.empty() || !pending.empty() || !line.back().notes.variations.empty()) {
+        pending.push_back(std::move(comment));
+      } else {
+        line.back().notes.after.push_back(std::move(comment));
+      }
+    } else if (c == '(') {
+      if (line.empty()) {
+        Problem(game, "a variation before any move");
+        SkipVariation(game);
+      } else if (depth + 1 >= kMaxDepth) {
+        SkipVariation(game);
+      } else {
+        Advance();
+        ++game.variations;
+        TMoveLine variation;
+        const TLineEnd inner = ReadLine(variation, depth + 1, game);
+        if (!variation.empty()) line.back().notes.variations.push_back(std::move(variation));
+        if (inner != TLineEnd::Closed) {
+          Problem(game, "a variation that is not closed");
+          end = inner;
+          break;
+        }
+      }
+    } else if (c == ')' && depth > 0) {
+      Advance();
+      end = TLineEnd::Closed;
+      break;
+    } else if (c == '$') {
+      ReadNag(line, game);
+    } else if (c == '*') {
+      Advance();
+      if (depth == 0) {
+        game.result = "*";
+        end = TLineEnd::Result;
+        break;
+      }
+    } else if (EndsWord(c)) {
+      Problem(game, std::string("a stray '") + c + "'");
+      Advance();
+    } else {
+      const std::string word = ReadWord();
+      if (const std::string_view bare = WithoutMoveNumbers(word); IsResult(bare)) {
+        if (depth > 0) continue;  // a result inside a variation ends nothing
+        game.result = bare;
+        end = TLineEnd::Result;
+        break;
+      }
+      TakeWord(word, line, depth, pending, game);
+    }
+  }
+  // Comments after the last move stand after it.
+  if (!line.empty()) {
+    Append(line.back().notes.after, pending);
+  } else if (depth == 0) {
+    Append(game.startComments, pending);
+  }
+  return end;
 }
 
 bool TPgnReader::Next(TPgnGame& game) {
   game = TPgnGame{};
   bool started = false;
-  bool inMoves = false;
-  const auto start = [&](bool moves) {
-    if (!started) game.line = line_;
+  bool commented = false;  // comments before the game's first tag pair or move belong to it
+  const auto start = [&] {
+    if (!started) {
+      game.line = line_;
+      if (!commented) game.offset = at_;
+    }
     started = true;
-    inMoves = inMoves || moves;
   };
   while (true) {
     SkipBlanksAndEscapes();
     if (AtEnd()) break;
     const char c = Peek();
+    if (!started && !commented) game.offset = at_;
     if (c == '[') {
-      if (inMoves) break;  // the next game's tags: this one had no termination marker
-      start(false);
+      start();
       ReadTag(game);
     } else if (c == '{' || c == ';') {
-      TakeComment(ReadComment(game), game);
-    } else if (c == '(') {
-      start(true);
-      SkipVariation(game);
-    } else if (c == '$') {
-      start(true);
-      ReadNag(game);
-    } else if (c == '*') {
-      start(true);
-      Advance();
-      game.result = "*";
-      break;
-    } else if (EndsWord(c)) {
-      start(true);
-      Problem(game, std::string("a stray '") + c + "'");
-      Advance();
+      commented = true;
+      game.startComments.push_back(ReadComment(game));
+      ++game.comments;
     } else {
-      start(true);
-      const std::string word = ReadWord();
-      if (IsResult(word)) {
-        game.result = word;
-        break;
-      }
-      TakeWord(word, game);
+      start();
+      ReadLine(game.moves, 0, game);
+      break;
     }
   }
-  return started;
+  if (!started) return false;
+  std::size_t end = at_;
+  while (end > game.offset && IsBlank(text_[end - 1])) --end;
+  game.length = end - game.offset;
+  return true;
 }

@@ -1,7 +1,8 @@
-// Reading PGN: the games of a PGN text, one at a time, as their tag pairs and the moves of their
-// main line with the annotations that stay with a move. Comments and variations are counted and
-// dropped. Any bytes are read without failing: what is not PGN becomes a problem or an error of
-// the game it stands in, and the next game starts at the next tag pair after a game's end.
+// Reading PGN: the games of a PGN text, one at a time, as their tag pairs and their main line with
+// everything that stands around its moves (comments, NAGs, variations nested to any depth), the
+// texts as bytes of the file. Any bytes are read without failing: what is not PGN becomes a
+// problem of the game it stands in, and the next game starts at the next tag pair after a game's
+// end.
 #pragma once
 
 #include <cstddef>
@@ -10,24 +11,22 @@
 #include <string_view>
 #include <vector>
 
-struct TPgnTag {
-  std::string name;
-  std::string value;  // escapes resolved, bytes as in the file
-};
+#include "game/game_annotations.h"
 
-struct TPgnMove {
-  std::string text;        // the move as written, without move number and suffix annotations
-  std::vector<int> nags;   // $n and the suffixes !, ?, !!, ??, !?, ?! as their NAG numbers
-  bool diagram = false;    // followed by the comment {[#]} or by $220
-};
+using TPgnTag = TGameTag;  // the value with escapes resolved, bytes as in the file
 
 struct TPgnGame {
-  int line = 1;  // where the game starts in the text
+  int line = 1;             // where the game starts in the text
+  std::size_t offset = 0;   // the game's bytes in the text, from its first tag pair or move
+  std::size_t length = 0;   // to its termination marker
   std::vector<TPgnTag> tags;
-  std::vector<TPgnMove> moves;
+  std::vector<TGameComment> startComments;  // before the first move
+  // The main line: each move as written, without move number and suffix annotations ("!" and
+  // the like become NAGs), with what stands around it.
+  TMoveLine moves;
   std::string result;  // the game termination marker; empty when the game had none
-  int comments = 0;    // dropped comments (not the diagram markers)
-  int variations = 0;  // dropped variations, nested ones included
+  int comments = 0;    // comments of the main line, not counting those that only mark a diagram
+  int variations = 0;  // variations, nested ones included
   std::vector<std::string> problems;  // what was skipped: tags that could not be read, stray characters
   int moreProblems = 0;  // problems past the first kMaxProblems, counted only
 
@@ -37,6 +36,12 @@ struct TPgnGame {
   std::optional<std::string_view> Tag(std::string_view name) const;
 };
 
+// The NAG that marks a move for a diagram, as the comment "[#]" does.
+inline constexpr int kDiagramNag = 220;
+inline constexpr std::string_view kDiagramMarker = "[#]";
+// True when the comment says nothing but the diagram marker.
+bool IsDiagramOnly(std::string_view comment);
+
 class TPgnReader {
  public:
   explicit TPgnReader(std::string_view text) : text_(text) {}
@@ -45,18 +50,25 @@ class TPgnReader {
   bool Next(TPgnGame& game);
 
  private:
+  // How the reading of a line of moves ended.
+  enum class TLineEnd { Text, Result, NextGame, Closed };
+
   bool AtEnd() const { return at_ >= text_.size(); }
   char Peek() const { return text_[at_]; }
   void Advance();
   void SkipBlanksAndEscapes();
-  // Skips a comment starting at the current character; returns its text.
-  std::string ReadComment(TPgnGame& game);
-  void TakeComment(const std::string& text, TPgnGame& game);
+  // Reads a comment starting at the current character.
+  TGameComment ReadComment(TPgnGame& game);
   void ReadTag(TPgnGame& game);
+  // Reads moves into `line` up to the end of the game (depth 0) or the variation's ')'.
+  TLineEnd ReadLine(TMoveLine& line, int depth, TPgnGame& game);
   void SkipVariation(TPgnGame& game);
   std::string ReadWord();
-  void ReadNag(TPgnGame& game);
-  void TakeWord(std::string_view word, TPgnGame& game);
+  void ReadNag(TMoveLine& line, TPgnGame& game);
+  // Takes a word that is no result: a move number, a move with its suffix annotation, or both.
+  // The comments pending before it go with the move.
+  void TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending,
+                TPgnGame& game);
   static void Problem(TPgnGame& game, std::string text);
 
   std::string_view text_;

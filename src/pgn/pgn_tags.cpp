@@ -15,10 +15,10 @@ namespace {
 bool IsUnknownMarker(std::string_view text) { return text == "?" || text == "-" || text == "??"; }
 
 // The tag's value as a record text, empty when the tag is missing or its value unknown.
-std::string Known(const TPgnGame& pgn, std::string_view name) {
-  const auto value = pgn.Tag(name);
-  if (!value) return "";
-  const std::string text = Trim(PgnTextToCp437(*value));
+std::string Known(const std::vector<TGameTag>& tags, std::string_view name) {
+  const std::string* value = FindTag(tags, name);
+  if (value == nullptr) return "";
+  const std::string text = Trim(Utf8ToRecordText(*value));
   return IsUnknownMarker(text) ? "" : text;
 }
 
@@ -28,7 +28,7 @@ bool IsEcoCode(std::string_view text) {
 }
 
 std::string OrUnknown(std::string_view text) {
-  const std::string value = Cp437ToPgnText(Trim(text));
+  const std::string value = RecordTextToUtf8(Trim(text));
   return value.empty() ? "?" : value;
 }
 
@@ -51,7 +51,7 @@ void SetField(TPString<N>& field, std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
+std::vector<std::string> TagsToGameInfo(const std::vector<TGameTag>& pgn, TGameInfo& info) {
   std::vector<std::string> dropped;
   SetField(info.White, Known(pgn, "White"));
   SetField(info.Black, Known(pgn, "Black"));
@@ -59,9 +59,9 @@ std::vector<std::string> TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info) {
   SetField(info.BlackRating, Known(pgn, "BlackElo"));
   SetField(info.Tournament, Known(pgn, "Event"));
   SetField(info.RoundNum, Known(pgn, "Round"));
-  const auto date = pgn.Tag("Date");
-  info.TournDate = date ? PgnDateToGameDate(*date) : "";
-  if (const std::optional<TDate> full = date ? CompletePgnDate(*date) : std::nullopt; full && info.TournDate.length == 0) {
+  const std::string* date = FindTag(pgn, "Date");
+  info.TournDate = date != nullptr ? PgnDateToGameDate(*date) : "";
+  if (const std::optional<TDate> full = date != nullptr ? CompletePgnDate(*date) : std::nullopt; full && info.TournDate.length == 0) {
     dropped.push_back("date " + Trim(*date) + " dropped: " +
                       (YearFitsGameDate(full->year) ? "a game file's date has no year ending in 00"
                                                     : "a game file's date keeps only the years 1950 to 2049"));
@@ -83,13 +83,65 @@ std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info) {
       {"Black", OrUnknown(info.Black.View())},
   };
   const auto addKnown = [&tags](std::string_view name, std::string_view value) {
-    if (!Trim(value).empty()) tags.push_back({std::string(name), Cp437ToPgnText(Trim(value))});
+    if (!Trim(value).empty()) tags.push_back({std::string(name), RecordTextToUtf8(Trim(value))});
   };
   addKnown("WhiteElo", info.WhiteRating.View());
   addKnown("BlackElo", info.BlackRating.View());
   const std::string opening = Trim(info.Opening.View());
   addKnown(IsEcoCode(opening) ? "ECO" : "Opening", opening);
   return tags;
+}
+
+void SetTag(std::vector<TPgnTag>& tags, std::string_view name, std::string value) {
+  const auto found = std::find_if(tags.begin(), tags.end(), [name](const TPgnTag& tag) { return tag.name == name; });
+  if (found != tags.end()) {
+    found->value = std::move(value);
+  } else {
+    tags.push_back({std::string(name), std::move(value)});
+  }
+}
+
+std::vector<TPgnTag> MergedTags(std::vector<TPgnTag> kept, const TGameInfo& info) {
+  TGameInfo before;
+  TagsToGameInfo(kept, before);
+  const std::vector<TPgnTag> fromRecord = GameInfoToTags(info);
+  const auto recordValue = [&fromRecord](std::string_view name) {
+    const std::string* value = FindTag(fromRecord, name);
+    return value != nullptr ? *value : std::string("?");
+  };
+  struct TField {
+    bool changed;
+    std::string_view tag;
+  };
+  const TField fields[] = {
+      {before.White.View() != info.White.View(), "White"},
+      {before.Black.View() != info.Black.View(), "Black"},
+      {before.Tournament.View() != info.Tournament.View(), "Event"},
+      {before.RoundNum.View() != info.RoundNum.View(), "Round"},
+      {before.TournDate.View() != info.TournDate.View(), "Date"},
+  };
+  for (const TField& field : fields) {
+    if (field.changed) SetTag(kept, field.tag, recordValue(field.tag));
+  }
+  const auto setOrErase = [&kept](std::string_view name, const std::string* value) {
+    if (value != nullptr) {
+      SetTag(kept, name, *value);
+    } else {
+      std::erase_if(kept, [name](const TPgnTag& tag) { return tag.name == name; });
+    }
+  };
+  if (before.WhiteRating.View() != info.WhiteRating.View()) setOrErase("WhiteElo", FindTag(fromRecord, "WhiteElo"));
+  if (before.BlackRating.View() != info.BlackRating.View()) setOrErase("BlackElo", FindTag(fromRecord, "BlackElo"));
+  if (before.Opening.View() != info.Opening.View()) {
+    // The opening the record gives replaces the tags that gave it.
+    std::erase_if(kept, [](const TPgnTag& tag) { return tag.name == "Opening" || tag.name == "Variation"; });
+    if (const std::string* eco = FindTag(fromRecord, "ECO")) {
+      SetTag(kept, "ECO", *eco);
+    } else if (const std::string* opening = FindTag(fromRecord, "Opening")) {
+      SetTag(kept, "Opening", *opening);
+    }
+  }
+  return kept;
 }
 
 std::optional<TDate> CompletePgnDate(std::string_view value) {

@@ -11,18 +11,25 @@
 #include "util/dates.h"
 #include "pgn/pgn_reader.h"
 
-// Fills the game information from the tags: White, Black, WhiteElo and BlackElo as ratings, Event
+// Fills the game information from the tags (UTF-8 values): White, Black, WhiteElo and BlackElo as ratings, Event
 // as tournament, Round, Date as MM/DD/YY (empty unless year, month and day are all known), and
 // Opening (with ", " and Variation when there is one) or else ECO as opening. Unknown values ("?",
-// "-") leave a field empty; longer texts are cut to the field. Returns what was known and left out
+// "-") leave a field empty; longer texts are cut to the field, characters CP437 lacks become
+// stand-ins. Returns what was known and left out
 // all the same: a whole date the date field cannot give back ("date 1858.11.02 dropped: ...").
-std::vector<std::string> TagsToGameInfo(const TPgnGame& pgn, TGameInfo& info);
+std::vector<std::string> TagsToGameInfo(const std::vector<TGameTag>& tags, TGameInfo& info);
 
 // The tags of the game information after the seven-tag roster's first four and players: Event,
 // Site, Date, Round, White, Black (unknown values "?"), then WhiteElo, BlackElo and Opening (ECO
-// when the opening is an ECO code) when they are known. Result and the set-up tags are the
-// writer's.
+// when the opening is an ECO code) when they are known, in UTF-8. Result and the set-up tags are
+// the writer's.
 std::vector<TPgnTag> GameInfoToTags(const TGameInfo& info);
+
+// The kept tags of a game with each tag whose record field was changed since (the field no longer
+// reads as TagsToGameInfo gives it from the tags) written from the record.
+std::vector<TPgnTag> MergedTags(std::vector<TPgnTag> kept, const TGameInfo& info);
+// Gives the first tag named `name` the value, or adds the tag at the end.
+void SetTag(std::vector<TPgnTag>& tags, std::string_view name, std::string value);
 
 // A game file's two-digit year stands for the years 1950 to 2049: 50-99 and 00-49.
 inline constexpr int kFirstGameYear = 1950;

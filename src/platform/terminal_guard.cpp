@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "util/child_groups.h"
+
 namespace platform {
 namespace {
 
@@ -46,6 +48,8 @@ void RestoreTerminal() {
 void OnEndingSignal(int signal) {
   const int savedErrno = errno;
   RestoreTerminal();
+  // No print command outlives the program; this takes a second at most, the terminal being back.
+  EndChildGroups();
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
     if (kEndingSignals[i] == signal) sigaction(signal, &previousEnding[i], nullptr);
   }

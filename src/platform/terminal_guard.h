@@ -1,7 +1,8 @@
 // Gives the terminal back in a usable state however the program ends: on a crash signal
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), on SIGTERM, SIGHUP and SIGINT, each then going on
-// with the action it had before (the default one, unless a sanitizer installed its own), and
-// at exit() without the terminal's destructor. Also turns SIGWINCH into a byte on a pipe, so that
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), on SIGTERM, SIGHUP and SIGINT, each then ending the
+// registered child process groups (util/child_groups.h) and going on with the action it had
+// before (the default one, unless a sanitizer installed its own), and at exit() without the
+// terminal's destructor. Also turns SIGWINCH into a byte on a pipe, so that
 // the input wait sees a resize.
 #pragma once
 

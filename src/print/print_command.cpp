@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "util/child_groups.h"
 #include "util/system_names.h"
 #include "print/printer_stream.h"
 #include "util/io_error.h"
@@ -58,6 +59,7 @@ std::int16_t TPrintCommand::Start(const std::string& command, int& input) {
   }
   ended_ = false;
   input = ends[1];
+  slot_ = RegisterChildGroup(pid_, input);
   return ioOk;
 }
 
@@ -70,9 +72,13 @@ bool TPrintCommand::Reap(int flags) {
   if (waited == pid_ || waited < 0) {
     if (waited < 0) status_ = -1;
     ended_ = true;
+    ForgetChildGroup(slot_);
+    slot_ = -1;
   }
   return ended_;
 }
+
+void TPrintCommand::InputClosing() { ForgetChildInput(slot_); }
 
 bool TPrintCommand::Ended() { return ended_ || Reap(WNOHANG); }
 

@@ -1,6 +1,7 @@
 // The process of a print command for one job: /bin/sh -c COMMAND, reading the job on its standard
 // input, its own output discarded. It runs in a process group of its own, so that ending it also
-// ends whatever it started.
+// ends whatever it started; the group is registered (util/child_groups.h), so that a signal that
+// ends the program, or its exit, ends the command too.
 #pragma once
 
 #include <sys/types.h>
@@ -24,6 +25,8 @@ class TPrintCommand {
   bool Started() const { return pid_ > 0; }
   // True once the command has ended (it is then reaped); does not wait.
   bool Ended();
+  // The owner of the input is about to close it.
+  void InputClosing();
   // Ends the command now: SIGTERM to its process group, then SIGKILL when it is still running
   // `patience` later; returns once it is reaped.
   void End(std::chrono::milliseconds patience);
@@ -36,6 +39,7 @@ class TPrintCommand {
   bool Reap(int flags);
 
   pid_t pid_ = -1;
+  int slot_ = -1;  // of the registered group
   bool ended_ = false;
   int status_ = 0;
 };

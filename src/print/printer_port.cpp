@@ -212,7 +212,10 @@ std::int16_t TPrinterPort::FinishCommand() {
 std::int16_t TPrinterPort::Close() {
   std::int16_t result = ioOk;
   if (fd_ >= 0) {
-    if (command_.Started()) result = Drain();
+    if (command_.Started()) {
+      result = Drain();
+      command_.InputClosing();
+    }
     if (::close(fd_) != 0 && errno != EINTR && result == ioOk) result = IoErrorCode(errno, TIoAction::Write);
     fd_ = -1;
     if (result == ioOk && drawPdf_ != nullptr && target_.kind == TPrinterTarget::TKind::File &&

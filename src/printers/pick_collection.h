@@ -13,7 +13,8 @@ struct TPickItem {
   std::uint8_t flags = 0;  // kMarked, or 0
   std::string text;        // shown in the list
   std::string key;         // sort and search key
-  std::int16_t value = 0;  // returned when the entry is chosen
+  std::string more;        // text the F9 search looks at besides `text`; never shown
+  std::int32_t value = 0;  // returned when the entry is chosen
 
   bool Marked() const { return (flags & kMarked) != 0; }
   void SetMarked(bool marked) { flags = marked ? kMarked : 0; }
@@ -26,8 +27,9 @@ class TPickCollection {
   // `limit` entries fit before the collection first grows.
   explicit TPickCollection(int limit = 10);
 
-  // Puts a new entry in its place by key and returns its index.
-  int Insert(std::string text, std::string key, std::int16_t value);
+  // Puts a new entry in its place by key and returns its index. An entry whose key is the largest
+  // goes in at the end at once, so that a long list given in key order fills quickly.
+  int Insert(std::string text, std::string key, std::int32_t value, std::string more = {});
   // Removes every entry; the marking flag and the chosen index stay.
   void Clear() { items_.clear(); }
 
@@ -40,7 +42,7 @@ class TPickCollection {
   // True when the user may mark several entries (it is when the collection is created).
   bool MarkingAllowed = true;
   // The list index of the entry chosen when a pick list ended with OK; -1 before.
-  std::int16_t ChosenIndex = -1;
+  std::int32_t ChosenIndex = -1;
 
  private:
   std::vector<TPickItem> items_;

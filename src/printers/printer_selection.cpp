@@ -44,10 +44,14 @@ std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer) {
   return ioOk;
 }
 
-std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer) {
+std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer, const TFileIdentity& expected,
+                          TFileIdentity* written) {
   const TPrinterInfo::TBytes bytes = printer.Bytes();
   // Replaced in one step, so that the file is always one whole record, the old one or the new.
   TReplacingFile file(fileName, TBackup::None);
+  file.ExpectFile(expected);
   if (!file.IsOpen() || !file.Write(bytes.data(), bytes.size())) return file.Error();
-  return file.Commit();
+  const std::int16_t error = file.Commit();
+  if (error == ioOk && written != nullptr) *written = file.Written();
+  return error;
 }

@@ -9,6 +9,7 @@
 
 #include "printers/printer_database.h"
 #include "printers/printer_info.h"
+#include "util/file_identity.h"
 #include "util/io_error.h"
 
 inline constexpr std::string_view kPrinterDatabaseFile = "PRINTERS.PRF";
@@ -40,5 +41,8 @@ struct TPrinterFileError {
 [[nodiscard]] std::int16_t LoadSelected(const std::string& fileName, TPrinterInfo& printer);
 // Makes the record the whole content of the file (created when missing), replacing the file in one
 // step so that it always holds one whole record, the old or the new. The print device takes
-// its own copy of the record.
-[[nodiscard]] std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer);
+// its own copy of the record. With a known `expected` identity (the file as read or last written),
+// a file that another program changed since is left alone: ioChangedElsewhere. `written`, when
+// given, takes the identity of the file written.
+[[nodiscard]] std::int16_t SaveSelected(const std::string& fileName, const TPrinterInfo& printer,
+                                        const TFileIdentity& expected = {}, TFileIdentity* written = nullptr);

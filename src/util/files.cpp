@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "util/new_file.h"
 #include "util/system_names.h"
 #include "util/text.h"
 
@@ -35,18 +36,6 @@ bool IsRegularFile(int fd) {
   return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Writes all bytes, retrying short writes; false when the disk refuses some of them.
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Reads up to size bytes; -1 on an error.
 ssize_t ReadSome(int fd, char* data, std::size_t size) {
   for (;;) {
@@ -54,6 +43,62 @@ ssize_t ReadSome(int fd, char* data, std::size_t size) {
     if (got < 0 && errno == EINTR) continue;
     return got;
   }
+}
+
+// Copies what is left to read of `in` to `out`; 0, or the errno of the failure.
+int CopyBytes(int in, int out) {
+  std::array<char, kCopyBlock> block{};
+  for (;;) {
+    const ssize_t got = ReadSome(in, block.data(), block.size());
+    if (got == 0) return 0;
+    if (got < 0) return errno;
+    if (const int failed = WriteAllBytes(out, reinterpret_cast<const std::uint8_t*>(block.data()),
+                                         static_cast<std::size_t>(got));
+        failed != 0) {
+      return failed;
+    }
+  }
+}
+
+// Renames `from` onto `to`, which must not exist unless `replace`; 0, or the errno. A file system
+// that cannot refuse an existing name in the rename itself has it looked for first.
+int PutInPlace(const std::string& from, const std::string& to, bool replace) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), replace ? 0 : RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL || replace) return errno;
+  struct stat existing {};
+  if (::lstat(to.c_str(), &existing) == 0) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// A move to another file system, where no rename goes (the names in the system's spelling): the
+// copy, with the file's permissions, goes beside the new name and takes it in one step; then the
+// original goes. When the original could not go, neither does anything else: the copy is
+// removed again. 0, or the errno of what failed.
+int MoveAcross(const std::string& from, const std::string& fromFolder, const std::string& to, mode_t mode,
+               bool replace) {
+  if (::access(fromFolder.c_str(), W_OK) != 0) return errno;  // the original could not be removed
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return errno;
+  std::string copy;
+  const int out = CreateNewSystemFileBeside(to, copy);
+  if (out < 0) {
+    const int error = errno;
+    ::close(in);
+    return error;
+  }
+  int error = CopyBytes(in, out);
+  ::close(in);
+  if (error == 0 && ::fchmod(out, mode & 07777) != 0) error = errno;
+  if (error == 0 && ::fsync(out) != 0 && errno != EINVAL) error = errno;
+  if (error == 0) error = PutInPlace(copy, to, replace);
+  if (error != 0) ::unlink(copy.c_str());
+  ::close(out);
+  if (error != 0) return error;
+  if (::unlink(from.c_str()) != 0) {
+    error = errno;
+    ::unlink(to.c_str());
+  }
+  return error;
 }
 
 // The full path of a name with "." and ".." resolved, without following symbolic links.
@@ -122,66 +167,67 @@ bool CanCreateFile(std::string_view name) {
   return ::close(fd) == 0 && regular;
 }
 
-bool CopyFile(std::string_view source, std::string_view destination) {
-  if (!FileExists(source) || destination.empty()) return false;
+int CopyWholeFile(std::string_view source, std::string_view destination) {
+  if (source.empty() || destination.empty()) return ENOENT;
   const std::string to = NameToSystem(destination);
   const int in = OpenForReading(source);
-  if (in < 0) return false;
+  if (in < 0) return errno;
   struct stat sourceInfo {};
   struct stat targetInfo {};
-  if (::fstat(in, &sourceInfo) != 0 ||
-      (::stat(to.c_str(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
-       targetInfo.st_ino == sourceInfo.st_ino)) {
+  if (::fstat(in, &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+    const int error = S_ISREG(sourceInfo.st_mode) ? errno : EINVAL;
+    ::close(in);
+    return error;
+  }
+  if (::stat(to.c_str(), &targetInfo) == 0 && targetInfo.st_dev == sourceInfo.st_dev &&
+      targetInfo.st_ino == sourceInfo.st_ino) {
     ::close(in);  // creating the destination would empty the source
-    return false;
+    return EEXIST;
   }
   const int out = OpenForWriting(destination);
   if (out < 0) {
+    const int error = errno;
     ::close(in);
-    return false;
+    return error;
   }
   // Only a file is removed after a failure, never a device named as the destination.
   const bool removable = IsRegularFile(out);
-  std::array<char, kCopyBlock> block{};
-  bool ok = true;
-  for (;;) {
-    const ssize_t got = ReadSome(in, block.data(), block.size());
-    if (got == 0) break;
-    if (got < 0 || !WriteAll(out, block.data(), static_cast<std::size_t>(got))) {
-      ok = false;
-      break;
-    }
-  }
+  int error = CopyBytes(in, out);
   ::close(in);
-  if (::close(out) != 0) ok = false;
-  if (!ok && removable) ::unlink(to.c_str());
-  return ok;
+  if (::close(out) != 0 && error == 0) error = errno;
+  if (error != 0 && removable) ::unlink(to.c_str());
+  return error;
+}
+
+bool CopyFile(std::string_view source, std::string_view destination) {
+  return FileExists(source) && CopyWholeFile(source, destination) == 0;
 }
 
 bool DeleteFile(std::string_view name) {
   return !name.empty() && ::unlink(NameToSystem(name).c_str()) == 0;
 }
 
-bool RenameFile(std::string_view oldName, std::string_view newName) {
-  if (oldName.empty() || newName.empty()) return false;
+int MoveFile(std::string_view oldName, std::string_view newName, bool replace) {
+  if (oldName.empty() || newName.empty()) return ENOENT;
   const std::string from = NameToSystem(oldName);
   const std::string to = NameToSystem(newName);
   struct stat fromInfo {};
   struct stat toInfo {};
-  if (::lstat(from.c_str(), &fromInfo) != 0) return false;
-  // A rename that would replace another file is refused; the same file under a name differing only
-  // in case (on a case-insensitive disk) may still be renamed.
-  if (::lstat(to.c_str(), &toInfo) == 0 &&
+  if (::lstat(from.c_str(), &fromInfo) != 0) return errno;
+  // Without `replace` another file of the new name stays; the same file under a name differing
+  // only in case (on a case-insensitive disk) may still be renamed.
+  if (!replace && ::lstat(to.c_str(), &toInfo) == 0 &&
       (toInfo.st_dev != fromInfo.st_dev || toInfo.st_ino != fromInfo.st_ino)) {
-    return false;
+    return EEXIST;
   }
-  return std::rename(from.c_str(), to.c_str()) == 0;
+  if (std::rename(from.c_str(), to.c_str()) == 0) return 0;
+  if (errno != EXDEV || !S_ISREG(fromInfo.st_mode)) return errno;
+  return MoveAcross(from, NameToSystem(DirOfPath(oldName)), to, fromInfo.st_mode, replace);
 }
 
-bool ReplaceFile(std::string_view oldName, std::string_view newName) {
-  if (oldName.empty() || newName.empty()) return false;
-  return std::rename(NameToSystem(oldName).c_str(), NameToSystem(newName).c_str()) == 0;
-}
+bool RenameFile(std::string_view oldName, std::string_view newName) { return MoveFile(oldName, newName, false) == 0; }
+
+bool ReplaceFile(std::string_view oldName, std::string_view newName) { return MoveFile(oldName, newName, true) == 0; }
 
 std::string_view BaseName(std::string_view name) {
   const std::size_t slash = name.rfind('/');
@@ -200,7 +246,13 @@ std::string NameOfPath(std::string_view name) {
   return std::string(base.substr(0, dot));
 }
 
-std::string BackupName(std::string_view name) { return DirOfPath(name) + NameOfPath(name) + ".BAK"; }
+std::string BackupName(std::string_view name) {
+  std::string stem = NameOfPath(name);
+  // A name as long as the system takes (255 bytes) gives up the end of its stem for the ".BAK".
+  constexpr std::size_t kLongestStem = 255 - 4;
+  while (NameToSystem(stem).size() > kLongestStem) stem.pop_back();
+  return DirOfPath(name) + stem + ".BAK";
+}
 
 bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
   if (wildcard == "*.*") return true;

@@ -24,13 +24,19 @@ bool CanCreateFile(std::string_view name);
 // Copies the whole file; false, with any partial destination removed, when anything failed. A file
 // is never copied onto itself.
 bool CopyFile(std::string_view source, std::string_view destination);
+// The same, telling what failed: 0, or the errno (EINVAL for a source that is no regular file,
+// EEXIST for a copy onto the source itself).
+int CopyWholeFile(std::string_view source, std::string_view destination);
 // True when the file was erased.
 bool DeleteFile(std::string_view name);
-// True when the file now has the new name. An existing file of the new name is never replaced.
-// Moves between directories of one file system work.
+// Gives the file the new name; 0, or the errno of what failed. An existing file of the new name
+// is replaced, in one step, only with `replace` (EEXIST otherwise); when the move fails, that file
+// stays as it was. A regular file goes to another file system as a copy that takes the new name in
+// one step, after which the original is removed; when it cannot be, nothing changes.
+int MoveFile(std::string_view oldName, std::string_view newName, bool replace);
+// MoveFile without replacing: true when the file now has the new name.
 bool RenameFile(std::string_view oldName, std::string_view newName);
-// The same, replacing an existing file of the new name in one step: when the rename fails, that
-// file stays as it was.
+// MoveFile replacing an existing file of the new name: true when the file now has it.
 bool ReplaceFile(std::string_view oldName, std::string_view newName);
 
 // The directory part of the full path of the name (the current directory filled in for a relative
@@ -44,7 +50,8 @@ std::string NameOfPath(std::string_view name);
 // A path as a window title of at most maxSize columns: the path itself when it fits, else the
 // root, ".../" in place of the directories, and the file name ("/.../GAME.VM5").
 std::string ShortenedPath(const std::string& path, int maxSize);
-// The backup name of a file: same directory, same name, extension ".BAK".
+// The backup name of a file: same directory, same name, extension ".BAK" (the name cut where it
+// would otherwise be longer than a file system takes).
 std::string BackupName(std::string_view name);
 // True when the file name matches a wildcard of '*' (any run of characters) and '?' (any one
 // character), letters compared without regard to case ("*.VM5" matches "game.vm5").

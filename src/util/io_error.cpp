@@ -1,6 +1,7 @@
 #include "util/io_error.h"
 
 #include <cerrno>
+#include <cstring>
 
 std::int16_t IoErrorCode(int errnoValue, TIoAction action) {
   switch (errnoValue) {
@@ -53,3 +54,5 @@ std::int16_t IoErrorCode(int errnoValue, TIoAction action) {
   }
   return ioDiskReadError;
 }
+
+std::string SystemErrorWords(int errnoValue) { return std::strerror(errnoValue); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The error numbers that file operations report; 0 means success.
 inline constexpr std::int16_t ioOk = 0;
@@ -19,6 +20,9 @@ inline constexpr std::int16_t ioWriteProtected = 150;
 inline constexpr std::int16_t ioDriveNotReady = 152;
 // A write that the device or command refused ("Device Write Fault").
 inline constexpr std::int16_t ioDeviceWriteFault = 160;
+// Not in the table: a save found that another program changed or replaced the file since this
+// one read or last wrote it, and replaced nothing.
+inline constexpr std::int16_t ioChangedElsewhere = 1001;
 
 // What was being done when an error occurred; it decides the number of errors that have no more
 // specific one (an unexpected error while reading is a read error, while writing a write error).
@@ -26,3 +30,5 @@ enum class TIoAction { Open, Create, Read, Write, Rename, Delete };
 
 // The error number for a POSIX errno value met during the action; ioOk for 0.
 std::int16_t IoErrorCode(int errnoValue, TIoAction action);
+// The system's words for an errno value ("Permission denied", "No space left on device").
+std::string SystemErrorWords(int errnoValue);

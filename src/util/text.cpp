@@ -104,3 +104,10 @@ std::int16_t TextToInt(std::string_view s) {
 bool SameBytes(const void* a, const void* b, std::size_t n) { return n > 0 && std::memcmp(a, b, n) == 0; }
 
 std::int32_t MaxLong(std::int32_t a, std::int32_t b) { return std::max(a, b); }
+
+std::string Plural(std::int32_t count, std::string_view word) {
+  std::string text = IntText(count) + " " + std::string(word);
+  if (count == 1) return text;
+  if (word.ends_with('y')) return text.substr(0, text.size() - 1) + "ies";
+  return text + "s";
+}

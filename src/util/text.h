@@ -41,6 +41,8 @@ std::string Replicate(char c, std::size_t n);
 std::string ZeroPad(std::string_view s, std::size_t width);
 // The decimal text of n: no leading blanks or zeros, a minus sign when negative.
 std::string IntText(std::int32_t n);
+// A count with its word: "1 comment", "2 comments"; words ending in y take "ies" ("2 plies").
+std::string Plural(std::int32_t count, std::string_view word);
 // The 16-bit value of s (leading blanks allowed, an optional sign); 0 when s is not such a number.
 std::int16_t TextToInt(std::string_view s);
 // True when the first n bytes of a and b are equal; false for n = 0.

@@ -4,6 +4,7 @@
 
 #include "chess/notation.h"
 #include "framework/group.h"
+#include "framework/status_line.h"
 #include "util/text.h"
 #include "window/board_squares.h"
 #include "window/display_mode.h"
@@ -148,15 +149,23 @@ void TBoardView::StepCursor(int step) {
 
 void TBoardView::PickSquare(std::uint8_t s) {
   const TPosition& pos = game_->Current();
-  const bool ownPiece = IsBoardSquare(s) && IsPiece(pos.cell[s]) && IsWhitePiece(pos.cell[s]) == (pos.State() == stWhiteToMove);
+  const std::uint8_t toMove = pos.State();
+  const bool sideToMove = toMove == stWhiteToMove || toMove == stBlackToMove;
+  const bool piece = IsBoardSquare(s) && IsPiece(pos.cell[s]);
+  const bool ownPiece = piece && sideToMove && IsWhitePiece(pos.cell[s]) == (toMove == stWhiteToMove);
   if (s == 0) {
     Cursor = 0;
     FromSquare = 0;
   } else if (s == FromSquare) {
     FromSquare = 0;  // the picked piece again: the pick is dropped
-  } else if (FromSquare == 0 || ownPiece) {
-    // Nothing picked yet (any piece), or another piece of the side to move instead of the first.
-    if (IsBoardSquare(s) && IsPiece(pos.cell[s])) FromSquare = s;
+  } else if (ownPiece || (FromSquare == 0 && piece && !sideToMove)) {
+    // A piece of the side to move (instead of the one picked); with the game over any piece, so
+    // that the move is refused with the reason.
+    FromSquare = s;
+  } else if (FromSquare == 0) {
+    // Nothing picked: an empty square picks nothing, and a piece of the other side only says so.
+    if (piece)
+      ShowStatusNotice(StatusText(toMove) + ": pick a " + (toMove == stWhiteToMove ? "white" : "black") + " piece.");
   } else {
     ToSquare = s;
     Message(Owner(), evBroadcast, cmBoardMove, nullptr);

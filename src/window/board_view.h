@@ -44,7 +44,8 @@ class TBoardView : public TView {
   bool Inverted() const;
   // A pick at square s: 0 (outside the squares) drops the cursor and the pick, the picked square
   // drops the pick, another piece of the side to move is picked instead; with a piece picked any
-  // other square is the to-square.
+  // other square is the to-square. With nothing picked, a piece of the side not to move is not
+  // picked: the status line says whose move it is.
   void PickSquare(std::uint8_t s);
   // A press on the board: a pick, and when the mouse is let go on another square after a piece
   // was picked, that square as the to-square (a drag).

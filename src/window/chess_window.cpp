@@ -9,9 +9,11 @@
 #include "util/files.h"
 #include "util/text.h"
 #include "window/board_view.h"
+#include "window/document_saves.h"
 #include "window/chess_windows.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
+#include "window/undo_items.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -25,11 +27,11 @@ struct TWindowButton {
 
 // In the order they are added, which is also their Tab order.
 constexpr TWindowButton kButtons[] = {
-    {50, 12, "W ~R~esigns", cmWhiteResigns},     {50, 14, "White ~T~-L", cmWhiteLostOnTime},
-    {50, 16, "~D~rw Agree", cmDrawAgreed},       {50, 18, ">> F~W~D >>", cmForward},
-    {50, 20, "Add ~N~otes", cmAddNotes},         {63, 12, "~B~ Resigns", cmBlackResigns},
-    {63, 14, "Black T-~L~", cmBlackLostOnTime},  {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
-    {63, 18, "<< RE~V~ <<", cmReverse},          {63, 20, "~M~ark Move", cmMarkMove},
+    {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
+    {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
+    {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
+    {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "3 Rep Drw", cmDrawByRepetition},
+    {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
 };
 
 // The framework's blue window colours for the frame, and black on blue for the button shadows.
@@ -80,6 +82,7 @@ void TChessWindow::Assemble() {
     SetPaletteEntry(color, static_cast<std::uint8_t>(kBlueWindowEntry + color - 1));
   SetPaletteEntry(kButtonShadowColor, kButtonShadowEntry);
   ChessWindows[static_cast<std::size_t>(number)] = this;
+  history_ = TEditHistory(*game_);
 
   board_ = AddView(std::make_unique<TBoardView>(TRect(1, 1, 49, 22), *game_));
   board_->MarkLastMove = true;
@@ -146,8 +149,10 @@ bool TChessWindow::RouteEntryKey(TEvent& event) {
   if (key == kbAlt1 || key == kbAlt2 || key == kbAlt3 || key == kbAlt4) return true;
   const auto c = static_cast<std::uint8_t>(event.keyDown.CharCode());
   if (c < ' ') return false;
-  // Space presses the button that Tab moved to; every other character belongs to move entry.
+  // Space presses the button that Tab moved to; every other character belongs to move entry, and
+  // takes the focus back to the board, so that the Enter after a move presses no button.
   if (c == ' ' && dynamic_cast<TButton*>(Current()) != nullptr) return false;
+  if (c != ' ' && Current() != board_) board_->Select();
   panel_->HandleEvent(event);
   return true;
 }
@@ -163,10 +168,12 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmDrawByRepetition: RecordResult(stDrawByRepetition); break;
     case cmForward: game.StepForward(); break;
     case cmReverse: game.StepBack(); break;
-    case cmAddNotes: EditCurrentNote(game); break;
-    case cmMarkMove: game.ToggleMark(); break;
-    case cmEditGameInfo: EditGameInfo(game); break;
-    case cmEditFormatInfo: EditFormatInfo(game); break;
+    case cmAddNotes: EditCurrentNote(game, history_); break;
+    case cmMarkMove: Edit(TToggleMark{game.CurrentPly()}); break;
+    case cmEditGameInfo: EditGameInfo(game, history_); break;
+    case cmEditFormatInfo: EditFormatInfo(game, history_); break;
+    case cmUndoEdit: history_.Undo(game); break;
+    case cmRedoEdit: history_.Redo(game); break;
     case cmSaveGame: Save(true); break;
     case cmSaveGameAs: SaveAs(true); break;
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
@@ -174,15 +181,34 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmGoToPly: game.GoToPly(panel_->ChosenPly); break;
     case cmBoardMove:
     case cmTypedMove: TryMove(command); break;
+    case cmTypedNote: TakeTypedNote(); break;
     default: return false;
   }
   return true;
+}
+
+bool TChessWindow::Edit(TGameEdit edit) { return history_.Do(*game_, std::move(edit)); }
+
+std::string TChessWindow::ButtonCaption(std::uint16_t command) {
+  for (const TWindowButton& b : kButtons) {
+    if (b.command != command) continue;
+    std::string caption(b.label);
+    std::erase(caption, '~');
+    return caption;
+  }
+  return {};
 }
 
 void TChessWindow::ShowGame() {
   board_->DrawView();
   panel_->DrawView();
   RedrawFrame();
+  if ((state & sfSelected) != 0) ShowEditHistory(&history_);
+}
+
+void TChessWindow::SetState(std::uint16_t aState, bool enable) {
+  TFormWindow::SetState(aState, enable);
+  if ((aState & sfSelected) != 0) ShowEditHistory(enable ? &history_ : nullptr);
 }
 
 void TChessWindow::RedrawFrame() {
@@ -209,5 +235,5 @@ void TChessWindow::SetWindowTitle(std::string_view text) {
 }
 
 std::string TChessWindow::GetTitle(int maxSize) const {
-  return title == kNewGameTitle ? title : ShortenedPath(title, maxSize);
+  return title == kNewGameTitle ? title : DocumentTitle(title, maxSize, partRead_ == TPartRead::InFile);
 }

@@ -2,18 +2,22 @@
 // view and its last moves in a move panel, and carries ten buttons for results, stepping through
 // the game, notes and marks. Moves picked on the board or typed into the panel come here, are
 // checked (with the "Promote To:" question for a pawn reaching the last rank) and played. The
-// window saves its game, and asks before a game with unsaved changes goes.
+// window saves its game, and asks before a game with unsaved changes goes. Every change to the
+// game goes through the window's edit history, so that Undo (Ctrl-Z, Alt-Backspace) takes it back
+// and Redo (Ctrl-Y) makes it again, as far back as the window was opened.
 //
 // Each Chess Window holds one of the window numbers 1 to 4 (chess_windows.h), shown in its frame
 // and chosen with Alt-1 to Alt-4; while all four are used, New Game and Open Game are disabled.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "forms/form_window.h"
+#include "game/edit_history.h"
 #include "game/file_result.h"
 #include "game/game_record.h"
 
@@ -38,17 +42,35 @@ class TChessWindow : public TFormWindow {
   ~TChessWindow() override;
 
   TGameRecord& Game() const { return *game_; }
+  // Every change the window made to its game since it opened, for Undo and Redo.
+  const TEditHistory& History() const { return history_; }
   TBoardView* Board() const { return board_; }
   TMovePanel* Panel() const { return panel_; }
   // How the load at construction ended (Done for a new game).
   const TFileResult& LoadResult() const { return loadResult_; }
 
-  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports; an illegal one is
-  // refused with an error box. Clears the board's squares and the panel's input either way.
+  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports, with the note typed
+  // with it; an illegal one is refused with an error box that says why. Clears the board's squares
+  // and the panel's input either way.
   void TryMove(std::uint16_t command);
+  enum class TMoveCheck { Legal, Illegal, Cancelled };
   // Whether move text `text` (at most 5 characters) is legal in `position`; a pawn move to the
-  // last rank first asks for the piece and appends its letter to `text`.
-  static bool CheckPromotion(const TPosition& position, std::string& text);
+  // last rank first asks for the piece and appends its letter to `text` (Cancelled when the
+  // question was cancelled: the move is taken back, and nothing needs saying).
+  static TMoveCheck CheckPromotion(const TPosition& position, std::string& text);
+  // How a game is saved into a file that is no game file (a PGN file). The application fills it
+  // in, as the window layer knows no PGN; unset, every save writes a game file.
+  struct TOtherFileSaving {
+    // True for a name that takes the game in another format than a game file's.
+    std::function<bool(std::string_view name)> takes;
+    // Writes the game into game.FileName; reports its own errors.
+    std::function<TFileResult(TGameRecord& game)> save;
+    // Asked before the game goes into a game file under a new name: false when the user would
+    // rather not lose what the game file cannot keep.
+    std::function<bool(const TGameRecord& game)> agreeToGameFile;
+  };
+  inline static TOtherFileSaving OtherFiles;
+
   // Saves the game to its file, asking for a name first when it has none; with `ask`, only after
   // "Okay to Save?". Cancelled when the user declined or cancelled; a failure is also reported
   // in an error box, and the game keeps its changes.
@@ -60,37 +82,66 @@ class TChessWindow : public TFormWindow {
   // With unsaved changes, asks whether to save, close or cancel; closing gives the window number
   // back and destroys the window. Nothing may use the window after it closed.
   void Close() override;
-  // "New Game", the title when it fits, else the root, "/.../" and the file name.
+  // "New Game", the title when it fits, else the root, "/.../" and the file name; then
+  // " (partly read)" while the file the game was read from only in part is still under its name.
   std::string GetTitle(int maxSize) const override;
   // The form window, then (while active) the changed mark and "[ ply:moves ]" on the bottom row.
   void Draw() override;
   void HandleEvent(TEvent& event) override;
+  // The Game menu's Undo and Redo items follow the window while it is selected.
+  void SetState(std::uint16_t aState, bool enable) override;
 
  private:
   // The colours, the views and the buttons around the game, and the window's table entry.
   void Assemble();
   void AddButtons();
   void LoadGameFile();
+  // Save As with `defaultName` as the name a cancelled file dialog gives (empty: nothing saved).
+  TFileResult SaveUnderNewName(bool ask, const std::string& defaultName);
   // Save once the game has a file name.
   TFileResult SaveToFile(bool ask);
+  // SaveGame under the progress box, with its errors shown; asks before it overwrites a file that
+  // another program changed.
+  TFileResult WriteGameFile(bool overwriteChange);
+  // Applies a change to the game and keeps it for Undo; false when it changed nothing.
+  bool Edit(TGameEdit edit);
+  // True when the game's file name is one OtherFiles saves.
+  bool TakenByOtherFormat() const;
   // Runs the action of a window command; false for a command that is not the window's.
   bool DoCommand(std::uint16_t command);
   // Home, End, PgUp and PgDn (and Ctrl-Home, Ctrl-End) walk through the game; false for any
   // other key.
   bool StepThroughGame(std::uint16_t key);
-  // Plain characters go to move entry alone and Alt-1 to Alt-4 to the choice of window, so that
-  // neither presses a button; false for a key the window handles as usual.
+  // Plain characters go to move entry alone (and take the focus back to the board) and Alt-1 to
+  // Alt-4 to the choice of window, so that neither presses a button; false for a key the window
+  // handles as usual.
   bool RouteEntryKey(TEvent& event);
   // Records the result at the displayed move, replaces the one recorded, or clears it when its
   // own button is pressed at the end; each after a question. A mate or stalemate takes none.
   void RecordResult(std::uint8_t endState);
   // After asking, when the move would replace later moves; true when it may be played.
   bool MayReplaceLaterMoves(const std::string& move);
-  // Okay or Cancel; Cancel holds the focus, so that a stray Enter changes nothing.
-  static bool Confirmed(std::string_view title, const std::string& question);
-  // "the move played after it", "the 4 moves played after it".
+  // Why the move `entered` (as typed, or picked on the board) is refused: a result recorded at the
+  // last move (and how to clear it), a SAN text that names more than one move (naming them), or
+  // no legal move.
+  std::string RefusalText(const std::string& entered, bool typed) const;
+  // The panel's note typed after the move it played goes to that move.
+  void TakeTypedNote();
+  // The caption of the window's button for `command`, without its hot-letter marks.
+  static std::string ButtonCaption(std::uint16_t command);
+  // Which button of a question holds the focus when it opens: Okay when Okay only adds to the
+  // game, Cancel when it removes something, so that a stray Enter loses nothing.
+  enum class TStartOn { Okay, Cancel };
+  // Okay or Cancel, asked so that no key typed before the question was seen answers it.
+  static bool Confirmed(std::string_view title, const std::string& question, TStartOn start);
+  // A result's text in quotes: "WHITE resigns".
+  static std::string Quoted(std::uint8_t state);
+  // The command of the result button that records `state`.
+  static std::uint16_t ResultCommand(std::uint8_t state);
+  // "the move played after it", "the 4 plies played after it".
   std::string LaterMovesText() const;
-  // Shows the game's current state: the board, the panel and the marks on the frame.
+  // Shows the game's current state: the board, the panel, the marks on the frame and the Undo
+  // and Redo items.
   void ShowGame();
   // The frame again, with the marks the window writes on it.
   void RedrawFrame();
@@ -98,7 +149,13 @@ class TChessWindow : public TFormWindow {
   // Gives the window number back (once): the table entry goes, New Game and Open Game come back.
   void ReleaseNumber();
 
+  // Of a game file read only in part: the damaged file still stands under the name (a save asks
+  // first), or it was replaced and is the backup now (later saves leave the backup alone).
+  enum class TPartRead : std::uint8_t { None, InFile, InBackup };
+
   std::unique_ptr<TGameRecord> game_;
+  TPartRead partRead_ = TPartRead::None;
+  TEditHistory history_;
   TBoardView* board_ = nullptr;
   TMovePanel* panel_ = nullptr;
   TFileResult loadResult_;

@@ -8,17 +8,21 @@
 #include "game/game_file.h"
 #include "util/text.h"
 #include "window/chess_window.h"
+#include "window/document_saves.h"
 #include "window/game_file_errors.h"
 
 namespace {
 
 TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
 
+constexpr std::string_view kGameLabel = "Game File";
+
 }  // namespace
 
 void TChessWindow::LoadGameFile() {
   loadResult_ = RunWithOptionalProgress("Loading Game", hcNoContext,
                                         [this](TProgressSink& progress) { return LoadGame(*game_, progress); });
+  if (loadResult_.outcome == TFileOutcome::Incomplete) partRead_ = TPartRead::InFile;
 }
 
 TFileResult TChessWindow::Save(bool ask) {
@@ -26,28 +30,79 @@ TFileResult TChessWindow::Save(bool ask) {
   return SaveToFile(ask);
 }
 
-TFileResult TChessWindow::SaveAs(bool ask) {
+TFileResult TChessWindow::SaveAs(bool ask) { return SaveUnderNewName(ask, game_->FileName); }
+
+TFileResult TChessWindow::SaveUnderNewName(bool ask, const std::string& defaultName) {
   const std::string previousName = game_->FileName;
   const std::string previousTitle = title;
-  game_->FileName = AskFileName("*.VM5", "Choose File Name", game_->FileName, fdOKButton | fdHelpButton, hcNoContext);
-  if (game_->FileName.empty()) return Declined();
+  const TPartRead previousPartRead = partRead_;
+  const std::string name = AskFileName("*.VM5", "Choose File Name", defaultName, fdOKButton | fdHelpButton,
+                                       hcNoContext);
+  if (name.empty()) return Declined();
+  if (RefuseNoRegularFile(name)) return TFileResult::Fail(ioAccessDenied);
+  game_->FileName = name;
+  if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) {
+    game_->FileName = previousName;
+    return Declined();
+  }
+  // Under another name the damaged file the game came from stays as it is.
+  if (name != previousName) partRead_ = TPartRead::None;
   SetWindowTitle(game_->FileName);
   const TFileResult result = SaveToFile(ask);
   if (result.outcome == TFileOutcome::Failed) {
     // Nothing was written under the new name: the window names the game's file as before.
     game_->FileName = previousName;
+    partRead_ = previousPartRead;
     SetWindowTitle(previousTitle);
   }
   return result;
 }
 
 TFileResult TChessWindow::SaveToFile(bool ask) {
-  if (ask && MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
+  if (RefuseNoRegularFile(game_->FileName)) return TFileResult::Fail(ioAccessDenied);
+  if (partRead_ == TPartRead::InFile) {
+    // Saving the part read over the file would lose the rest of it: only when the user says so,
+    // and the whole damaged file then stays as the backup.
+    if (!AskToReplaceWithPartRead(kGameLabel, game_->FileName, CountText(loadResult_.recordsRead, "move"))) {
+      return SaveUnderNewName(ask, "");
+    }
+  } else if (ask &&
+             MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
     return Declined();
+  }
+  if (TakenByOtherFormat()) {
+    const TFileResult result = OtherFiles.save(*game_);
+    if (result.Ok()) history_.MarkSaved();
+    return result;
+  }
+  return WriteGameFile(false);
+}
+
+TFileResult TChessWindow::WriteGameFile(bool overwriteChange) {
+  const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
   const TFileResult result = RunWithOptionalProgress(
-      "Saving Game", hcNoContext, [this](TProgressSink& progress) { return SaveGame(*game_, progress); });
+      "Saving Game", hcNoContext,
+      [this, &saveOptions](TProgressSink& progress) { return SaveGame(*game_, progress, saveOptions); });
+  if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
+    switch (AskAboutChangedFile(kGameLabel, game_->FileName)) {
+      case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");
+      case TChangedFileChoice::Overwrite: return WriteGameFile(true);
+      case TChangedFileChoice::Cancel: return Declined();
+    }
+  }
+  if (result.Ok()) history_.MarkSaved();
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
+  if (!result.Ok()) return result;
+  if (partRead_ == TPartRead::InFile) {
+    partRead_ = TPartRead::InBackup;
+    RedrawFrame();
+  }
+  if (result.folderSyncError != 0) ShowFolderNotSynced(kGameLabel, game_->FileName, result.folderSyncError);
   return result;
+}
+
+bool TChessWindow::TakenByOtherFormat() const {
+  return OtherFiles.takes && OtherFiles.save && OtherFiles.takes(game_->FileName);
 }
 
 void TChessWindow::Close() {
@@ -56,7 +111,9 @@ void TChessWindow::Close() {
     if (Owner() != nullptr) Select();
     const std::string message =
         "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
-    switch (ChoiceBox("WARNING", message, cmYes, cmNo, cmCancel, " ~S~ave ", "~C~lose ", "C~a~ncel")) {
+    // Asked so that no key typed before it was seen answers it; the focus starts on Save.
+    const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~C~lose "}, {cmCancel, "C~a~ncel"}};
+    switch (GuardedChoiceBox("WARNING", message, buttons, 0)) {
       case cmYes: {
         // A game that was not written stays, with its changes: a failed write (the error box
         // said why), a cancelled one, or a file-name dialog cancelled. The user asked to keep it.

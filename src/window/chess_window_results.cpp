@@ -5,6 +5,7 @@
 #include "framework/message_box.h"
 #include "util/text.h"
 #include "window/chess_window.h"
+#include "window/window_commands.h"
 
 namespace {
 
@@ -12,17 +13,33 @@ constexpr std::string_view kResultTitle = "Result";
 
 bool EndedOnTheBoard(std::uint8_t state) { return state >= stWhiteStalemated && state <= stBlackCheckmated; }
 
-std::string Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
+struct TResultButton {
+  std::uint8_t state;
+  std::uint16_t command;
+};
+constexpr TResultButton kResultButtons[] = {
+    {stWhiteResigns, cmWhiteResigns},       {stBlackResigns, cmBlackResigns}, {stWhiteLostOnTime, cmWhiteLostOnTime},
+    {stBlackLostOnTime, cmBlackLostOnTime}, {stDrawAgreed, cmDrawAgreed},     {stDrawByRepetition, cmDrawByRepetition},
+};
 
 }  // namespace
 
-bool TChessWindow::Confirmed(std::string_view title, const std::string& question) {
-  return ChoiceBox(title, question, cmCancel, cmOK, 0, "~C~ancel", " ~O~kay ") == cmOK;
+std::string TChessWindow::Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
+
+std::uint16_t TChessWindow::ResultCommand(std::uint8_t state) {
+  for (const TResultButton& b : kResultButtons)
+    if (b.state == state) return b.command;
+  return 0;
+}
+
+bool TChessWindow::Confirmed(std::string_view title, const std::string& question, TStartOn start) {
+  const TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmOK, " ~O~kay "}};
+  return GuardedChoiceBox(title, question, buttons, start == TStartOn::Cancel ? 0 : 1) == cmOK;
 }
 
 std::string TChessWindow::LaterMovesText() const {
   const int later = game_->Count() - game_->CurrentPly();
-  return later == 1 ? "the move played after it" : "the " + IntText(later) + " moves played after it";
+  return later == 1 ? "the move played after it" : "the " + IntText(later) + " plies played after it";
 }
 
 void TChessWindow::RecordResult(std::uint8_t endState) {
@@ -35,16 +52,16 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
   const bool atEnd = game.CurrentPly() == game.Count();
   const std::uint8_t recorded = game.EndState();
   if (atEnd && recorded == endState) {
-    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?")) game.SetEndState(stNoSide);
+    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?", TStartOn::Cancel))
+      Edit(TRemoveMoves{game.Count(), {}});
     return;
   }
-  std::string question = recorded != stNoSide && recorded != endState
-                             ? "Replace the result " + Quoted(recorded) + " with " + Quoted(endState) + "?"
-                             : "Record the result " + Quoted(endState) + "?";
+  const bool replacing = recorded != stNoSide && recorded != endState;
+  // The result replacing the other starts a line of its own, so that no result is broken across two.
+  std::string question = replacing ? "Replace the result " + Quoted(recorded) + "\rwith " + Quoted(endState) + "?"
+                                   : "Record the result " + Quoted(endState) + "?";
   if (!atEnd) question += "\rThis removes " + LaterMovesText() + ".";
-  if (!Confirmed(kResultTitle, question)) return;
-  // The same result recorded earlier in the game: cleared first, since recording the value already
-  // held changes nothing.
-  if (recorded == endState) game.SetEndState(stNoSide);
-  game.SetEndState(endState);
+  const bool onlyAdds = atEnd && recorded == stNoSide;
+  if (!Confirmed(kResultTitle, question, onlyAdds ? TStartOn::Okay : TStartOn::Cancel)) return;
+  Edit(TRecordResult{game.CurrentPly(), endState, {}});
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/button.h"
 #include "util/text.h"
 
 namespace {
@@ -26,13 +27,6 @@ bool IsBlankDate(const TPString<8>& date) { return date.View().find_first_not_of
 void KeepNoDate(TGameInfo& edited, const TGameInfo& original) {
   if (!IsBlankDate(edited.TournDate)) return;
   edited.TournDate = IsBlankDate(original.TournDate) ? original.TournDate : TPString<8>();
-}
-
-bool SameFormat(const TFormatInfo& a, const TFormatInfo& b) {
-  std::array<std::uint8_t, TFormatInfo::kSize> bytesA{}, bytesB{};
-  a.Write(bytesA.data());
-  b.Write(bytesB.data());
-  return SameBytes(bytesA.data(), bytesB.data(), bytesA.size());
 }
 
 // As many characters as the record's field holds: a text field's longest entry.
@@ -85,38 +79,41 @@ TMoveNoteDialog::TMoveNoteDialog(std::uint16_t& note) : TFormWindow(41, 12, -1, 
   for (std::int16_t n = 0; n <= kNoteCount; ++n)
     AddItem(NoteSymbol(n) + std::string(kNoteDescriptions[static_cast<std::size_t>(n)]));
   AddRadioButtons(-1, 1, &note);
+  // One Enter on the note chosen takes it: Enter presses Okay instead of going to it.
+  NextKeys.Remove(kbEnter);
+  DefaultKeys.Add(kbEnter);
+  SetButtonFlags(bfDefault);
   AddButton(-1, 9, kOkay, cmOK);
 }
 
-void EditGameInfo(TGameRecord& game) {
+void EditGameInfo(TGameRecord& game, TEditHistory& history) {
   TGameInfo copy = game.Info;
   if (!Confirmed(*std::make_unique<TGameInfoDialog>(copy))) return;
   KeepNoDate(copy, game.Info);
-  if (copy == game.Info) return;
-  game.Info = copy;
-  game.Changed = true;
+  history.Do(game, TSetGameInfo{copy});
 }
 
-void EditFormatInfo(TGameRecord& game) {
+void EditFormatInfo(TGameRecord& game, TEditHistory& history) {
   TFormatInfo copy = game.Format;
   if (!Confirmed(*std::make_unique<TFormatInfoDialog>(copy))) return;
   NormaliseFormat(copy, game.StartPos());
-  if (SameFormat(copy, game.Format)) return;
-  game.Format = copy;
-  game.Changed = true;
+  history.Do(game, TSetFormatInfo{copy});
 }
 
-bool EditMoveNote(TMoveRecord& move) {
+bool EditMoveNote(std::int16_t& note) {
   // The cluster edits a word; a note outside 0 to 6 selects no button.
-  std::uint16_t note = static_cast<std::uint16_t>(move.Note);
-  if (!Confirmed(*std::make_unique<TMoveNoteDialog>(note))) return false;
-  move.Note = static_cast<std::int16_t>(note);
+  auto word = static_cast<std::uint16_t>(note);
+  if (!Confirmed(*std::make_unique<TMoveNoteDialog>(word))) return false;
+  note = static_cast<std::int16_t>(word);
   return true;
 }
 
-void EditCurrentNote(TGameRecord& game) {
-  TMoveRecord* move = game.CurrentMove();
-  if (move != nullptr && EditMoveNote(*move)) game.Changed = true;
+void EditCurrentNote(TGameRecord& game, TEditHistory& history) {
+  const TMoveRecord* move = game.CurrentMove();
+  if (move == nullptr) return;
+  std::int16_t note = move->Note;
+  if (!EditMoveNote(note)) return;
+  if (!history.Do(game, TSetNote{game.CurrentPly(), note})) game.Changed = true;
 }
 
 void NormaliseFormat(TFormatInfo& format, const TPosition& startPos) {

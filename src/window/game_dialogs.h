@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "forms/form_window.h"
+#include "game/edit_history.h"
 #include "game/game_info.h"
 #include "game/game_record.h"
 #include "game/move_record.h"
@@ -34,15 +35,16 @@ class TMoveNoteDialog : public TFormWindow {
   explicit TMoveNoteDialog(std::uint16_t& note);
 };
 
-// Edits the game's Info; Changed is set when the confirmed text differs.
-void EditGameInfo(TGameRecord& game);
-// Edits the game's Format, normalised as NormaliseFormat does; Changed is set when it differs.
-void EditFormatInfo(TGameRecord& game);
-// Edits the note of the move that led to Current (nothing at the start of the game); a confirmed
-// dialog sets Changed even when the note stayed the same.
-void EditCurrentNote(TGameRecord& game);
-// Edits the move's note; true unless the dialog was cancelled.
-bool EditMoveNote(TMoveRecord& move);
+// Edits the game's Info; a confirmed text that differs is stored as an edit of `history`.
+void EditGameInfo(TGameRecord& game, TEditHistory& history);
+// Edits the game's Format, normalised as NormaliseFormat does; one that differs is stored as an
+// edit of `history`.
+void EditFormatInfo(TGameRecord& game, TEditHistory& history);
+// Edits the note of the move that led to Current (nothing at the start of the game): another
+// note is stored as an edit of `history`; the same note confirmed still sets Changed.
+void EditCurrentNote(TGameRecord& game, TEditHistory& history);
+// Edits a note; true unless the dialog was cancelled.
+bool EditMoveNote(std::int16_t& note);
 
 // Diagram intervals above two plies are even, and with more than one ply per diagram the first
 // diagram ply is a White move (odd when White moves first in `startPos`, even when Black does).

@@ -9,10 +9,8 @@
 namespace {
 
 constexpr std::size_t kTypedLength = 4;
-// The longest move text taken ("Qa1xb2+!?" has nine characters).
-constexpr std::size_t kMaxTyped = 12;
-// The characters of coordinate and SAN move texts.
-constexpr std::string_view kMoveTextChars = "abcdefghABCDEFGH12345678NRQKxO0-=+#!?";
+// The longest text the row takes: as many characters as it shows ("Qa1xb2+!?" has nine).
+constexpr std::size_t kMaxTyped = 21;
 constexpr int kFrameLeft = 1;
 constexpr int kFrameRight = 27;
 constexpr int kTopRow = 1;
@@ -106,31 +104,56 @@ void TMovePanel::ChooseMoveAt(TPoint at) {
 
 bool TMovePanel::TypeKey(const TKeyDownEvent& key) {
   const std::string t = Trim(Typed);
+  // Signs may follow the move just played only as long as nothing else comes between.
+  const bool afterMove = signs_.has_value() && game_->CurrentPly() == signsPly_;
+  const char c = static_cast<char>(key.CharCode());
+  if (afterMove && t.empty() && key.keyCode != kbEnter && c != ' ' && TakeSign(c)) return true;
+  signs_.reset();
   if (key.keyCode == kbDel || key.keyCode == kbBack) {
     SetTyped(t.substr(0, t.empty() ? 0 : t.size() - 1));
     return true;
   }
-  // Enter tries what is typed, whatever it is yet; with nothing typed Enter is the board's.
-  if (key.keyCode == kbEnter) {
-    if (t.empty()) return false;
-    Message(Owner(), evBroadcast, cmTypedMove, nullptr);
-    return true;
+  // Enter or Space tries what is typed, whatever it is yet, or ends the move just played; with
+  // nothing typed Enter is the board's.
+  if (key.keyCode == kbEnter || c == ' ') {
+    if (!t.empty()) TryTyped();
+    return !t.empty() || afterMove;
   }
-  const char c = static_cast<char>(key.CharCode());
-  if (kMoveTextChars.find(c) == std::string_view::npos) return false;
-  // A character that makes no move text is swallowed without effect.
+  if (static_cast<unsigned char>(c) <= ' ' || c == '\x7F') return false;
   const std::string text = t + c;
-  const bool coordinate = CoordinateShape(text) != TMoveTextShape::None;
-  const TMoveTextShape san = SanShape(text);
-  if (text.size() > kMaxTyped || (!coordinate && san == TMoveTextShape::None)) return true;
   SetTyped(text);
-  // Four coordinate characters, a text that names one move and could name no other, or a whole
-  // SAN text that no move fits: the owner tries it now.
+  // Four coordinate characters, a text that names one move and could name no other, a whole SAN
+  // text that no move fits, or a full row: the owner tries it now. Any other text waits for more,
+  // for Enter or for Backspace.
+  const bool coordinate = CoordinateShape(text) != TMoveTextShape::None;
   const TTypedMoveReading reading = ReadTypedMove(game_->Current(), text);
   if (CoordinateShape(text) == TMoveTextShape::Whole || reading.Settled() ||
-      (!coordinate && san == TMoveTextShape::Whole && reading.reachable == 0)) {
-    Message(Owner(), evBroadcast, cmTypedMove, nullptr);
-    DrawView();
+      (!coordinate && SanShape(text) == TMoveTextShape::Whole && reading.reachable == 0) || text.size() >= kMaxTyped) {
+    TryTyped();
+  }
+  return true;
+}
+
+void TMovePanel::TryTyped() {
+  const std::string tried = Trim(Typed);
+  const int ply = game_->CurrentPly();
+  Message(Owner(), evBroadcast, cmTypedMove, nullptr);
+  if (game_->CurrentPly() == ply + 1) {
+    signs_ = TypedSigns(tried);
+    signsPly_ = game_->CurrentPly();
+  }
+  DrawView();
+}
+
+bool TMovePanel::TakeSign(char c) {
+  const std::string signs = *signs_ + c;
+  if (!IsMoveSigns(signs)) return false;
+  const std::string note = TypedAnnotation(signs);
+  const bool noteChanged = note != TypedAnnotation(*signs_);
+  signs_ = signs;
+  if (noteChanged) {
+    TypedNote = note;
+    Message(Owner(), evBroadcast, cmTypedNote, nullptr);
   }
   return true;
 }

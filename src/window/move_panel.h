@@ -2,14 +2,19 @@
 // is typed in coordinates (e2e4) or in SAN (Nf3, exd5, O-O). The panel shows the last ten plies up
 // to the displayed position with their numbers, notes and marks. It tells the owner with the
 // broadcast cmTypedMove when four coordinate characters have been typed, when a SAN text names one
-// legal move and no longer text could name another, when a whole SAN text fits no move, and on
-// Enter; the owner reads Typed and resets it. A click on a move of the score asks the owner with
-// cmGoToPly to show the position after it.
+// legal move and no longer text could name another, when a whole SAN text fits no move, when the
+// row is full, and on Enter or Space; the owner reads Typed and resets it. Every character typed
+// stays in the row until then, also one that makes no move text, so that the owner refuses what
+// was typed. Check, mate and note signs typed right after a move the panel played ("Nf3" played,
+// then "!") belong to that move: a note among them is told to the owner with cmTypedNote.
+// A click on a move of the score asks the owner with cmGoToPly to show the position after it.
 //
 // The panel is never focused: it sees every key before the focused view (ofPreProcess) and takes
-// the characters of move texts, Del, Backspace and (with something typed) Enter.
+// printable characters, Del, Backspace and (with something typed, or right after a move it
+// played) Enter and Space.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/view.h"
@@ -34,8 +39,14 @@ class TMovePanel : public TView {
   std::string Typed = "    ";
   // The ply of the move last clicked in the score, read by the owner on cmGoToPly.
   int ChosenPly = 0;
+  // The note typed after the move the panel played ("!?"), read by the owner on cmTypedNote.
+  std::string TypedNote;
 
  private:
+  // Tells the owner to try the typed move; after a move played, its signs may follow.
+  void TryTyped();
+  // Takes `c` as a sign of the move just played; false when it is none.
+  bool TakeSign(char c);
   // A click on a move of the score tells the owner with cmGoToPly to show the position after it.
   void ChooseMoveAt(TPoint at);
   // Takes `text` as the typed move and redraws.
@@ -45,4 +56,8 @@ class TMovePanel : public TView {
   void DrawFrameRow(TDrawBuffer& b, int y, std::uint8_t attr) const;
 
   const TGameRecord* game_;
+  // The signs typed so far after the move the panel played at ply signsPly_ (nullopt once any
+  // other key came, or the game moved on).
+  std::optional<std::string> signs_;
+  int signsPly_ = 0;
 };

@@ -41,9 +41,8 @@ std::array<std::string, kPanelScoreRows> PanelScoreRows(const TGameRecord& game)
     for (int slot = 1; slot <= kSlots; ++slot)
       if (const int shown = PanelSlotPly(game, slot); shown > 0) slots[static_cast<std::size_t>(slot - 1)] = SlotText(game, shown - 1);
 
-    const bool startsWithWhite = IsBlackSideState(game.Move(0).Position.State());
-    int number = startsWithWhite ? (ply - 1) / 2 + 1 : ply / 2 + 1;
-    for (int row = kPanelScoreRows - 1; row >= 0 && number > 0; --row, --number)
+    int number = game.MoveNumber(ply);
+    for (int row = kPanelScoreRows - 1; row >= 0 && number >= game.MoveNumber(1); --row, --number)
       numbers[static_cast<std::size_t>(row)] = NumberText(number);
   }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/button.h"
 #include "util/text.h"
 
 namespace {
@@ -17,6 +18,10 @@ constexpr std::array<char, 4> kLetters = {'Q', 'R', 'B', 'N'};
 TPromotionDialog::TPromotionDialog(std::uint16_t& choice) : TFormWindow(30, 10, -1, -1, "Promote To:", wnNoNumber) {
   for (std::string_view piece : kPieces) AddItem(Justify(piece, kCaptionLength));
   AddRadioButtons(-1, 2, &choice);
+  // One Enter on the piece chosen plays it: Enter presses Okay instead of going to it.
+  NextKeys.Remove(kbEnter);
+  DefaultKeys.Add(kbEnter);
+  SetButtonFlags(bfDefault);
   AddButton(12, 7, " ~O~kay ", cmOK);
 }
 

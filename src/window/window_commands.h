@@ -15,6 +15,8 @@ inline constexpr std::uint16_t cmPrintGame = 20108;
 inline constexpr std::uint16_t cmEditGameInfo = 20109;
 inline constexpr std::uint16_t cmEditFormatInfo = 20110;
 inline constexpr std::uint16_t cmAddNotes = 20111;
+inline constexpr std::uint16_t cmUndoEdit = 20112;  // takes back the last change to the game
+inline constexpr std::uint16_t cmRedoEdit = 20113;  // makes the change undone last again
 inline constexpr std::uint16_t cmSaveGame = 20114;
 inline constexpr std::uint16_t cmSaveGameAs = 20115;
 inline constexpr std::uint16_t cmMarkMove = 20116;
@@ -24,6 +26,7 @@ inline constexpr std::uint16_t cmPhotoRequest = 20233;
 
 inline constexpr std::uint16_t cmBoardMove = 30100;
 inline constexpr std::uint16_t cmGoToPly = 30101;  // a move clicked in the panel's score
+inline constexpr std::uint16_t cmTypedNote = 30102;  // a note typed after the move the panel played
 inline constexpr std::uint16_t cmCycleDisplay = 30103;
 inline constexpr std::uint16_t cmTypedMove = 30200;
 

@@ -128,7 +128,7 @@ keys M-c
 wait_for "New Film"
 keys n
 wait_for "Changes made since last Save..."
-keys p
+keys M-p
 wait_gone "Changes made since last Save..."
 wait_for "╚═══[ 1:32 ]"
 
@@ -162,7 +162,7 @@ wait_for "Only part of the film could be read"
 wait_for "1 frame could not be read"
 keys Enter
 wait_gone "1 frame could not be read"
-wait_for "damaged.CAM ═"
+wait_for "damaged.CAM (partly read) ═"
 wait_gone "WHITE to move"
 click_frame 2
 wait_for "[ 2:32 ]"
@@ -186,13 +186,14 @@ wait_for "F9 Photo"
 # asks for a name for the new film.
 keys M-x
 wait_for "Changes made since last Save..."
+wait_for "Film : New Film"
 wait_for "Chess Camera"
-keys s
+keys M-s
 wait_for "Choose File Name"
 keys -l second
 keys Enter
 wait_for "Game 1 : New Game"
-keys c
+keys M-c
 wait_for "EXIT=0"
 [ "$(stat -c %s "$films/second.CAM")" = 11490 ] || fail "second.CAM is not 11490 bytes"
 cmp -s "$films/damaged.CAM" "$work/damaged.before" || fail "the film loaded before New Film was written over"

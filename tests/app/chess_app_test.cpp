@@ -53,7 +53,7 @@ TEST_F(ChessAppScreen, PaletteHoldsTheProgramEntries) {
   ASSERT_EQ(palette.size(), 128u);
   const std::pair<int, std::uint8_t> entries[] = {
       {64, 0x37}, {71, 0x1E}, {72, 0x70}, {80, 0x1A}, {81, 0x5F}, {82, 0x57}, {90, 0x40},
-      {91, 0x10}, {92, 0x07}, {97, 0x30}, {103, 0x1F}, {104, 0x07}, {128, 0x07},
+      {91, 0x10}, {92, 0x0F}, {93, 0x07}, {97, 0x30}, {103, 0x1F}, {104, 0x07}, {128, 0x07},
   };
   for (const auto& [entry, attr] : entries) EXPECT_EQ(palette[static_cast<std::size_t>(entry - 1)], attr) << entry;
 }
@@ -67,6 +67,7 @@ TEST(ChessAppPalette, MonochromeKeepsTheProgramColoursOfStartUp) {
   EXPECT_EQ(palette[74 - 1], 0x7F);
   EXPECT_EQ(palette[80 - 1], 0x07);
   EXPECT_EQ(palette[81 - 1], 0x5F);  // written whatever the variant
+  EXPECT_EQ(palette[92 - 1], 0x0F);  // a guarded question's focused button: the only one not inverse
 }
 
 TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {
@@ -74,7 +75,7 @@ TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {
     std::uint16_t min, max;
     std::size_t keys, shown;
   };
-  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 11, 7}, {10003, 10003, 10, 7},
+  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 14, 7}, {10003, 10003, 10, 7},
                           {20000, 20056, 1, 1}};
   const auto& defs = TProgram::statusLine->Defs();
   ASSERT_EQ(defs.size(), std::size(expected));

@@ -46,7 +46,8 @@ wait_for "$work/data/A.TXT"
 answer "Enter New File Name" B.TXT
 [ -f "$work/data/B.TXT" ] && [ ! -e "$work/data/A.TXT" ] || fail "A.TXT was not renamed to B.TXT"
 
-# Copy B.TXT onto the existing C.TXT: the warning first; Cancel keeps it, Delete replaces it.
+# Copy B.TXT onto the existing C.TXT: the warning first; Cancel (where the focus starts) keeps it,
+# Delete (Tab to it) replaces it.
 for choice in cancel delete; do
   keys M-s c
   answer "Choose Source File - COPY" B.TXT

@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
@@ -33,6 +34,7 @@ class FileCommandsTest : public testing::Test {
       warned_.push_back(target);
       return replace_;
     };
+    dialogs_.showError = [this](const std::string& text) { errors_.push_back(text); };
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -51,6 +53,7 @@ class FileCommandsTest : public testing::Test {
   std::deque<std::string> answers_;
   std::vector<std::string> asked_;
   std::vector<std::string> warned_;
+  std::vector<std::string> errors_;
   bool replace_ = false;
 };
 
@@ -96,6 +99,69 @@ TEST_F(FileCommandsTest, ARenameThatFailsKeepsTheTargetTheWarningLetGo) {
   EXPECT_FALSE(RenameFileCommand(dialogs_));
   EXPECT_EQ(warned_, std::vector<std::string>{target});
   EXPECT_EQ(Contents(target), "old");
+}
+
+TEST_F(FileCommandsTest, OnlyARegularFileIsReplacedAndAFailureSaysWhy) {
+  const std::string source = Make("A.TXT", "keep");
+  ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
+  fs::create_directory(Path("FOLDER"));
+  struct TCase {
+    std::string target;
+    std::string error;
+  };
+  for (const TCase& c : {TCase{Path("PIPE"), Path("PIPE") + " is a FIFO, not a regular file"},
+                         TCase{Path("FOLDER"), Path("FOLDER") + " is a folder, not a regular file"}}) {
+    for (const bool copy : {false, true}) {
+      SCOPED_TRACE(c.target + (copy ? " copy" : " rename"));
+      answers_ = {source, c.target};
+      errors_.clear();
+      replace_ = true;
+      EXPECT_FALSE(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_));
+      EXPECT_EQ(errors_, std::vector<std::string>{c.error});
+      EXPECT_TRUE(warned_.empty());
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("PIPE")));
+  EXPECT_TRUE(fs::is_empty(Path("FOLDER")));
+  EXPECT_EQ(Contents(source), "keep");
+
+  // A FIFO is no file to copy either; a source gone by the time of the rename says so.
+  answers_ = {Path("PIPE"), Path("B.TXT")};
+  errors_.clear();
+  EXPECT_FALSE(CopyFileCommand(dialogs_));
+  EXPECT_EQ(errors_, std::vector<std::string>{Path("PIPE") + " is a FIFO, not a regular file"});
+  answers_ = {Path("GONE.TXT"), Path("B.TXT")};
+  errors_.clear();
+  EXPECT_FALSE(RenameFileCommand(dialogs_));
+  EXPECT_EQ(errors_, std::vector<std::string>{Path("GONE.TXT") + " could not be renamed to " + Path("B.TXT") +
+                                              ":\rNo such file or directory"});
+}
+
+TEST_F(FileCommandsTest, ARenameToAnotherFileSystemCopiesAndDeletes) {
+  struct stat here {};
+  struct stat there {};
+  if (::stat(dir_.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev) {
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  }
+  std::string other = "/dev/shm/vm-filecmd-XXXXXX";
+  ASSERT_NE(::mkdtemp(other.data()), nullptr);
+  const std::string source = Path("A.VM5");
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing);
+    if (existing) std::ofstream(other + "/B.VM5") << "old";
+    Make("A.VM5", "game");
+    ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
+    answers_ = {source, other + "/B.VM5"};
+    replace_ = true;
+    errors_.clear();
+    EXPECT_TRUE(RenameFileCommand(dialogs_));
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_FALSE(fs::exists(source));
+    EXPECT_EQ(Contents(other + "/B.VM5"), "game");
+    EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1) << "no copy left beside it";
+    EXPECT_EQ(fs::status(other + "/B.VM5").permissions() & fs::perms::all, fs::perms(0640));
+  }
+  fs::remove_all(other);
 }
 
 TEST_F(FileCommandsTest, CancelOrTheSameFileTwiceChangesNothing) {

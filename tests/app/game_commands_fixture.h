@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../game/test_support.h"
 #include "framework/static_text.h"
@@ -32,6 +33,14 @@ class GameCommands : public testing::Test {
       ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
       if (look) look();
       terminal.InjectText(text);
+    });
+  }
+  // The same with keys (Alt and a letter answers a question that plain letters do not).
+  void WhenAskedKeys(std::vector<std::uint16_t> keys, std::function<void()> look = nullptr) {
+    app.steps.push_back([this, keys, look] {
+      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+      if (look) look();
+      for (const std::uint16_t key : keys) terminal.InjectKey(key);
     });
   }
   // The message of the box running now.

@@ -1,5 +1,7 @@
 #include "app/game_commands.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +11,12 @@
 #include "../game/test_support.h"
 #include "app/chess_app.h"
 #include "app/help_contexts.h"
+#include "camera/camera_commands.h"
 #include "camera/window/camera_window.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"
+#include "framework/menu_view.h"
 #include "framework/static_text.h"
 #include "game/game_file.h"
 #include "platform/headless_terminal.h"
@@ -48,6 +52,53 @@ TEST_F(GameCommands, F4OpensNewGamesUntilFourAndTheFullDesktopIsReported) {
   }
 }
 
+TEST_F(GameCommands, UndoAndRedoItemsNameTheChangeOfTheGameInFrontAndTheKeysMakeIt) {
+  const auto item = [](std::uint16_t command) {
+    const TMenuItem* found = FindMenuItem(*TProgram::menuBar->Menu(), command);
+    return found != nullptr ? found->name + (TView::CommandEnabled(command) ? "" : " (greyed)") : "none";
+  };
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo (greyed)");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbF4});
+  TChessWindow* first = ChessWindows[1];
+  terminal.InjectText("e2e4");
+  Pump();
+  ASSERT_EQ(first->Game().Count(), 1);
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo move e4");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+
+  // The menu shows them at the end of the Game menu, with their keys.
+  std::string shown;
+  app.steps.push_back([&] {
+    app.Present();
+    for (int y = 0; y < terminal.Rows(); ++y) shown += terminal.RowText(y) + "\n";
+    terminal.InjectKey(kbEsc);
+    terminal.InjectKey(kbEsc);
+  });
+  Keys({kbAltG});
+  EXPECT_NE(shown.find("Undo move e4  Ctrl-Z"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Redo          Ctrl-Y"), std::string::npos) << shown;
+
+  Keys({kbCtrlZ});
+  EXPECT_EQ(first->Game().Count(), 0);
+  EXPECT_EQ(item(cmUndoEdit), "~U~ndo (greyed)");
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o move e4");
+  Keys({kbCtrlY});
+  EXPECT_EQ(first->Game().Count(), 1);
+  Keys({kbAltBack});
+  EXPECT_EQ(first->Game().Count(), 0);
+
+  // Each window has its own changes; the camera has none.
+  Keys({kbF4});
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbAlt1});
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o move e4");
+  Command(cmShowCamera);
+  EXPECT_EQ(item(cmRedoEdit), "Re~d~o (greyed)");
+  Keys({kbCtrlY});
+  EXPECT_EQ(first->Game().Count(), 0);
+}
+
 TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
   Keys({kbF4, kbF4, kbF4});
   ChessWindows[2]->Game().Changed = true;
@@ -60,7 +111,7 @@ TEST_F(GameCommands, QuitAsksEachWindowInTurnAndACancelKeepsTheProgramRunning) {
   ASSERT_NE(ChessWindows[2], nullptr);
   EXPECT_EQ(app.deskTop->Current(), ChessWindows[2]);  // the game asked about came to the front
 
-  WhenAsked("c");  // ~C~lose without saving
+  WhenAskedKeys({platform::KeyForChar('c'), kbAltC});  // a plain C is no answer; ~C~lose without saving
   Keys({kbAltX});
   EXPECT_EQ(WindowCount(), 0);
   EXPECT_EQ(app.EndState(), cmQuit);
@@ -72,8 +123,8 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   Keys({kbF9});  // a photo: the hidden camera's film has changes
   ASSERT_TRUE(app.Camera()->Film().Changed);
 
-  WhenAsked("c", [this] {  // ~C~ancel
-    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+  WhenAskedKeys({kbAltC}, [this] {  // ~C~ancel
+    EXPECT_EQ(MessageText(), "Film : New Film\rChanges made since last Save...");  // the question names it
     EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
   });
   Keys({kbAltX});
@@ -81,7 +132,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   EXPECT_NE(app.EndState(), cmQuit);
   EXPECT_EQ(WindowCount(), 1);  // a Cancel at the film leaves the games open
 
-  WhenAsked("p");  // ~P~roceed without saving; the unchanged game closes without a question
+  WhenAskedKeys({kbAltP});  // ~P~roceed without saving; the unchanged game closes without a question
   Keys({kbAltX});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);
@@ -106,6 +157,14 @@ TEST_F(GameCommands, OpenGameLoadsAFileAndReportsOneThatIsMissing) {
     EXPECT_NE(dynamic_cast<TChoiceForm*>(app.ModalView()), nullptr);
     EXPECT_EQ(MessageText(), "File " + dir / "NONE.VM5" + " not found...");
   });
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(WindowCount(), 0);
+
+  // A FIFO is there, but is no file.
+  ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
+  WhenAsked(dir / "PIPE.VM5\r");
+  WhenAsked("\r", [&] { EXPECT_EQ(MessageText(), dir / "PIPE.VM5" + " is a FIFO, not a regular file"); });
   Keys({kbF3});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(WindowCount(), 0);
@@ -145,7 +204,8 @@ TEST_F(GameCommands, OpenGameOfACutFileOpensWhatWasReadAndSaysSo) {
   };
   app.steps.push_back(answerTheBox);
   Keys({kbF3});
-  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" + "\rOnly part of the game could be read");
+  EXPECT_EQ(message, "Game File : " + dir / "CUT.VM5" +
+                         "\rOnly part of the game could be read: 2 moves; reading stopped at byte 348");
   EXPECT_TRUE(app.steps.empty());
   ASSERT_NE(ChessWindows[1], nullptr);
   EXPECT_EQ(ChessWindows[1]->Game().Count(), 2);

@@ -70,7 +70,7 @@ tm resize-window -t "$session" -x 80 -y 25
 wait_for "BLACK to move"
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 expect_terminal_back 0
 
 # Bracketed paste is off again: a paste into the shell comes without its brackets.

@@ -50,11 +50,14 @@ wait_for "Duke Karl"
 keys Escape
 wait_gone "Duke Karl"
 
-# F2 asks for a game file name: the PGN file is never written.
-keys F2
+# Save As a game file names what the game file cannot keep, then saves; the PGN file stays.
+keys M-g a
 wait_for "Choose File Name"
 keys -l MORPHY
 keys Enter
+wait_for "A game file cannot keep what this game has"
+wait_for "1 tag: Site"
+keys s
 wait_for "Okay to Save?"
 keys Enter
 # The name shows in the question too: the save has ended when the question is gone.
@@ -99,7 +102,8 @@ wait_for "Game exported to"
 # Copy PGN and Copy FEN: the game and the displayed position in tmux's paste buffer.
 keys M-g y
 wait_for "PGN sent to the terminal's clipboard"
-buffer_is "$("$vmtool" pgn-export "$games/MORPHY.VM5")"
+# The window's game keeps what its PGN carried beside the game file's record: the Site tag.
+buffer_is "$("$vmtool" pgn-export "$games/MORPHY.VM5" | sed 's/^\[Site "?"\]$/[Site "There"]/')"
 keys Home
 keys M-g e
 wait_for "FEN sent to the terminal's clipboard"
@@ -128,6 +132,44 @@ wait_for "there must be exactly one Black"
 keys Enter
 wait_gone "The FEN cannot be read:"
 screen | grep -q "3═╗$" && fail "a window opened for the bad FEN"
+
+# F2 on a game of a PGN file writes it back in its place: a note added to one move comes back as
+# its NAG, the game's tags, comments and variations stay, and the other games stay byte for byte.
+{
+  printf '[Event "First"]\n[Site "A"]\n[Date "1999.??.??"]\n[Round "1"]\n[White "One"]\n[Black "Two"]\n'
+  printf '[Result "*"]\n\n1. e4   e5 {kept as written}   *\n\n'
+  printf '[Event "Lesson"]\n[Site "Club"]\n[Date "1965.??.??"]\n[Round "2"]\n[White "Teacher"]\n[Black "Pupil"]\n'
+  printf '[Result "*"]\n[Annotator "Coach"]\n\n{A lesson.} 1. d4 d5 {the usual} 2. c4 (2. Nf3 Nf6 (2... c5)) 2... e6 $14 *\n\n'
+  printf '[Event "Third"]\n[Site "B"]\n[Date "2001.??.??"]\n[Round "3"]\n[White "Zed"]\n[Black "Two"]\n'
+  printf '[Result "*"]\n\n1. c4 *\n'
+} >"$games/LESSON.PGN"
+cp "$games/LESSON.PGN" "$work/lesson.before"
+keys F3
+wait_for "Select a Game File"
+keys -l "$games/LESSON.PGN"
+keys Enter
+wait_for "Select a Game : LESSON.PGN"
+keys -l TEACHER
+keys Enter
+wait_for "LESSON.PGN game 2"
+keys Home M-w M-w M-w
+keys M-n
+wait_for "Edit Move Note"
+keys Down Down Down M-o
+wait_gone "Edit Move Note"
+keys F2
+wait_for "Okay to Save?"
+keys Enter
+wait_gone "Okay to Save?"
+wait_for "LESSON.PGN game 2"
+grep -v '^$' "$work/lesson.before" | head -n 9 >"$work/first.before"
+grep -v '^$' "$games/LESSON.PGN" | head -n 9 >"$work/first.after"
+cmp -s "$work/first.before" "$work/first.after" || fail "the first game changed: $(cat "$work/first.after")"
+[ "$(tail -n 9 "$games/LESSON.PGN")" = "$(tail -n 9 "$work/lesson.before")" ] || fail "the third game changed"
+grep -qxF '[Annotator "Coach"]' "$games/LESSON.PGN" && grep -qxF '[Date "1965.??.??"]' "$games/LESSON.PGN" ||
+  fail "the game's tags are gone"
+grep -qF '{A lesson.} 1. d4 d5 {the usual} 2. c4 $5 (2. Nf3 Nf6 (2... c5)) 2... e6 $14 *' "$games/LESSON.PGN" ||
+  fail "the note, comments or variations: $(grep -F 'A lesson' "$games/LESSON.PGN")"
 
 keys M-x
 expect_terminal_back 0

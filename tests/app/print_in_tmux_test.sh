@@ -121,6 +121,6 @@ done
 # The film's photos were never saved: Proceed without saving; the game has no moves.
 keys M-x
 wait_for "Changes made since last Save..."
-keys p
+keys M-p
 wait_for "EXIT=0"
 echo "printing in tmux: all checks passed"

@@ -49,18 +49,9 @@ cancel_ends() {
   [ -z "$(commands)" ] || fail "$1: the command is still running: $(commands)"
 }
 
-# A game of one ply, not saved.
-keys F4
-wait_for "F9 Photo"
-keys -l e2e4
-keys Enter
-wait_for "1  e4"
-
-# The game's job fits into the pipe: the report is done and the port waits for the command.
-keys F7
-wait_for "Verify printer is on and ready..."
-keys Enter
-wait_for "Printing Selected Diagrams...Done."
+# A game of one ply, not saved. Its job fits into the pipe: the report is done and the port waits
+# for the command.
+print_one_ply_game
 [ -n "$(commands)" ] || fail "no print command was started"
 clock_ticks "waiting for the command"
 keys Escape

@@ -401,7 +401,8 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   camera->Film().Changed = false;
 
   WhenAsked({saved.FileName.c_str(), kbEnter});
-  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read"));
+  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName +
+                             "\rOnly part of the film could be read: 1 frame; reading stopped at byte 361"));
   Command(cmLoadFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_TRUE(Film().HasPhoto(1));
@@ -413,6 +414,37 @@ TEST_F(CameraFilmFiles, ACutFilmIsReadInPartAndSaysSo) {
   Command(cmInvertFrame);
   EXPECT_TRUE(Film().Frame(2).Inverted);
   EXPECT_FALSE(Film().HasPhoto(2));
+}
+
+TEST_F(CameraFilmFiles, SavingAFilmReadInPartAsksAndKeepsTheWholeDamagedFileAsTheBackup) {
+  TFilm saved;
+  saved.SetFrame(1, StartPosition(), "first", false);
+  saved.FileName = dir / "cut.CAM";
+  ASSERT_TRUE(SaveFilm(saved).Ok());
+  std::vector<std::uint8_t> cut = ReadBytes(saved.FileName);
+  cut.resize(2 + TPhotoFrame::kSize + 100);
+  test_support::WriteBytes(saved.FileName, cut);
+  WhenAsked({saved.FileName.c_str(), kbEnter});
+  WhenAsked({kbEnter});
+  Command(cmLoadFilm);
+  EXPECT_NE(Text(*camera, 0).find(" (partly read) "), std::string::npos) << Text(*camera, 0);
+
+  WhenAsked({kbAltC}, Shows("Film : " + saved.FileName +
+                             "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
+  WhenAsked({kbEsc});  // the Save As that Cancel leads to
+  Command(cmSaveFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(saved.FileName), cut);
+
+  WhenAsked({kbAltR});
+  Command(cmSaveFilm);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(saved.FileName).size(), kFilmFileSize);
+  EXPECT_EQ(ReadBytes(dir / "cut.BAK"), cut);
+  Photo();
+  WhenAsked({kbEnter});  // Okay to Save?
+  Command(cmSaveFilm);
+  EXPECT_EQ(ReadBytes(dir / "cut.BAK"), cut) << "later saves leave the damaged file alone";
 }
 
 TEST_F(CameraFilmFiles, ADamagedFrameIsLeftEmptyAndTheBoxSaysHowManyFrames) {
@@ -469,12 +501,12 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
   camera->Film().SetFilmFormat(ffPrintFileNames);
   WhenAsked({kbEsc}, [this] {
     EXPECT_NE(Running<TChoiceForm>(), nullptr);
-    EXPECT_EQ(MessageText(), "Changes made since last Save...");
+    EXPECT_EQ(MessageText(), "Film : " + dir / "club.CAM" + "\rChanges made since last Save...");
   });
   Command(cmNewFilm);
   EXPECT_TRUE(Film().HasPhoto(1));
 
-  WhenAsked({"p"});  // ~P~roceed
+  WhenAsked({kbAltP});  // ~P~roceed
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(Film().PhotoCount(), 0);
@@ -488,7 +520,7 @@ TEST_F(CameraFilmFiles, NewFilmAsksAboutChangesKeepsTheFormatAndHasNoFileName) {
 TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";
-  WhenAsked({"s"});  // the changes question: the loaded film is saved under its own name
+  WhenAsked({kbAltS});  // the changes question: the loaded film is saved under its own name
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   const std::vector<std::uint8_t> before = ReadBytes(dir / "club.CAM");
@@ -496,7 +528,7 @@ TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone)
 
   // At the changes question (as when quitting), Save asks for a name; cancelling it keeps the film.
   Photos(2);
-  WhenAsked({"s"});
+  WhenAsked({kbAltS});
   WhenAsked({kbEsc}, [this] {
     auto* dialog = Running<TFileDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -520,7 +552,7 @@ TEST_F(CameraFilmFiles, SaveAfterNewFilmAsksForANameAndLeavesTheFilmBeforeAlone)
 TEST_F(CameraFilmFiles, SaveInTheChangesQuestionWritesFirstAndAFailedSaveKeepsTheFilm) {
   Photo();
   camera->Film().FileName = dir / "club.CAM";
-  WhenAsked({"s"});  // ~S~ave, without "Okay to Save?"
+  WhenAsked({kbAltS});  // ~S~ave, without "Okay to Save?"
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ReadBytes(dir / "club.CAM").size(), kFilmFileSize);
@@ -529,7 +561,7 @@ TEST_F(CameraFilmFiles, SaveInTheChangesQuestionWritesFirstAndAFailedSaveKeepsTh
   Photo();
   const std::string name = dir / "missing/club.CAM";
   camera->Film().FileName = name;
-  WhenAsked({"s"});
+  WhenAsked({kbAltS});
   WhenAsked({kbEnter}, Shows("Film : " + name + "\rNot saved: Path Not Found"));
   Command(cmNewFilm);
   EXPECT_TRUE(app.steps.empty());

@@ -20,7 +20,11 @@ TEST(TypedMove, ShapesOfCoordinateAndSanTexts) {
       {"Nb1d2", None, Whole},   {"exd5", None, Whole},     {"ed5", None, Whole},      {"e8=Q+", None, Whole},
       {"e8Q", None, Whole},     {"e8=", None, Whole},      {"O-O", None, Whole},      {"0-0-0#", None, Whole},
       {"O-O-", None, Start},    {"Nf3!?", None, Whole},    {"Nf3!?!", None, None},    {"2", None, None},
-      {"e22", None, None},      {"n", None, None},         {"Ni", None, None},        {"Kx", None, Start},
+      {"e22", None, None},      {"n", None, Start},        {"Ni", None, None},        {"Kx", None, Start},
+      // piece letters in either case; o for castling; a promotion piece in small letters
+      {"nf3", None, Whole},     {"qxf7#!!", None, Whole},  {"bc4", None, Whole},      {"o-o-o", None, Whole},
+      {"e8=q", None, Whole},    {"dxc8n", None, Whole},    {"p", None, None},         {"dd", None, Start},
+      {"ddd", None, None},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CoordinateShape(c.text), c.coordinate) << c.text;
@@ -57,17 +61,53 @@ TEST(TypedMove, TheMovesATextNamesAndCouldStillName) {
       {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "exd5", 1, 1, "e4d5 "},
       {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "ed5", 1, 1, "e4d5 "},
       {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "xd5", 0, 0, ""},
+      // small piece letters: n, q, k, r are pieces
+      {"startpos", "nf3", 1, 1, "g1f3 "},
+      {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "kf1", 1, 1, "e1f1 "},
+      {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "o-o-o", 1, 1, "e1c1 "},
+      {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "rb1", 1, 1, "a1b1 "},
+      {"4k3/8/8/8/8/8/8/3QK3 w - - 0 1", "qe2", 1, 1, "d1e2 "},
+      // b: the b-pawn when a b-pawn move fits, else the bishop
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "b4", 1, 1, "b2b4 "},
+      {"rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2", "bc4", 1, 1, "f1c4 "},
+      {"4k3/8/8/8/8/2n5/1P6/2B1K3 w - - 0 1", "bxc3", 1, 1, "b2c3 "},
+      {"4k3/8/8/8/8/8/1P6/2B1K3 w - - 0 1", "bb2", 0, 0, ""},  // b2 holds the pawn
+      {"4k3/8/8/8/8/8/8/1B2K3 w - - 0 1", "bc2", 1, 1, "b1c2 "},
+      // a promotion piece in small letters
+      {"8/4P3/8/8/8/8/k7/4K3 w - - 0 1", "e8=n", 1, 1, "e7e8N"},
+      // every knight that fits is named
+      {"4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1", "Nf3", 2, 2, "g1f3 "},
   };
   for (const auto& c : cases) {
     const TPosition pos = std::string_view(c.fen) == "startpos" ? StartPosition() : Fen(c.fen);
     const TTypedMoveReading reading = ReadTypedMove(pos, c.text);
     SCOPED_TRACE(std::string(c.fen) + " " + c.text);
-    EXPECT_EQ(reading.named, c.named);
+    EXPECT_EQ(static_cast<int>(reading.named.size()), c.named);
     EXPECT_EQ(reading.reachable, c.reachable);
-    if (*c.move != '\0') {
-      EXPECT_EQ(reading.move.Text(), c.move);
+    if (*c.move != '\0' && !reading.named.empty()) {
+      EXPECT_EQ(reading.named.front().Text(), c.move);
     }
   }
+}
+
+TEST(TypedMove, SignsAndTheNoteAMoveTextEndsWith) {
+  const struct {
+    const char* text;
+    const char* signs;
+    const char* note;
+  } cases[] = {
+      {"Nf3", "", ""},         {"Nf3!", "!", "!"},      {"e4?!", "?!", "?!"},    {"Qxf7#!!", "#!!", "!!"},
+      {"Bb5+", "+", ""},       {"O-O+??", "+??", "??"}, {"Nf3!!!", "", ""},      {"!?", "!?", "!?"},
+      {"e4!+", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypedSigns(c.text), c.signs) << c.text;
+    EXPECT_EQ(TypedAnnotation(c.text), c.note) << c.text;
+  }
+  EXPECT_TRUE(IsMoveSigns(""));
+  EXPECT_TRUE(IsMoveSigns("#?"));
+  EXPECT_FALSE(IsMoveSigns("!+"));
+  EXPECT_FALSE(IsMoveSigns("+#"));
 }
 
 }  // namespace

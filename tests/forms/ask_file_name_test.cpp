@@ -29,6 +29,8 @@ TEST_F(AskFileNameScreen, ReturnsTheChosenPathOrTheDefaultWhenCancelled) {
   const std::string deep = root + std::string(60, 'd') + "/" + std::string(60, 'e') + "/";
   tree.Dir(deep.substr(root.size()));
   tree.File(deep.substr(root.size()) + "GAME.VM5");
+  const std::string longName = std::string(251, 'n') + ".VM5";  // 255 bytes, as long as a name goes
+  tree.File(deep.substr(root.size()) + longName);
   struct TCase {
     std::string wildcard;
     std::string defaultName;
@@ -45,6 +47,8 @@ TEST_F(AskFileNameScreen, ReturnsTheChosenPathOrTheDefaultWhenCancelled) {
       {root + "sub/INNER.VM5", "", "OUTER\r", root + "sub/OUTER.VM5"},
       // A source name far longer than a DOS path is kept whole, not cut to a wrong name.
       {deep + "GAME.VM5", "", "\r", deep + "GAME.VM5"},
+      // A name of 255 bytes in that folder: the path, longer than 255 bytes, comes back whole.
+      {deep + "*.VM5", "", longName + "\r", deep + longName},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.wildcard + " " + c.result);

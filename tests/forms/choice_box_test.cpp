@@ -155,3 +155,60 @@ TEST_F(ChoiceBoxScreen, ShowsInTheChoiceBoxEntriesOfTheApplicationPalette) {
 }
 
 }  // namespace
+
+namespace {
+
+class GuardedQuestion : public form_test::FormScreen {
+ protected:
+  // Cancel (button 1, the right-most) and Okay; `keys` are typed once the box waits for input.
+  std::uint16_t Ask(std::size_t focused, const form_test::Keys& keys,
+                    const std::function<void(TChoiceForm&)>& look = nullptr) {
+    app.steps.push_back([this, keys, look] {
+      auto* box = dynamic_cast<TChoiceForm*>(TProgram::deskTop->Current());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->Guarded());
+      if (look) look(*box);
+      Inject(keys);
+    });
+    const ::TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmOK, " ~O~kay "}};
+    return GuardedChoiceBox("Result", "Record the result?", buttons, focused);
+  }
+};
+
+TEST_F(GuardedQuestion, AnswersOnlyToAltLettersFocusKeysAndEscNotToPlainLetters) {
+  struct TCase {
+    const char* what;
+    std::size_t focused;
+    form_test::Keys keys;
+    std::uint16_t result;
+  };
+  const TCase cases[] = {
+      {"Enter on Cancel, where the focus starts", 0, {kbEnter}, cmCancel},
+      {"Enter on Okay, where the focus starts", 1, {kbEnter}, cmOK},
+      {"Space on the focused button", 1, {" "}, cmOK},
+      {"Tab to Okay and Enter", 0, {kbTab, kbEnter}, cmOK},
+      {"Shift-Tab to Cancel and Space", 1, {kbShiftTab, " "}, cmCancel},
+      {"Alt and Okay's letter", 0, {kbAltO}, cmOK},
+      {"a plain O and C press nothing", 1, {"oOcC", kbEsc}, cmCancel},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(Ask(c.focused, c.keys), c.result) << c.what;
+}
+
+TEST_F(GuardedQuestion, DropsWhatWasTypedOrClickedBeforeItOpened) {
+  // Enter and Alt-O typed ahead, and a click where Okay will be: none of them answers.
+  Inject({kbEnter, kbAltO});
+  terminal.InjectClick(15 + 12, 1 + 5);
+  EXPECT_EQ(Ask(1, {kbEsc}), cmCancel);
+  EXPECT_TRUE(app.steps.empty());
+}
+
+TEST_F(GuardedQuestion, TheFocusedButtonHasAColourOfItsOwn) {
+  // The test palette gives entries above 63 their own number as the attribute: the focused
+  // button shows entry 92, the other the normal button's 86 (hot letters 89 on both).
+  Ask(1, {kbEnter}, [&](TChoiceForm& form) {
+    EXPECT_EQ(Attributes(form, 5).substr(12, 8), Attrs(92, 2) + Attrs(89, 1) + Attrs(92, 5));  // " Okay "
+    EXPECT_EQ(Attributes(form, 5).substr(28, 8), Attrs(86, 1) + Attrs(89, 1) + Attrs(86, 6));  // "Cancel"
+  });
+}
+
+}  // namespace

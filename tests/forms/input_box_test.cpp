@@ -54,6 +54,17 @@ TEST_F(InputBoxScreen, ReturnsTheEditedTextOrNothingWhenCancelled) {
   EXPECT_NE(rows[4].find("Okay"), std::string::npos) << rows[4];
 }
 
+TEST_F(InputBoxScreen, ALabelNamesTheLineAndAPasteGoesIntoIt) {
+  app.steps.push_back([this] {
+    const TView* box = TProgram::deskTop->Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(*box, 1).substr(2, 10), " FEN of th");
+    terminal.InjectBytes("\x1b[200~8/8/8/4k3/8/8/4P3/4K3 w - - 0 1\x1b[201~");
+    Inject({kbEnter});
+  });
+  EXPECT_EQ(InputBox("", "New Game from FEN", "~F~EN of the position:"), "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1");
+}
+
 TEST_F(InputBoxScreen, HoldsUpToTwoHundredFiftyCharactersAndGoesAway) {
   EXPECT_EQ(Ask("", {std::string(300, 'x').c_str(), kbEnter}).size(), 250u);
   EXPECT_EQ(TProgram::deskTop->Current(), nullptr);

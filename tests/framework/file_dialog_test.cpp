@@ -186,6 +186,12 @@ TEST_F(FileDialog, ChoosesAFileByKeysClicksOrTyping) {
       {"a name with an extension keeps it", {typed("fresh.pgn")}, cmFileOpen, Root() + "fresh.pgn"},
       {"a name in a subfolder", {typed("sub/deeper/new")}, cmFileOpen, Root() + "sub/deeper/new.VM5"},
       {"a full path", {typed(Root() + "sub/x")}, cmFileOpen, Root() + "sub/x.VM5"},
+      {"a name pasted from the terminal",
+       {[this](TFileDialog&) {
+         terminal.InjectBytes("\x1b[200~pasted\x1b[201~");
+         Press(kbEnter);
+       }},
+       cmFileOpen, Root() + "pasted.VM5"},
       {"a wildcard lists other files, then Enter takes the first",
        {typed("*.txt"),
         [this](TFileDialog& d) {
@@ -273,7 +279,7 @@ TEST_F(FileDialog, AFolderThatCannotBeReadIsRefusedButStillLeftByItsParent) {
     Press(kbEnter);
   });
   Step([&] {
-    EXPECT_TRUE(ScreenShows("Invalid directory"));
+    EXPECT_TRUE(ScreenShows("Permission denied: "));
     Press(kbEnter);
     Press(kbEsc);
   });

@@ -121,7 +121,9 @@ TEST_F(FileNames, TheNameLineNamesAFolderAWildcardOrAFile) {
       {"nope/new", TNameKind::NoDirectory, ""},
       {"nope/*.VM5", TNameKind::NoDirectory, ""},
       {"GAME1.VM5/x", TNameKind::NoDirectory, ""},
-      {std::string(kMaxFileNameLength, 'a'), TNameKind::Invalid, ""},
+      // A name of 255 bytes, the extension included, is a file's; one byte more is none.
+      {std::string(251, 'a'), TNameKind::File, root + std::string(251, 'a') + ".VM5"},
+      {std::string(252, 'a'), TNameKind::Invalid, ""},
   };
   for (const TCase& c : cases) {
     const TNameChoice choice = InterpretFileName(c.typed, root, "*.VM5");

@@ -80,6 +80,26 @@ TEST_F(InputLineScreen, GettingTheFocusSelectsEverythingSoTypingReplacesIt) {
   EXPECT_EQ(line->Text(), "Jr");
 }
 
+TEST_F(InputLineScreen, APasteFromTheTerminalGoesInAsTypedText) {
+  AddLine(12);
+  Type("Kc");
+  Key(kbLeft);
+  // At the cursor, its line breaks already blanks; what does not fit is cut, as typing would.
+  terminal.InjectBytes("\x1b[200~ab d\x1b[201~");
+  Pump();
+  EXPECT_EQ(line->Text(), "Kab dc");
+  EXPECT_EQ(line->CurPos(), 5);
+  terminal.InjectBytes("\x1b[200~0123456789\x1b[201~");
+  Pump();
+  EXPECT_EQ(line->Text(), "Kab d012345c");
+  // In place of the selection, as when the line gets the focus.
+  button->Focus();
+  line->Focus();
+  terminal.InjectBytes("\x1b[200~new\x1b[201~");
+  Pump();
+  EXPECT_EQ(line->Text(), "new");
+}
+
 struct TEditCase {
   const char* name;
   std::vector<std::uint16_t> keys;  // a key code, or a character when below 0x100

@@ -18,7 +18,7 @@ namespace {
 // What the cut could get wrong of a game: where it starts, its moves, its result and its counts.
 std::string Shown(const TPgnGame& game) {
   std::string out = std::to_string(game.line) + ":" + std::to_string(game.tags.size()) + ":";
-  for (const TPgnMove& move : game.moves) out += move.text + " ";
+  for (const TLineMove& move : game.moves) out += move.text + " ";
   return out + game.result + ":" + std::to_string(game.comments) + ":" + std::to_string(game.variations) + ":" +
          std::to_string(game.problems.size() + static_cast<std::size_t>(game.moreProblems));
 }

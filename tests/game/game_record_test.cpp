@@ -163,4 +163,43 @@ TEST(GameRecord, ToggleMarkFlipsTheMoveThatLedToTheDisplayedPosition) {
   EXPECT_FALSE(game.Move(0).Marked);
 }
 
+TEST(GameRecord, MovesTakenOffTheEndComeBackOnlyWhereTheyWereTaken) {
+  TGameRecord game;
+  PlayTwentyPlies(game);
+  game.SetEndState(stBlackResigns);
+  game.GoToPly(15);
+  const TPosition atFour = game.Move(3).Position;
+  TRemovedMoves taken = game.TakeMovesAfter(4);
+  EXPECT_EQ(taken.ply, 4);
+  EXPECT_EQ(taken.moves.size(), 16u);
+  EXPECT_EQ(taken.endState, stBlackResigns);
+  EXPECT_EQ(game.Count(), 4);
+  EXPECT_EQ(game.CurrentPly(), 4);  // the position shown was among the moves taken
+  EXPECT_EQ(game.Current(), atFour);
+  EXPECT_EQ(game.EndState(), stNoSide);
+
+  // Not after another move, nor twice.
+  PlayAll(game, {"d2d4"});
+  EXPECT_FALSE(game.PutBackMoves(taken));
+  game.StepBack();
+  game.TakeMovesAfter(4);
+  game.GoToStart();
+  game.Changed = false;
+  ASSERT_TRUE(game.PutBackMoves(taken));
+  EXPECT_TRUE(game.Changed);
+  EXPECT_EQ(game.CurrentPly(), 0);
+  EXPECT_FALSE(game.PutBackMoves(taken));
+  game.GoToEnd();
+  EXPECT_EQ(game.Count(), 20);
+  EXPECT_EQ(game.Current().State(), stBlackResigns);
+  EXPECT_EQ(game.Move(19).Algebraic.Str(), "c5");
+
+  // Nothing after the last move and no result: nothing taken, nothing changed.
+  game.SetEndState(stNoSide);
+  game.Changed = false;
+  EXPECT_TRUE(game.TakeMovesAfter(20).Empty());
+  EXPECT_TRUE(game.TakeMovesAfter(21).Empty());
+  EXPECT_FALSE(game.Changed);
+}
+
 }  // namespace

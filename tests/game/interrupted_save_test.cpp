@@ -40,7 +40,7 @@ class TKillingProgress final : public TProgressSink {
 // The steps of SaveGame, with the process killed at `at`.
 void SaveAndKill(const TGameRecord& game, TKillAt at) {
   if (at == TKillAt::BeforeWriting) Kill();
-  TSafeFileWriter file(game.FileName, [at](TSaveStep step) {
+  TSafeFileWriter file(game.FileName, TBackup::Keep, [at](TSaveStep step) {
     if ((step == TSaveStep::NewFileComplete && at == TKillAt::NewFileComplete) ||
         (step == TSaveStep::BackupMade && at == TKillAt::BackupMade) ||
         (step == TSaveStep::Replaced && at == TKillAt::Replaced)) {
@@ -92,7 +92,10 @@ TEST(InterruptedSave, AKillAtAnyStepLeavesAWholeFileAndTheNextSaveTidiesUp) {
     EXPECT_EQ(loaded.Count(), c.newVersion ? 11 : 1);
     EXPECT_EQ(ReadBytes(game.FileName), c.newVersion ? newFile : oldFile);
 
-    ASSERT_TRUE(SaveGame(game).Ok());
+    // The killed save was another program's as far as this game knows: saving over it asks for
+    // leave, given here.
+    TNoProgress none;
+    ASSERT_TRUE(SaveGame(game, none, {.overwriteChange = true}).Ok());
     EXPECT_EQ(ReadBytes(game.FileName), newFile);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"KILLED.BAK", "KILLED.VM5"}));
   }

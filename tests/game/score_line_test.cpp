@@ -58,4 +58,15 @@ TEST(ScoreLine, AGameStartingWithBlackBeginsWithAnEllipsis) {
   EXPECT_EQ(game.ScoreLine(3, 2), "  2. e4        Kd6       ");
 }
 
+TEST(ScoreLine, AGameFromASetUpPositionCountsOnFromItsOwnMoveNumber) {
+  const TFenResult fen = ParseFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 10");
+  ASSERT_TRUE(fen.Ok()) << fen.error;
+  TGameRecord game("", fen.position);
+  game.Annotations.FirstMoveNumber = 10;
+  game.Format.UserNotes = false;
+  PlayAll(game, {"e8d7", "e2e4"});
+  EXPECT_EQ(game.ScoreLine(1, 2), " 10. ...       Kd7       ");
+  EXPECT_EQ(game.ScoreLine(2, 2), " 11. e4        ");
+}
+
 }  // namespace

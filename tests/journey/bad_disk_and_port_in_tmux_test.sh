@@ -65,7 +65,7 @@ wait_for "╚═☼═[ 1:1 ]═"
 # The game is still there and still unsaved: the quit asks about it.
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 expect_terminal_back 0
 sed -n '/Error/,/OK/p' "$work/save-box"
 sed -n '/ERROR/,/Okay/p' "$work/print-box"

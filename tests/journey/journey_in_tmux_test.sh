@@ -202,7 +202,7 @@ wait_for "g6"
 keys M-x
 wait_for "Game 2 : "
 wait_for "Changes made since last Save..."
-keys s
+keys M-s
 wait_for "EXIT=0"
 wait_size "$games/journey.VM5" $((265 + 42 * 12))
 wait_size "$games/journey.BAK" $((265 + 42 * 11))

@@ -53,6 +53,6 @@ keys -l e7e5
 wait_for "1  e4        e5"
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 expect_terminal_back 0
 echo "size sweep in tmux: all checks passed"

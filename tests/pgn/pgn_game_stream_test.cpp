@@ -14,14 +14,29 @@
 
 namespace {
 
-// Everything the reader gives of a game, as one text.
+void Show(const std::vector<TGameComment>& comments, std::string& out) {
+  for (const TGameComment& comment : comments) out += (comment.line ? " ;" : " {") + comment.text + "}";
+}
+void Show(const TMoveLine& line, std::string& out) {
+  for (const TLineMove& move : line) {
+    Show(move.notes.before, out);
+    out += " " + move.text;
+    for (const int nag : move.notes.nags) out += " $" + std::to_string(nag);
+    Show(move.notes.after, out);
+    for (const TMoveLine& variation : move.notes.variations) {
+      out += " (";
+      Show(variation, out);
+      out += ")";
+    }
+  }
+}
+
+// Everything the reader gives of a game but its place in the text, as one text.
 std::string Shown(const TPgnGame& game) {
   std::string out = "line " + std::to_string(game.line) + ":";
   for (const TPgnTag& tag : game.tags) out += " [" + tag.name + "=" + tag.value + "]";
-  for (const TPgnMove& move : game.moves) {
-    out += " " + move.text + (move.diagram ? "#" : "");
-    for (const int nag : move.nags) out += "$" + std::to_string(nag);
-  }
+  Show(game.startComments, out);
+  Show(game.moves, out);
   out += " " + game.result + " c" + std::to_string(game.comments) + " v" + std::to_string(game.variations);
   for (const std::string& problem : game.problems) out += " (" + problem + ")";
   return out + " +" + std::to_string(game.moreProblems);
@@ -76,6 +91,9 @@ TEST(PgnGameStream, GivesTheGamesOfTheWholeFileInBlocksOfEverySize) {
       // Variations with a bracket, comments and a result inside, and one never closed.
       "1. e4 (1. d4 [not a tag) {x)} ;)\n (2. c4)) e5 *\n1. e4 (1. d4 {c} 1-0) e5 *\n"
       "1. c4 (1. Nf3 (1... d5\n[Event \"C\"]\n1. g3 *",
+      // Escaped lines inside variations, a variation before any move, results after move numbers.
+      "1. e4 (1. d4\n% ) 1-0 (\n d5) e5 5.1-0 {c}\n[Event \"E\"]\n(1. d4\n%)\n) 1. c4 *\n"
+      "1. d4 (1. c4 (1... e5\n[Event \"F\"]\n1. e4 ( * 1-0 ) 1/2-1/2",
       // Games without results back to back, NAGs, stray characters, results inside words.
       "[Event \"A\"]\n1. e4 $12 e5 $ ) ] \" 2. Nf3\n[Event \"B\"]\n1. d4 d5 e41-0 1-0x 0-1\n\n\n",
       // Only blanks and comments after the last game; an unclosed comment to the end.
@@ -86,13 +104,16 @@ TEST(PgnGameStream, GivesTheGamesOfTheWholeFileInBlocksOfEverySize) {
   };
   for (std::size_t f = 0; f < fixtures.size(); ++f) {
     SCOPED_TRACE("fixture " + std::to_string(f));
-    const std::vector<std::string> whole = ReadWhole(fixtures[f]);
+    // The encoding is settled on the file's first 4,096 bytes before any text comes out: an
+    // escaped line that long first lets the blocks cut the games themselves.
+    const std::string file = "%" + std::string(TPgnDecoder::kSniffSize, '-') + "\n" + fixtures[f];
+    const std::vector<std::string> whole = ReadWhole(file);
     ASSERT_FALSE(whole.empty());
     for (const std::size_t blockSize : {1, 2, 3, 5, 13, 64, 4096, 65536}) {
       SCOPED_TRACE("blocks of " + std::to_string(blockSize));
       TPgnStreamStatus status{};
       int texts = 0;
-      EXPECT_EQ(ReadStreamed(fixtures[f], blockSize, status, texts), whole);
+      EXPECT_EQ(ReadStreamed(file, blockSize, status, texts), whole);
       EXPECT_EQ(status, TPgnStreamStatus::End);
     }
   }
@@ -108,6 +129,11 @@ TEST(PgnGameStream, HandsOneGameATextAndCountsLinesInTheWholeFile) {
   EXPECT_EQ(texts, 301);  // the blanks after the last game are a text of their own
   EXPECT_EQ(games[299].substr(0, 10), "line 1496:");
   EXPECT_EQ(games, ReadWhole(file));
+
+  // A game longer than many blocks (a comment never closed to the next one's end).
+  const std::string longGame = "1. e4 *\n[Event \"L\"]\n1. e4 {" + std::string(1'000'000, 'x') + "} e5 *\n1. d4 *";
+  EXPECT_EQ(ReadStreamed(longGame, TPgnGameStream::kBlockSize, status, texts), ReadWhole(longGame));
+  EXPECT_EQ(texts, 3);
 }
 
 TEST(PgnGameStream, ReadsUtf16AsItsUtf8AndRefusesAFileThatIsNoText) {
@@ -147,7 +173,7 @@ TEST(PgnGameStream, AReadFailureEndsTheGamesAfterThoseReadWhole) {
   ASSERT_EQ(stream.Next(text), TPgnStreamStatus::Game);
   EXPECT_EQ(text.text, "1. e4 *");
   ASSERT_EQ(stream.Next(text), TPgnStreamStatus::Game);
-  EXPECT_EQ(text.text, " \n1. d4 *");
+  EXPECT_EQ(text.text, " \n1. d4 *");  // a blank for the character before it on its line
   EXPECT_EQ(text.firstLine, 1);
   EXPECT_EQ(stream.Next(text), TPgnStreamStatus::ReadFailed);
   EXPECT_EQ(stream.Next(text), TPgnStreamStatus::ReadFailed);

@@ -27,9 +27,11 @@ TGameRecord Imported(std::string_view text) {
   return game;
 }
 
+// Why the game could not be taken, or why only in part.
 std::string ImportError(std::string_view text) {
   TGameRecord game;
-  return ImportPgnGame(FirstGame(text), game).error;
+  const TPgnImport imported = ImportPgnGame(FirstGame(text), game);
+  return imported.Ok() ? imported.partial : imported.error;
 }
 
 std::vector<std::uint8_t> FileBytes(const TGameRecord& game) {
@@ -107,7 +109,7 @@ TEST(PgnImport, NamesTheMoveThatStopsAGame) {
       {"1. f3 e5 2. g4 Qh4# 3. a3 *", "illegal move 3. a3"},  // after mate
       {"1. e4 \x01\xFE *", "unreadable move 1... ??"},
       {"[FEN \"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 7\"]\n7. Nd2 *", "ambiguous move 7. Nd2"},
-      {"1. e4 -- 2. d4 *", "unreadable move 1... --"},
+      {"1. e4 -- 2. d4 *", "null move 1... --"},
       {"[FEN \"8/8/8 w - - 0 1\"]\n*", "bad FEN tag: "},
       {"[FEN \"rnbqkbnr/pppppppp/8/8/8/Q7/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n*",
        "the FEN position has more pieces of a kind than a game file holds"},
@@ -130,8 +132,8 @@ TEST(PgnExport, WritesTheExportFormat) {
 TEST(PgnExport, NumbersBlackMovesAfterAMarkAndAtTheStart) {
   const TGameRecord game = Imported("[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]\n40... Kd7 41. e4 {[#]} Kd6 *");
   const std::string text = ExportPgnGame(game);
-  EXPECT_NE(text.find("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 1\"]\n"), std::string::npos);
-  EXPECT_NE(text.find("\n1... Kd7 2. e4 {[#]} 2... Kd6 *\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]\n"), std::string::npos);
+  EXPECT_NE(text.find("\n40... Kd7 41. e4 {[#]} 41... Kd6 *\n"), std::string::npos) << text;
 }
 
 TEST(PgnExport, KeepsLinesWithinSeventyNineCharacters) {

@@ -19,7 +19,7 @@ std::vector<TPgnGame> ReadAll(std::string_view text) {
 
 std::vector<std::string> MoveTexts(const TPgnGame& game) {
   std::vector<std::string> texts;
-  for (const TPgnMove& move : game.moves) texts.push_back(move.text);
+  for (const TLineMove& move : game.moves) texts.push_back(move.text);
   return texts;
 }
 
@@ -37,22 +37,51 @@ TEST(PgnReader, ReadsTagsWithEscapesAndTheMainLine) {
   EXPECT_TRUE(game.problems.empty());
 }
 
-TEST(PgnReader, KeepsNagsAndDiagramMarkersAndCountsWhatItDrops) {
+TEST(PgnReader, KeepsNagsCommentsAndVariationsWhereTheyStand) {
   const auto games = ReadAll(
       "{before} 1. e4! $14 e5?? {[#]} 2. Nf3 $220 ; to the end of the line\n"
-      "(2. f4 (2. d4) exf4) Nc6 {[#] and a word} 3. Bb5!? *");
+      "(2. f4 {gambit} (2. d4) exf4 $6) {after it} Nc6 {[#] and a word} 3. Bb5!? *");
   ASSERT_EQ(games.size(), 1u);
   const TPgnGame& game = games[0];
   ASSERT_EQ(MoveTexts(game), (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bb5"}));
-  EXPECT_EQ(game.moves[0].nags, (std::vector<int>{1, 14}));
-  EXPECT_EQ(game.moves[1].nags, (std::vector<int>{4}));
-  EXPECT_EQ(game.moves[4].nags, (std::vector<int>{5}));
-  std::vector<bool> diagrams;
-  for (const TPgnMove& move : game.moves) diagrams.push_back(move.diagram);
-  EXPECT_EQ(diagrams, (std::vector<bool>{false, true, true, true, false}));
-  EXPECT_EQ(game.comments, 3);    // {before}, the line comment, the words beside a marker
+  EXPECT_EQ(game.startComments, (std::vector<TGameComment>{{"before", false}}));
+  EXPECT_EQ(game.moves[0].notes.nags, (std::vector<int>{1, 14}));
+  EXPECT_EQ(game.moves[1].notes.nags, (std::vector<int>{4}));
+  EXPECT_EQ(game.moves[1].notes.after, (std::vector<TGameComment>{{"[#]", false}}));
+  EXPECT_EQ(game.moves[2].notes.nags, (std::vector<int>{kDiagramNag}));
+  EXPECT_EQ(game.moves[2].notes.after, (std::vector<TGameComment>{{" to the end of the line", true}}));
+  EXPECT_EQ(game.moves[3].notes.before, (std::vector<TGameComment>{{"after it", false}}));
+  EXPECT_EQ(game.moves[4].notes.nags, (std::vector<int>{5}));
+
+  // The variation replaces Nf3, with its own comment, NAG and the variation inside it.
+  ASSERT_EQ(game.moves[2].notes.variations.size(), 1u);
+  const TMoveLine& gambit = game.moves[2].notes.variations[0];
+  ASSERT_EQ(gambit.size(), 2u);
+  EXPECT_EQ(gambit[0].text, "f4");
+  EXPECT_EQ(gambit[0].notes.after, (std::vector<TGameComment>{{"gambit", false}}));
+  ASSERT_EQ(gambit[0].notes.variations.size(), 1u);
+  EXPECT_EQ(gambit[0].notes.variations[0].at(0).text, "d4");
+  EXPECT_EQ(gambit[1].notes.nags, (std::vector<int>{6}));
+
+  EXPECT_EQ(game.comments, 4);    // {before}, the line comment, {after it}, the words beside a marker
   EXPECT_EQ(game.variations, 2);  // one inside the other
   EXPECT_EQ(game.result, "*");
+  EXPECT_EQ(game.offset, 0u);
+  EXPECT_EQ(game.length, std::string_view(
+      "{before} 1. e4! $14 e5?? {[#]} 2. Nf3 $220 ; to the end of the line\n"
+      "(2. f4 {gambit} (2. d4) exf4 $6) {after it} Nc6 {[#] and a word} 3. Bb5!? *").size());
+}
+
+TEST(PgnReader, ReadsNullMovesAndVariationsNestedAnyDepth) {
+  std::string deep = "1. e4 ";
+  for (int i = 0; i < 200; ++i) deep += "(1. d4 ";
+  for (int i = 0; i < 200; ++i) deep += ") ";
+  const auto games = ReadAll("1. e4 -- 2. d4 *\n\n" + deep + "*");
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(MoveTexts(games[0]), (std::vector<std::string>{"e4", "--", "d4"}));
+  EXPECT_EQ(games[1].variations, 200);
+  EXPECT_EQ(games[1].problems.at(0), "a variation nested too deep");
+  EXPECT_EQ(games[1].result, "*");
 }
 
 TEST(PgnReader, SeparatesGamesEvenWithoutResults) {
@@ -65,6 +94,11 @@ TEST(PgnReader, SeparatesGamesEvenWithoutResults) {
   EXPECT_EQ(MoveTexts(games[0]).size(), 2u);
   EXPECT_EQ(games[1].result, "1/2-1/2");
   EXPECT_EQ(games[1].line, 5);
+  // Each game's bytes: from its first tag pair to its last word.
+  const std::string_view text = "% an escaped line [Event \"no\"]\n"
+      "[Event \"A\"]\n1. e4 e5\n\n[Event \"B\"]\n1. d4 1/2-1/2\n[Event \"C\"]\n\n1. c4";
+  EXPECT_EQ(text.substr(games[0].offset, games[0].length), "[Event \"A\"]\n1. e4 e5");
+  EXPECT_EQ(text.substr(games[1].offset, games[1].length), "[Event \"B\"]\n1. d4 1/2-1/2");
   EXPECT_EQ(MoveTexts(games[2]), (std::vector<std::string>{"c4"}));
 }
 

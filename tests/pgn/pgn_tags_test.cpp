@@ -7,7 +7,7 @@
 
 namespace {
 
-TPgnGame WithTags(std::vector<TPgnTag> tags) {
+TPgnGame WithTags(std::vector<TPgnTag> tags) {  // for the file names
   TPgnGame game;
   game.tags = std::move(tags);
   return game;
@@ -15,7 +15,7 @@ TPgnGame WithTags(std::vector<TPgnTag> tags) {
 
 TEST(PgnTags, FillTheGameInformation) {
   TGameInfo info;
-  TagsToGameInfo(WithTags({{"Event", "Linares"},
+  TagsToGameInfo(std::vector<TPgnTag>({{"Event", "Linares"},
                            {"Date", "1994.03.15"},
                            {"Round", "?"},
                            {"White", "Abcdefghij Abcdefghij Abcdefg Xyz"},
@@ -36,12 +36,12 @@ TEST(PgnTags, FillTheGameInformation) {
   EXPECT_EQ(info.Opening.View(), "Sicilian, Najdorf");
 
   // A long value whose cut leaves only an unknown marker is unknown, as its export would read back.
-  TagsToGameInfo(WithTags({{"White", "?" + std::string(40, ' ') + "A"}, {"Black", "-" + std::string(29, ' ') + "B"}}),
+  TagsToGameInfo(std::vector<TPgnTag>({{"White", "?" + std::string(40, ' ') + "A"}, {"Black", "-" + std::string(29, ' ') + "B"}}),
                  info);
   EXPECT_EQ(info.White.View(), "");
   EXPECT_EQ(info.Black.View(), "");
 
-  TagsToGameInfo(WithTags({{"ECO", "C41"}}), info);
+  TagsToGameInfo(std::vector<TPgnTag>({{"ECO", "C41"}}), info);
   EXPECT_EQ(info.Opening.View(), "C41");
   EXPECT_EQ(info.White.View(), "");
 }
@@ -85,13 +85,13 @@ TEST(PgnTags, AWholeDateTheGameFileCannotGiveBackIsDroppedAndSaidSo) {
   };
   for (const auto& [date, said] : cases) {
     TGameInfo info;
-    EXPECT_EQ(TagsToGameInfo(WithTags({{"Date", date}}), info), std::vector<std::string>{said});
+    EXPECT_EQ(TagsToGameInfo(std::vector<TPgnTag>({{"Date", date}}), info), std::vector<std::string>{said});
     EXPECT_EQ(info.TournDate.length, 0) << date;
   }
   // Kept, or not known in the first place: nothing to say.
   for (const char* date : {"1999.05.11", "2024.01.31", "1858.??.??", "????.??.??", "1858.02.30"}) {
     TGameInfo info;
-    EXPECT_TRUE(TagsToGameInfo(WithTags({{"Date", date}}), info).empty()) << date;
+    EXPECT_TRUE(TagsToGameInfo(std::vector<TPgnTag>({{"Date", date}}), info).empty()) << date;
   }
 }
 
@@ -109,20 +109,26 @@ TEST(PgnTags, ResultsAndEndStates) {
   EXPECT_EQ(StateOfResult("2-0", false), stNoSide);
 }
 
-TEST(PgnCharset, ReadsUtf8AndLatin1AndWritesLatin1) {
+TEST(PgnCharset, ReadsUtf8AndLatin1AndKeepsEveryCharacterInARecordText) {
   EXPECT_EQ(PgnTextToCp437("M\xC3\xBCller"), "M\x81ller");   // UTF-8
   EXPECT_EQ(PgnTextToCp437("M\xFCller"), "M\x81ller");       // ISO 8859-1
   EXPECT_EQ(PgnTextToCp437("\xE2\x94\x80\x01\xE2\x82\xAC"), "\xC4??");  // box line, control, euro
-  EXPECT_EQ(Cp437ToPgnText("M\x81ller"), "M\xFCller");
-  EXPECT_EQ(Cp437ToPgnText("\xC4\xE0\x07"), "???");          // box line, alpha, control
-  for (int c = 0x20; c < 0x100; ++c) {                        // Latin-1 survives both ways
-    if (c >= 0x7F && c < 0xA0) continue;
-    const std::string latin1(1, static_cast<char>(c));
-    const std::string cp437 = PgnTextToCp437(latin1);
-    if (cp437 != "?") {
-      EXPECT_EQ(Cp437ToPgnText(cp437), latin1) << c;
-    }
+  EXPECT_EQ(PgnTextToUtf8("M\xFCller M\xC3\xBCller"), "M\xC3\xBCller M\xC3\xBCller");
+  // Characters the screen lacks become stand-ins, which give them back.
+  EXPECT_EQ(Utf8ToRecordText("Benk\xC5\x91 M\xC3\xBCller"), "Benk\x7F" "C5\x7F" "91 M\x81ller");
+  for (const char* text : {"Benk\xC5\x91", "\xC5\x81ukasz", "M\xC3\xBCller", "\xE2\x94\x80\xE2\x82\xAC"}) {
+    EXPECT_EQ(RecordTextToUtf8(Utf8ToRecordText(text)), text);
   }
+  int lost = 0;
+  EXPECT_EQ(Utf8ToLatin1("Polg\xC3\xA1r Benk\xC5\x91", lost), "Polg\xE1r Benk?");
+  EXPECT_EQ(lost, 1);
+}
+
+TEST(PgnCharset, TellsTheEncodingOfAFile) {
+  EXPECT_EQ(PgnTextEncoding("\xEF\xBB\xBF[Event \"x\"]"), TTextEncoding::Utf8WithBom);
+  EXPECT_EQ(PgnTextEncoding("[White \"Polg\xC3\xA1r\"]"), TTextEncoding::Utf8);
+  EXPECT_EQ(PgnTextEncoding("[White \"Polg\xE1r\"]"), TTextEncoding::Latin1);
+  EXPECT_EQ(PgnTextEncoding("1. e4 *"), TTextEncoding::Utf8);
 }
 
 TEST(PgnNames, FromPlayersAndRoundOrNumbered) {

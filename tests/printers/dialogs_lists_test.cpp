@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs_screen.h"
+#include "printers/printer_selection.h"
 #include "util/error_text.h"
 
 namespace {
@@ -109,6 +110,31 @@ TEST_F(PrinterListsScreen, SelectingWritesTheChosenPrinterToPrinterNfoAndTabCann
   When({kbEsc});
   SelectPrinter(database, selected);
   EXPECT_EQ(selected.printer, Printer("Zeta"));
+}
+
+TEST_F(PrinterListsScreen, ASelectionOverOneAnotherCopyOfTheProgramMadeAsksFirst) {
+  Open({Printer("Zeta"), Printer("Mid")});
+  ASSERT_EQ(SaveSelected(selected.fileName, TPrinterInfo{}), ioOk);
+  ASSERT_EQ(selected.Load(), ioOk);
+  // Another copy of the program selects its printer.
+  ASSERT_EQ(SaveSelected(selected.fileName, Printer("Zeta")), ioOk);
+  const auto theirs = test_support::ReadBytes(selected.fileName);
+
+  std::string box;
+  When({kbEnter});  // Mid, the first of the list
+  NoteBox(box, {kbAltC});  // ~C~ancel
+  SelectPrinter(database, selected);
+  ExpectAllStepsTaken();
+  EXPECT_NE(Flat(box).find("Another program changed the file since it was read or saved here..."), std::string::npos)
+      << box;
+  EXPECT_EQ(test_support::ReadBytes(selected.fileName), theirs);
+
+  When({kbEnter});
+  When({kbAltO});  // ~O~verwrite
+  SelectPrinter(database, selected);
+  ExpectAllStepsTaken();
+  EXPECT_EQ(selected.printer, Printer("Mid"));
+  EXPECT_EQ(test_support::ReadBytes(selected.fileName), printers_fixture::FileOf({Printer("Mid")}));
 }
 
 TEST_F(PrinterListsScreen, TwoMarkedAndOkOnAThirdDeletesAllThreeCancelDeletesNone) {

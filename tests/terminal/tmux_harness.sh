@@ -83,6 +83,20 @@ expect_terminal_back() {
 
 # From a Chess Window: 32 photos fill the film, the camera comes up and prints it (F7, then OK
 # on the ready question) until the progress box shows the film's report.
+# A new game of one ply (e4), printed (F7, then OK on the ready question) until the report is done
+# and the port waits for the end of the job.
+print_one_ply_game() {
+  keys F4
+  wait_for "F9 Photo"
+  keys -l e2e4
+  keys Enter
+  wait_for "1  e4"
+  keys F7
+  wait_for "Verify printer is on and ready..."
+  keys Enter
+  wait_for "Printing Selected Diagrams...Done."
+}
+
 print_full_film() {
   for _ in $(seq 32); do keys F9; done
   keys M-c
@@ -100,8 +114,8 @@ print_full_film() {
 quit_without_saving_film_and_game() {
   keys M-x
   wait_for "Changes made since last Save..."
-  keys p
+  keys M-p
   wait_for "Game 1 : New Game"
-  keys c
+  keys M-c
   wait_for "EXIT=0"
 }

@@ -98,3 +98,95 @@ TEST_F(ReplacingFile, WriteWholeFileReplacesTheContentOrLeavesTheFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReplacingFile, OnlyARegularFileIsReplacedAndALinkWritesTheFileItPointsTo) {
+  // A FIFO (as a device or a folder would be) is refused and stays what it was.
+  ASSERT_EQ(::mkfifo(Path("PIPE.VM5").c_str(), 0600), 0);
+  fs::create_directory(Path("FOLDER.VM5"));
+  for (const char* name : {"PIPE.VM5", "FOLDER.VM5"}) {
+    SCOPED_TRACE(name);
+    TReplacingFile file(Path(name), TBackup::Keep);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.Error(), ioAccessDenied);
+  }
+  EXPECT_TRUE(fs::is_fifo(Path("PIPE.VM5")));
+  EXPECT_TRUE(fs::is_directory(Path("FOLDER.VM5")));
+
+  fs::create_directory(Path("games"));
+  Make("games/REAL.VM5", "old");
+  fs::create_symlink("games/REAL.VM5", Path("LINK.VM5"));
+  Replace("LINK.VM5", TBackup::Keep, "new");
+  EXPECT_TRUE(fs::is_symlink(Path("LINK.VM5")));
+  EXPECT_EQ(Contents(Path("LINK.VM5")), "new");
+  EXPECT_EQ(Contents(Path("games/REAL.BAK")), "old") << "the backup stands beside the file written";
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"FOLDER.VM5", "LINK.VM5", "PIPE.VM5", "games"}));
+}
+
+TEST_F(ReplacingFile, ANameOf255BytesIsSavedWithItsBackup) {
+  for (const std::string& name : {std::string(251, 'g') + ".VM5", std::string(255, 'g')}) {
+    SCOPED_TRACE(name.size());
+    fs::remove_all(dir_.Path());
+    fs::create_directory(dir_.Path());
+    Make(name, "old");
+    EXPECT_EQ(Replace(name, TBackup::Keep, "new"), "NBR");
+    EXPECT_EQ(Contents(Path(name)), "new");
+    EXPECT_EQ(Contents(Path(std::string(251, 'g') + ".BAK")), "old");
+  }
+}
+
+TEST_F(ReplacingFile, ACleanUpLeavesTheNewFileOfASaveStillWritingAndRemovesAStaleOne) {
+  Make("GAME.VM5", "old");
+  Make("GAME.VM5.new", "stale, from a killed save");
+  TReplacingFile first(Path("GAME.VM5"), TBackup::Keep);
+  ASSERT_TRUE(first.IsOpen());
+  EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"GAME.VM5", "GAME.VM5.new"})) << "the stale file gave way";
+  {
+    // A second save starting meanwhile (another copy of the program) cleans up as well.
+    TReplacingFile second(Path("GAME.VM5"), TBackup::Keep);
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"GAME.VM5", "GAME.VM5.new", "GAME.VM5.new2"}));
+  }
+  const std::string text = "first";
+  ASSERT_TRUE(first.Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  EXPECT_EQ(first.Commit(), ioOk);
+  EXPECT_EQ(Contents(Path("GAME.VM5")), "first");
+}
+
+TEST_F(ReplacingFile, ASaveOverAFileAnotherProgramChangedStopsAndOneOverItsOwnFileGoesOn) {
+  Make("GAME.VM5", "read");
+  const TFileIdentity read = TFileIdentity::Capture(Path("GAME.VM5"));
+  auto save = [this](const TFileIdentity& expected, const std::string& text) {
+    TReplacingFile file(Path("GAME.VM5"), TBackup::Keep);
+    file.ExpectFile(expected);
+    EXPECT_TRUE(file.Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const std::int16_t error = file.Commit();
+    return std::make_pair(error, file.Written());
+  };
+  const auto [error, written] = save(read, "mine");
+  ASSERT_EQ(error, ioOk);
+  EXPECT_TRUE(written.Same(TFileIdentity::Capture(Path("GAME.VM5"))));
+  // Another program writes the file in place, with the same size.
+  std::ofstream(Path("GAME.VM5"), std::ios::binary | std::ios::trunc) << "them";
+  EXPECT_EQ(save(written, "lost").first, ioChangedElsewhere);
+  EXPECT_EQ(Contents(Path("GAME.VM5")), "them");
+  EXPECT_EQ(Contents(Path("GAME.BAK")), "read");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"GAME.BAK", "GAME.VM5"}));
+  // Removed by another program counts as changed too; an identity of another name checks nothing.
+  fs::remove(Path("GAME.VM5"));
+  EXPECT_EQ(save(written, "lost").first, ioChangedElsewhere);
+  EXPECT_EQ(save(TFileIdentity::Capture(Path("OTHER.VM5")), "new").first, ioOk);
+}
+
+TEST_F(ReplacingFile, AWholeFileWrittenOverAFileChangedSinceItWasReadIsLeftAlone) {
+  Make("GAMES.PGN", "read");
+  const TFileIdentity read = TFileIdentity::Capture(Path("GAMES.PGN"));
+  std::ofstream(Path("GAMES.PGN"), std::ios::binary | std::ios::trunc) << "them";
+  EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", read), ioChangedElsewhere);
+  EXPECT_EQ(Contents(Path("GAMES.PGN")), "them");
+  EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", TFileIdentity::Capture(Path("GAMES.PGN"))), ioOk);
+  EXPECT_EQ(Contents(Path("GAMES.PGN")), "mine");
+}
+
+}  // namespace

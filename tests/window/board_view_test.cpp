@@ -300,6 +300,25 @@ TEST_F(BoardView, ClickingThePickedPieceDropsItAndAnotherOwnPieceIsPickedInstead
   EXPECT_EQ(window->entered, (std::vector<std::string>{"g1f3", "b8b1"}));
 }
 
+TEST_F(BoardView, APieceOfTheSideNotToMovePicksNothingAndTheStatusLineSaysWhy) {
+  ClickSquare("e7");
+  EXPECT_EQ(Board().FromSquare, 0);
+  EXPECT_EQ(terminal.RowText(24).substr(0, 36), " WHITE to move: pick a white piece. ");
+  ClickSquare("e5");  // the next click is no to-square either
+  EXPECT_TRUE(window->entered.empty());
+  Keys({kbLeft});  // a key ends the notice
+  EXPECT_EQ(terminal.RowText(24).find("pick a"), std::string::npos);
+  // Black to move: a white piece picks nothing.
+  PlayMoves({"e2e4"});
+  ClickSquare("d2");
+  EXPECT_EQ(Board().FromSquare, 0);
+  EXPECT_EQ(terminal.RowText(24).substr(0, 36), " BLACK to move: pick a black piece. ");
+  // Once the game is over any piece is picked, so that the move is refused with the reason.
+  StartFrom("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+  ClickSquare("g7");
+  EXPECT_EQ(SquareName(Board().FromSquare), "g7");
+}
+
 TEST_F(BoardView, APieceIsDraggedToItsSquare) {
   // Press on e2 (column 24 of rank 2's upper row), move over e3, let go on e4.
   const auto row = [](int rank) { return 2 * (8 - rank) + 2; };

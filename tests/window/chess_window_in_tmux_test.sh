@@ -108,7 +108,8 @@ wait_for "WHITE is Checkmated"
 wait_for "g4       •Qh4+!?"
 expect_bottom "╚═══[ 4:4 ]═"
 
-# Window 3: a pawn reaches the eighth rank; Esc in "Promote To:" refuses the move, Knight makes it.
+# Window 3: a pawn reaches the eighth rank; Esc in "Promote To:" takes the move back without a
+# word, Knight makes it.
 keys F4
 wait_for "3═╗"
 for move in e2e4 d7d5 e4d5 c7c6 d5c6 g8f6 c6b7 b8d7; do type_move $move; done
@@ -116,9 +117,9 @@ wait_for "│   4  cxb7      Nbd7     │"
 type_move b7a8
 wait_for "Promote To:"
 keys Escape
-wait_for "b7a8 is not a legal move in this"
-keys Enter
-wait_gone "is not a legal move"
+wait_gone "Promote To:"
+screen | grep -q "is not a legal move" && fail "a promotion called off was reported as illegal"
+expect_bottom "[ 8:8 ]"
 type_move b7a8
 wait_for "Promote To:"
 keys n M-o
@@ -147,8 +148,8 @@ wait_for "F2 Save"
 # Quitting again, closing each changed game without saving.
 keys M-x
 wait_for "Game 1 : New Game"
-keys c
+keys M-c
 wait_for "Game 3 : New Game"
-keys c
+keys M-c
 expect_terminal_back 0
 echo "chess window in tmux: all checks passed"

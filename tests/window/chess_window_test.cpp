@@ -1,12 +1,15 @@
 #include "window/chess_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "chess_window_screen.h"
+#include "support/test_games.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
@@ -73,7 +76,7 @@ TEST_F(ChessWindow, CoversTheDesktopWithBoardPanelAndTenButtonsInTabOrder) {
       {50, 12, "W ~R~esigns", cmWhiteResigns},    {50, 14, "White ~T~-L", cmWhiteLostOnTime},
       {50, 16, "~D~rw Agree", cmDrawAgreed},      {50, 18, ">> F~W~D >>", cmForward},
       {50, 20, "Add ~N~otes", cmAddNotes},        {63, 12, "~B~ Resigns", cmBlackResigns},
-      {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "~3~ Rep Drw", cmDrawByRepetition},
+      {63, 14, "Black T-~L~", cmBlackLostOnTime}, {63, 16, "3 Rep Drw", cmDrawByRepetition},
       {63, 18, "<< RE~V~ <<", cmReverse},         {63, 20, "~M~ark Move", cmMarkMove},
   };
   const std::vector<TButton*> buttons = Buttons(*window);
@@ -215,6 +218,84 @@ TEST_F(ChessWindow, MovesTypedInSanArePlayedOnceTheyNameOneMove) {
   EXPECT_EQ(window->Game().Move(1).Algebraic.Str(), "O-O-O");
 }
 
+TEST_F(ChessWindow, PieceLettersInEitherCaseAndTypedNotesGoWithTheMove) {
+  // n, q, k, r are pieces; b is a file where a b-pawn move fits, else a bishop.
+  Press({"e4 e5 nf3 nc6 bc4 b6 qe2 bb7 o-o"});
+  const std::vector<std::string> expected = {"e4", "e5", "Nf3", "Nc6", "Bc4", "b6", "Qe2", "Bb7", "O-O"};
+  ASSERT_EQ(window->Game().Count(), static_cast<int>(expected.size()));
+  for (int i = 0; i < window->Game().Count(); ++i)
+    EXPECT_EQ(window->Game().Move(i).Algebraic.Str(), expected[static_cast<std::size_t>(i)]) << i;
+
+  // A note typed with the move, or right after the move it played, is the move's note; so is
+  // one typed after check or mate signs. Each is one of the six notes.
+  struct TCase {
+    const char* fen;
+    const char* typed;
+    const char* move;
+    std::int16_t note;
+  };
+  const TCase cases[] = {
+      {"startpos", "Nf3!", "Nf3", 2},
+      {"startpos", "e4?!", "e4", 4},
+      {"startpos", "e4!?", "e4", 3},
+      {"startpos", "d4??", "d4", 6},
+      {"r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4", "Qxf7#!!", "Qxf7+", 1},
+      {"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "O-O?", "O-O", 5},  // played on Enter (O-O-O could follow)
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (std::string_view(c.fen) == "startpos")
+      window->Game().Init("", StartPosition());
+    else
+      StartFrom(*window, c.fen);
+    Press({c.typed, kbEnter});
+    EXPECT_TRUE(app.steps.empty());
+    ASSERT_EQ(window->Game().Count(), 1);
+    EXPECT_EQ(window->Game().Move(0).Algebraic.Str(), c.move);
+    EXPECT_EQ(window->Game().Move(0).Note, c.note);
+    EXPECT_EQ(window->Panel()->Typed, "    ");
+    EXPECT_EQ(window->Board()->Cursor, 0);  // the Enter ended the move; it went to no board
+  }
+}
+
+TEST_F(ChessWindow, TypingTakesTheFocusFromAButtonBackToTheBoard) {
+  // One Tab by mistake: the move and its Enter still go to move entry, and no result is asked.
+  Press({kbTab});
+  ASSERT_EQ(window->Current(), Buttons(*window)[0]);
+  Press({"e4", kbEnter});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Current(), window->Board());
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+  // A move text that waits for Enter is played by it, not the button.
+  StartFrom(*window, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1");
+  Press({kbTab, "O-O", kbEnter});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->Game().Move(0).Algebraic.Str(), "O-O");
+  EXPECT_EQ(window->Game().EndState(), stNoSide);
+}
+
+TEST_F(ChessWindow, AMoveAfterARecordedResultIsToldHowToClearIt) {
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  window->Game().SetEndState(stWhiteLostOnTime);
+  const struct {
+    Keys keys;
+    const char* message;
+  } cases[] = {
+      {{"Nf3"}, "Nf3 cannot be played after\rthe result \"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"g1f3"}, "g1f3 cannot be played after\rthe result \"WHITE lost on time.\".\rPress White T-L to clear it."},
+      {{"Nf6"}, "Nf6 is not a legal move in this position."},  // not legal anyway
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string shown;
+    WhenAsked({kbEnter}, [&] { shown = MessageText(); });
+    Press(c.keys);
+    EXPECT_EQ(shown, c.message);
+    EXPECT_EQ(window->Game().Count(), 2);
+  }
+}
+
 TEST_F(ChessWindow, ATypedSanTextThatNamesNoOneMoveIsRefusedWithTheText) {
   const struct {
     const char* fen;
@@ -223,7 +304,12 @@ TEST_F(ChessWindow, ATypedSanTextThatNamesNoOneMoveIsRefusedWithTheText) {
   } cases[] = {
       {"startpos", {"Ne2"}, "Ne2 is not a legal move in this position."},  // at once: no move fits
       {"startpos", {"Q", kbEnter}, "Q is not a legal move in this position."},
-      {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", {"Nd2", kbEnter}, "Nd2 is not a legal move in this position."},
+      // a text that names more than one move names them
+      {"4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", {"Nd2", kbEnter}, "Nd2 could be Nbd2 or Nfd2."},
+      {"4k3/8/8/6N1/8/8/8/4K1N1 w - - 0 1", {"Nf3", kbEnter}, "Nf3 could be N1f3 or N5f3."},
+      // every character typed is kept and shown, also one that makes no move text
+      {"startpos", {"dddxc6", kbEnter}, "dddxc6 is not a legal move in this position."},
+      {"startpos", {"e9", " "}, "e9 is not a legal move in this position."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -289,11 +375,11 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
     std::string played;  // empty: refused
   };
   const TCase cases[] = {
-      {{kbEnter, kbEnter}, "e7e8Q"},   // Queen is chosen at first; Enter goes to Okay, Enter presses it
-      {{"n", kbAltO}, "e7e8N"},
+      {{kbEnter}, "e7e8Q"},   // Queen is chosen at first; one Enter plays it
+      {{"n", kbEnter}, "e7e8N"},
       {{"r", kbAltO}, "e7e8R"},
       {{kbAltB, kbAltO}, "e7e8B"},
-      {{"n", kbEsc}, ""},
+      {{"n", kbEsc}, ""},  // called off: the move is taken back without a word
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.played);
@@ -316,8 +402,6 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
       };
       EXPECT_EQ(Rows(*dialog), expected);
     });
-    if (c.played.empty())
-      WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "e7e8 is not a legal move in this position."); });
     Press({"e7e8"});
     EXPECT_TRUE(app.steps.empty());
     if (c.played.empty()) {
@@ -413,16 +497,16 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
     Press({kbAltV});
     const std::string question =
         std::string("Record the result \"") + c.status + "\"?\rThis removes the move played after it.";
-    // Esc, or Enter on the focused Cancel, keeps the game as it was.
-    for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-      WhenAsked({answer}, [&] { EXPECT_EQ(MessageText(), question); });
+    // Esc, Enter on the focused Cancel, or a plain O, keeps the game as it was.
+    for (const std::uint16_t answer : {std::uint16_t{kbEsc}, std::uint16_t{kbEnter}, platform::KeyForChar('o')}) {
+      WhenAsked({answer, kbEsc}, [&] { EXPECT_EQ(MessageText(), question); });
       Press({c.key});
       EXPECT_TRUE(app.steps.empty());
       EXPECT_EQ(window->Game().Count(), 3);
       EXPECT_EQ(window->Game().EndState(), stNoSide);
       EXPECT_FALSE(window->Game().Changed);
     }
-    WhenAsked({'o'});  // ~O~kay
+    WhenAsked({kbAltO});  // ~O~kay
     Press({c.key});
     EXPECT_EQ(window->Game().EndState(), c.state);
     EXPECT_EQ(window->Game().Count(), 2);  // the later move is gone
@@ -436,9 +520,33 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
   Press({kbAlt3});
   EXPECT_EQ(window->Game().EndState(), stNoSide);
   EXPECT_TRUE(app.steps.empty());
-  WhenAsked({'o'}, [this] { EXPECT_EQ(MessageText(), "Record the result \"DRAW by repetition\"?"); });
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "Record the result \"DRAW by repetition\"?"); });
   Click(*Buttons(*window)[7], 5, 0);
   EXPECT_EQ(window->Game().EndState(), stDrawByRepetition);
+}
+
+TEST_F(ChessWindow, AResultAtTheLastMoveStartsOnOkayAndOneThatRemovesSomethingOnCancel) {
+  const auto focusedButton = [this] {
+    const auto* box = dynamic_cast<const TChoiceForm*>(app.ModalView());
+    const auto* button = box != nullptr ? dynamic_cast<const TButton*>(box->Current()) : nullptr;
+    return button != nullptr ? button->Title() : std::string();
+  };
+  PlayMoves(*window, {"e2e4", "e7e5"});
+  // Nothing after the last move: Okay only adds the result, and Enter records it.
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), " ~O~kay "); });
+  Press({kbAltB});
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  // Clearing or replacing it, or recording one that removes a move, starts on Cancel.
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltB});
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltR});
+  Press({kbAltV});
+  WhenAsked({kbEnter}, [&] { EXPECT_EQ(focusedButton(), "~C~ancel"); });
+  Press({kbAltD});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  EXPECT_EQ(window->Game().Count(), 2);
 }
 
 TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
@@ -450,13 +558,13 @@ TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
     std::uint8_t after;
   };
   const TStep steps[] = {
-      {kbAltR, "Replace the result \"BLACK resigns\" with \"WHITE resigns\"?", stWhiteResigns},
+      {kbAltR, "Replace the result \"BLACK resigns\"\rwith \"WHITE resigns\"?", stWhiteResigns},
       {kbAltR, "Clear the result \"WHITE resigns\"?", stNoSide},
       {kbAltD, "Record the result \"DRAW agreed\"?", stDrawAgreed},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.question);
-    WhenAsked({'o'}, [&] { EXPECT_EQ(MessageText(), step.question); });
+    WhenAsked({kbAltO}, [&] { EXPECT_EQ(MessageText(), step.question); });
     Press({step.key});
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(window->Game().EndState(), step.after);
@@ -464,15 +572,15 @@ TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
   }
   // Over a result that belongs to a later move, the question names both and the moves that go.
   Press({kbHome});
-  WhenAsked({'o'}, [this] {
-    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\" with \"BLACK resigns\"?\r"
-                             "This removes the 2 moves played after it.");
+  WhenAsked({kbAltO}, [this] {
+    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\"\rwith \"BLACK resigns\"?\r"
+                             "This removes the 2 plies played after it.");
   });
   Press({kbAltB});
   EXPECT_EQ(window->Game().Count(), 0);
   EXPECT_EQ(window->Game().EndState(), stBlackResigns);
   // A result at the start no longer locks the game: cleared, the first move can be played.
-  WhenAsked({'o'});
+  WhenAsked({kbAltO});
   Press({kbAltB});
   EXPECT_EQ(window->Game().EndState(), stNoSide);
   Press({"d2d4"});
@@ -514,7 +622,8 @@ TEST_F(ChessWindow, AGameThatEndedOnTheBoardTakesNoResult) {
 TEST_F(ChessWindow, PlainKeysNeverPressAButton) {
   PlayMoves(*window, {"e2e4", "e7e5"});
   window->Game().Changed = false;
-  // Every button's letter in both cases, digits and Space: move entry takes the ones it knows.
+  // Every button's letter in both cases and a digit go to move entry; Space tries them as a move.
+  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "rRtTdDwWnNbBlL3vVmM is not a legal move in this position."); });
   Press({"rRtTdDwWnNbBlL3vVmM ", kbBack, kbBack});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().Count(), 2);
@@ -560,13 +669,17 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   EXPECT_FALSE(window->Game().Changed);
   Press({kbAltV});
   for (const std::uint16_t answer : {kbEsc, kbEnter}) {
-    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 moves played after it."); });
+    WhenAsked({answer}, [this] { EXPECT_EQ(MessageText(), "Playing f1c4 here removes the 2 plies played after it."); });
     Press({"f1c4"});
     EXPECT_EQ(window->Game().Count(), 4);
     EXPECT_EQ(window->Game().CurrentPly(), 2);
     EXPECT_FALSE(window->Game().Changed);
   }
-  WhenAsked({'o'});
+  // Okay typed ahead with the move answers nothing: the question drops what was waiting.
+  WhenAsked({kbEsc});
+  Press({"f1c4", kbAltO});
+  EXPECT_EQ(window->Game().Count(), 4);
+  WhenAsked({kbAltO});
   Press({"f1c4"});
   EXPECT_EQ(window->Game().Count(), 3);
   EXPECT_EQ(window->Game().Move(2).Algebraic.Str(), "Bc4");
@@ -574,7 +687,7 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   window->Game().SetEndState(stBlackResigns);
   Press({kbHome});
   WhenAsked({kbEsc}, [this] {
-    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 moves played after it and the result \"BLACK resigns\".");
+    EXPECT_EQ(MessageText(), "Playing d2d4 here removes the 3 plies played after it\rand the result \"BLACK resigns\".");
   });
   Press({"d2d4"});
   EXPECT_EQ(window->Game().Count(), 3);
@@ -589,14 +702,14 @@ TEST_F(ChessWindow, AFullGameSaysSoWhenAMoveFollows) {
     ASSERT_TRUE(game.PlayMove(move)) << ply;
   }
   WhenAsked({kbEnter}, [this] {
-    EXPECT_EQ(MessageText(), "The game holds 32767 moves, as many as a game can.\rNo further move can be recorded.");
+    EXPECT_EQ(MessageText(), "The game holds 32767 plies, as many as a game can.\rNo further move can be recorded.");
   });
   Press({"f6g8"});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   // One move back, another move replaces the last one.
   Press({kbAltV});
-  WhenAsked({'o'});
+  WhenAsked({kbAltO});
   Press({"f3h4"});
   EXPECT_EQ(game.Count(), TGameRecord::kMaxMoves);
   EXPECT_EQ(game.Move(TGameRecord::kMaxMoves - 1).Coordinate.Str(), "f3h4 ");
@@ -620,12 +733,63 @@ TEST_F(ChessWindow, MarkMoveShowsTheBulletAndAddNotesTheSymbol) {
   EXPECT_TRUE(window->Game().Changed);
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4                 │");
 
-  WhenAsked({kbDown, kbDown, kbDown, kbAltO}, [this] { EXPECT_NE(Running<TMoveNoteDialog>(), nullptr); });
+  // One Enter on the note chosen takes it and closes the box.
+  WhenAsked({kbDown, kbDown, kbDown, kbEnter}, [this] { EXPECT_NE(Running<TMoveNoteDialog>(), nullptr); });
   Press({kbAltN});
+  EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().Move(0).Note, 3);
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1 •e4!?               │");
   Press({kbAltM});
   EXPECT_EQ(Rows(*window->Panel())[6], " │   1  e4!?               │");
+}
+
+TEST_F(ChessWindow, UndoAndRedoTakeBackEveryChangeInTurnAndShowWhereItWasMade) {
+  Press({"e2e4", "e7e5", "g1f3"});
+  Press({kbAltM});
+  WhenAsked({kbAltO});
+  Press({kbAltB});
+  ASSERT_EQ(window->Game().EndState(), stBlackResigns);
+  Press({kbHome});
+
+  const char* done[] = {"result \"BLACK resigns\"", "mark Nf3", "move Nf3", "move e5", "move e4"};
+  for (const char* label : done) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(window->History().UndoLabel(), label);
+    Command(cmUndoEdit);
+    EXPECT_EQ(window->History().RedoLabel(), label);
+  }
+  EXPECT_EQ(window->Game().Count(), 0);
+  EXPECT_FALSE(window->Game().Changed);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 0:0 ]═══");
+  Command(cmUndoEdit);  // nothing left: nothing happens
+  EXPECT_EQ(window->History().RedoLabel(), "move e4");
+
+  for (int i = 0; i < 4; ++i) Command(cmRedoEdit);
+  EXPECT_TRUE(window->Game().Move(2).Marked);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 3:3 ]═══");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2 •Nf3                │");
+  Command(cmRedoEdit);
+  EXPECT_EQ(window->Game().EndState(), stBlackResigns);
+  EXPECT_NE(Text(*window->Board(), 20).find("BLACK resigns"), std::string::npos);
+  EXPECT_FALSE(window->History().CanRedo());
+}
+
+TEST_F(ChessWindow, AMoveThatRemovedTheLaterMovesIsUndoneInOneStep) {
+  Press({"e2e4", "e7e5", "g1f3", "b8c6"});
+  Press({kbHome});
+  WhenAsked({kbAltO});
+  Press({"d2d4"});
+  ASSERT_EQ(window->Game().Count(), 1);
+  EXPECT_EQ(window->History().UndoLabel(), "move d4 replacing 4 plies");
+  Command(cmUndoEdit);
+  EXPECT_EQ(window->Game().Count(), 4);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 0:4 ]═══");
+  Press({kbEnd});
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3       Nc6      │");
+  // Redone where it was made, wherever the game is shown.
+  Command(cmRedoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+  EXPECT_EQ(Rows(*window->Panel())[6], " │   1  d4                 │");
 }
 
 TEST_F(ChessWindow, InformationAndFormatDialogsEditTheGame) {
@@ -674,6 +838,19 @@ class ChessWindowFiles : public ChessWindow {
   std::function<void()> Shows(std::string text) {
     return [this, text] { EXPECT_EQ(MessageText(), text); };
   }
+  // WhenAsked for a box that follows the progress box of a save, which takes input steps too.
+  void WhenAskedAfterSaving(const Keys& keys, std::function<void()> look = nullptr) {
+    Step([this, keys, look] { AnswerOnceAsked(keys, look, 1000); });
+  }
+  void AnswerOnceAsked(const Keys& keys, const std::function<void()>& look, int triesLeft) {
+    if (app.ModalView() == nullptr && triesLeft > 0) {
+      app.steps.push_front([this, keys, look, triesLeft] { AnswerOnceAsked(keys, look, triesLeft - 1); });
+      return;
+    }
+    ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+    if (look) look();
+    Type(keys);
+  }
 
   TTempDir dir;
 };
@@ -690,7 +867,8 @@ TEST_F(ChessWindowFiles, CloseAsksAboutUnsavedChangesAndCancelKeepsEverything) {
   EXPECT_EQ(window->Game().Count(), 1);
   EXPECT_EQ(FirstFreeWindowNumber(), 2);
 
-  WhenAsked({"c"});  // ~C~lose
+  // A plain C closes nothing; Alt-C does.
+  WhenAsked({"c", kbAltC});  // ~C~lose
   Command(cmClose);
   EXPECT_EQ(ChessWindows[1], nullptr);
   EXPECT_EQ(app.deskTop->Current(), nullptr);
@@ -750,6 +928,22 @@ TEST_F(ChessWindowFiles, SaveAsksOkayToSaveAndWritesTheGameFile) {
   EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
   EXPECT_FALSE(window->Game().Changed);
   EXPECT_EQ(FrameBottom(), "╚═══[ 1:1 ]═══");
+}
+
+TEST_F(ChessWindowFiles, UndoingToTheSavedGameClearsTheChangedMark) {
+  window->Game().FileName = dir / "GAME.VM5";
+  Press({"e2e4", "e7e5"});
+  WhenAsked({kbEnter});
+  Command(cmSaveGame);
+  ASSERT_FALSE(window->Game().Changed);
+  Press({"g1f3"});
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 3:3 ]═══");
+  Command(cmUndoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═══[ 2:2 ]═══");
+  Command(cmUndoEdit);
+  EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
+  Command(cmRedoEdit);
+  EXPECT_FALSE(window->Game().Changed);
 }
 
 TEST_F(ChessWindowFiles, SaveOfANewGameAsksForAFileNameFirst) {
@@ -829,6 +1023,99 @@ TEST_F(ChessWindowFiles, AGivenGameIsLoadedFromItsFile) {
   EXPECT_EQ(unreadable->LoadResult().outcome, TFileOutcome::Failed);
   EXPECT_EQ(GameFileErrorText(dir.Path(), unreadable->LoadResult(), TGameFileAction::Load),
             "Game File : " + dir.Path() + "\rNot loaded: " + ErrorWords(unreadable->LoadResult().error));
+}
+
+TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTold) {
+  TGameRecord whole = test_support::GameOf(2000);
+  whole.FileName = dir / "LONG.VM5";
+  ASSERT_TRUE(SaveGame(whole).Ok());
+  std::vector<std::uint8_t> damaged = ReadBytes(whole.FileName);
+  damaged[1022] = '9';  // in the move text of the 19th move, which no longer reads as a move
+  test_support::WriteBytes(whole.FileName, damaged);
+
+  TChessWindow* loaded = Open(std::make_unique<TGameRecord>(whole.FileName, EmptyBoard()));
+  EXPECT_EQ(loaded->Game().Count(), 18);
+  EXPECT_EQ(GameFileErrorText(whole.FileName, loaded->LoadResult(), TGameFileAction::Load),
+            "Game File : " + whole.FileName +
+                "\rOnly part of the game could be read: 18 moves; reading stopped at byte 1020");
+  EXPECT_NE(Text(*loaded, 0).find(" (partly read) "), std::string::npos) << Text(*loaded, 0);
+
+  // Cancel, where the focus starts, goes to Save As, and cancelling that leaves the file as it was.
+  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName +
+                         "\rThe file was read only in part (18 moves).\rReplace the whole file with the part read?"));
+  WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(whole.FileName), damaged);
+  EXPECT_FALSE(std::filesystem::exists(dir / "LONG.BAK"));
+
+  // Replace: the part read is the file, and the whole damaged file its backup, for good.
+  WhenAsked({kbAltR});
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "LONG.BAK"), damaged);
+  EXPECT_EQ(ReadBytes(whole.FileName).size(), kGameHeaderSize + 18 * 42 + 1);
+  EXPECT_EQ(Text(*loaded, 0).find("partly read"), std::string::npos);
+  PlayMoves(*loaded, {"b1c3"});
+  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName + "\rOkay to Save?"));
+  Command(cmSaveGame);
+  EXPECT_EQ(ReadBytes(whole.FileName).size(), kGameHeaderSize + 19 * 42 + 1);
+  EXPECT_EQ(ReadBytes(dir / "LONG.BAK"), damaged);
+}
+
+TEST_F(ChessWindowFiles, ASaveOverAFileAnotherProgramChangedAsksFirst) {
+  PlayMoves(*window, {"e2e4"});
+  window->Game().FileName = dir / "GAME.VM5";
+  WhenAsked({kbEnter});
+  Command(cmSaveGame);
+  TGameRecord theirs(dir / "GAME.VM5", StartPosition());  // another copy of the program saves
+  test_support::PlayAll(theirs, {"d2d4"});
+  ASSERT_TRUE(SaveGame(theirs).Ok());
+  const std::vector<std::uint8_t> theirFile = ReadBytes(dir / "GAME.VM5");
+
+  PlayMoves(*window, {"e7e5"});
+  const std::string question =
+      "Game File : " + dir / "GAME.VM5" + "\rAnother program changed the file since it was read or saved here...";
+  WhenAsked({kbEnter});
+  WhenAskedAfterSaving({kbAltC}, Shows(question));
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), theirFile);
+  EXPECT_TRUE(window->Game().Changed);
+
+  WhenAsked({kbEnter});
+  WhenAskedAfterSaving({kbAltO}, Shows(question));  // ~O~verwrite
+  Command(cmSaveGame);
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(ReadBytes(dir / "GAME.VM5"), ExpectedFile());
+  EXPECT_EQ(ReadBytes(dir / "GAME.BAK"), theirFile);
+  EXPECT_FALSE(window->Game().Changed);
+}
+
+TEST_F(ChessWindowFiles, SaveAsOntoAFifoOrADeviceIsRefusedAndLeavesItAlone) {
+  PlayMoves(*window, {"e2e4"});
+  ASSERT_EQ(::mkfifo((dir / "PIPE.VM5").c_str(), 0600), 0);
+  std::vector<std::pair<std::string, std::string>> nodes = {{dir / "PIPE.VM5", "a FIFO"}};
+  // A device node can be made only with the right to; /dev/null's numbers are 1, 3.
+  if (::mknod((dir / "NULL.VM5").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    nodes.push_back({dir / "NULL.VM5", "a device"});
+  for (const auto& [node, kind] : nodes) {
+    SCOPED_TRACE(node);
+    struct stat before {};
+    ASSERT_EQ(::stat(node.c_str(), &before), 0);
+    WhenAsked({node.c_str(), kbEnter});
+    WhenAsked({kbEnter}, Shows(node + " is " + kind + ", not a regular file"));
+    Command(cmSaveGameAs);
+    EXPECT_TRUE(app.steps.empty());
+    struct stat after {};
+    ASSERT_EQ(::stat(node.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(window->Game().FileName, "");
+    EXPECT_EQ(window->title, "New Game");
+    EXPECT_TRUE(window->Game().Changed);
+  }
+  EXPECT_EQ(dir.Names().size(), nodes.size()) << "no backup, no new file";
 }
 
 TEST_F(ChessWindowFiles, FourWindowsAtMostAndAFreedNumberIsTakenAgain) {

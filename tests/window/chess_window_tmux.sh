@@ -20,6 +20,6 @@ expect_bottom() {
 close_unsaved() {
   keys F8
   wait_for "Changes made since last Save..."
-  keys c
+  keys M-c
   wait_gone "Changes made since last Save..."
 }

@@ -28,6 +28,7 @@ class GameDialogs : public ChessWindowScreen {
   }
 
   TGameRecord game;
+  TEditHistory history;  // where the dialogs store what they changed
 };
 
 TEST_F(GameDialogs, GameInfoShowsItsFieldsAndCapitalisesTheNames) {
@@ -55,11 +56,16 @@ TEST_F(GameDialogs, GameInfoShowsItsFieldsAndCapitalisesTheNames) {
     };
     EXPECT_EQ(rows, expected);
   });
-  EditGameInfo(game);
+  EditGameInfo(game, history);
   EXPECT_EQ(game.Info.White.Str(), "Smith");
   EXPECT_EQ(game.Info.Black.Str(), "Van Der Berg");
   EXPECT_EQ(game.Info.WhiteRating.Str(), "2105");
   EXPECT_TRUE(game.Changed);
+  // The names typed can be taken back.
+  ASSERT_TRUE(history.Undo(game));
+  EXPECT_EQ(game.Info.White.Str(), "");
+  EXPECT_EQ(game.Info.WhiteRating.Str(), "2105");
+  EXPECT_FALSE(game.Changed);
 }
 
 TEST_F(GameDialogs, GameInfoCancelledOrUnchangedLeavesTheGameAsItWas) {
@@ -81,11 +87,12 @@ TEST_F(GameDialogs, GameInfoCancelledOrUnchangedLeavesTheGameAsItWas) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     WhenOpen<TGameInfoDialog>(c.keys);
-    EditGameInfo(game);
+    EditGameInfo(game, history);
     std::vector<std::uint8_t> after(TGameInfo::kSize);
     game.Info.Write(after.data());
     EXPECT_EQ(after, before);
     EXPECT_FALSE(game.Changed);
+    EXPECT_FALSE(history.CanUndo());
   }
 }
 
@@ -114,7 +121,7 @@ TEST_F(GameDialogs, FormatInfoShowsItsFieldsAndNotationButtons) {
                                 };
                                 EXPECT_EQ(rows, expected);
                               });
-  EditFormatInfo(game);
+  EditFormatInfo(game, history);
   EXPECT_EQ(Real48ToDouble(game.Format.PlyPerDiagram), 4);  // three plies become four
   EXPECT_EQ(Real48ToDouble(game.Format.StartAtPly), 3);     // the first diagram ply is White's
   EXPECT_EQ(Real48ToDouble(game.Format.EndAtPly), 999);
@@ -122,15 +129,19 @@ TEST_F(GameDialogs, FormatInfoShowsItsFieldsAndNotationButtons) {
   EXPECT_FALSE(game.Format.UserNotes);
   EXPECT_EQ(game.Format.NotationType, ntDescriptive);
   EXPECT_TRUE(game.Changed);
+  ASSERT_TRUE(history.Undo(game));
+  EXPECT_EQ(Real48ToDouble(game.Format.PlyPerDiagram), 1);
+  EXPECT_EQ(game.Format.NotationType, ntAlgebraic);
 }
 
 TEST_F(GameDialogs, FormatInfoCancelledOrUnchangedLeavesTheGameAsItWas) {
   for (const Keys& keys : {Keys{"9", kbTab, "7", kbAltC, kbEsc}, Keys{kbAltO}}) {
     WhenOpen<TFormatInfoDialog>(keys);
-    EditFormatInfo(game);
+    EditFormatInfo(game, history);
     EXPECT_EQ(Real48ToDouble(game.Format.PlyPerDiagram), 1);
     EXPECT_EQ(game.Format.NotationType, ntAlgebraic);
     EXPECT_FALSE(game.Changed);
+    EXPECT_FALSE(history.CanUndo());
   }
 }
 
@@ -189,24 +200,28 @@ TEST_F(GameDialogs, MoveNoteSelectsTheNoteAndAConfirmedDialogMarksTheGameChanged
     };
     EXPECT_EQ(rows, expected);
   });
-  EditCurrentNote(game);
+  EditCurrentNote(game, history);
   EXPECT_EQ(game.Move(0).Note, 3);
   EXPECT_TRUE(game.Changed);  // confirmed without a change
+  EXPECT_FALSE(history.CanUndo()) << "nothing to take back";
 
   game.Changed = false;
   WhenOpen<TMoveNoteDialog>({kbDown, kbDown, kbEsc});
-  EditCurrentNote(game);
+  EditCurrentNote(game, history);
   EXPECT_EQ(game.Move(0).Note, 3);
   EXPECT_FALSE(game.Changed);
 
   WhenOpen<TMoveNoteDialog>({kbUp, kbUp, kbAltO});
-  EditCurrentNote(game);
+  EditCurrentNote(game, history);
   EXPECT_EQ(game.Move(0).Note, 1);
   EXPECT_TRUE(game.Changed);
+  EXPECT_EQ(history.UndoLabel(), "note on e4");
+  ASSERT_TRUE(history.Undo(game));
+  EXPECT_EQ(game.Move(0).Note, 3);
 }
 
 TEST_F(GameDialogs, NoMoveNoNoteDialog) {
-  EditCurrentNote(game);  // a dialog would wait for input that no step gives
+  EditCurrentNote(game, history);  // a dialog would wait for input that no step gives
   EXPECT_FALSE(game.Changed);
   EXPECT_TRUE(app.steps.empty());
 }

@@ -64,6 +64,6 @@ expect_bottom "[ 2:2 ]"
 
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 expect_terminal_back 0
 echo "move entry in tmux: all checks passed"

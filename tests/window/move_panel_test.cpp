@@ -143,6 +143,16 @@ TEST_F(MovePanel, GameStartingWithBlackNumbersFromTheBlackColumn) {
   EXPECT_EQ(rows[4], ScoreRow(Score("   2 ", " Kd1", "")));
 }
 
+TEST_F(MovePanel, AGameFromASetUpPositionNumbersFromItsOwnMoveNumber) {
+  StartFrom("4k3/8/8/8/8/8/8/4K3 w - - 0 10");
+  game.Annotations.FirstMoveNumber = 10;
+  PlayMoves({"e1d1", "e8d8", "d1e1"});
+  const auto rows = ScoreRows();
+  EXPECT_EQ(rows[2], ScoreRow(Score("     ", "", "")));
+  EXPECT_EQ(rows[3], ScoreRow(Score("  10 ", " Kd1", " Kd8")));
+  EXPECT_EQ(rows[4], ScoreRow(Score("  11 ", " Ke1", "")));
+}
+
 TEST_F(MovePanel, FourDigitMoveNumbersKeepTheFrame) {
   const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
   for (int ply = 0; ply < 2000; ++ply) {
@@ -166,14 +176,19 @@ TEST_F(MovePanel, TypedInput) {
       {"e2e4", "    ", {"e2e4"}, {}},
       {"E2E4", "    ", {"E2E4"}, {}},
       {"e2e", "e2e ", {}, {}},
-      {"2", "    ", {}, {}},        // a digit first is swallowed
-      {"e22", "e2  ", {}, {}},       // and any character that makes no move text
+      {"2", "2   ", {}, {}},        // a text that makes no move waits, as typed, for Enter
+      {"e22", "e22 ", {}, {}},
+      {"e22\r", "    ", {"e22 "}, {}},
       {"Nf3", "    ", {"Nf3 "}, {}},  // SAN: tried once it names one move
+      {"nf3", "    ", {"nf3 "}, {}},  // a piece letter in either case
+      {"g1f3!\r", "    ", {"g1f3"}, {}},  // a note after a move played belongs to it, and so does Enter
       {"Ng", "Ng  ", {}, {}},
-      {"NgNxe", "Ngxe", {}, {}},
-      {"i9e0", "e   ", {}, {'i', '9'}},  // no character of a move text: passed on
+      {"Ng ", "    ", {"Ng  "}, {}},   // Space tries it too
+      {"NgNxe", "NgNxe", {}, {}},
+      {"i9e0", "i9e0", {}, {}},
       {"e2\b", "e   ", {}, {}},
       {"\b", "    ", {}, {}},
+      {" ", "    ", {}, {kbSpace & 0xFF}},  // with nothing typed: not the panel's
   };
   for (const auto& c : cases) {
     window->entered.clear();

@@ -18,9 +18,12 @@ type_moves e2e4 e7e5
 wait_for "│   1  e4        e5       │"
 expect_bottom "[ 2:2 ]"
 
-# Plain r, 3, n and Space change nothing: no question, the same status, moves and panel.
+# Plain r, 3, n and Space press no button: they are typed into the move row, and Space tries them
+# as a move, which is refused with what was typed; no result is asked for.
 keys r 3 n Space
-sleep 0.5
+wait_for "r3n is not a legal move in this"
+keys Enter
+wait_gone "is not a legal move"
 screen | grep -q "Record the result" && fail "a plain key asked to record a result"
 status_row | grep -qF "WHITE to move" || fail "the status changed: $(status_row)"
 expect_bottom "╚═☼═[ 2:2 ]═"
@@ -35,13 +38,13 @@ status_row | grep -qF "WHITE to move" || fail "Esc recorded the result: $(status
 # Alt-R and Okay records it.
 keys M-r
 wait_for 'Record the result "WHITE resigns"?'
-keys o
+keys M-o
 wait_gone "Record the result"
 wait_for "WHITE resigns"
 # Alt-R again offers to clear it; Okay gives the game back, and 2. Nf3 can be played.
 keys M-r
 wait_for 'Clear the result "WHITE resigns"?'
-keys o
+keys M-o
 wait_gone "Clear the result"
 wait_for "WHITE to move"
 type_moves g1f3
@@ -77,19 +80,19 @@ wait_for "│   4  Ba4       Nf6      │"
 keys M-v M-v
 expect_bottom "[ 6:8 ]"
 type_moves e1g1
-wait_for "Playing e1g1 here removes the 2 moves played"
+wait_for "Playing e1g1 here removes the 2 plies played"
 keys Escape
 wait_gone "Playing e1g1"
 expect_bottom "[ 6:8 ]"
 type_moves b5c6
-wait_for "Playing b5c6 here removes the 2 moves played"
-keys o
+wait_for "Playing b5c6 here removes the 2 plies played"
+keys M-o
 wait_gone "Playing b5c6"
 expect_bottom "[ 7:7 ]"
 wait_for "│   4  Bxc6               │"
 
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_for "EXIT=0"
 echo "results in tmux: all checks passed"

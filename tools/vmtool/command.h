@@ -56,4 +56,5 @@ int RunFilm(const TCommandCall& call);
 int RunPrinters(const TCommandCall& call);
 int RunPgnImport(const TCommandCall& call);
 int RunPgnExport(const TCommandCall& call);
+int RunPgnRewrite(const TCommandCall& call);
 int RunRender(const TCommandCall& call);

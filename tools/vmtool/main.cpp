@@ -23,6 +23,9 @@ constexpr TCommand kCommands[] = {
      "every game of the PGN file as a game file in DIR (default: here), named from players and round",
      RunPgnImport},
     {"pgn-export", "FILE.VM5...", "the game files as PGN on standard output, one game each", RunPgnExport},
+    {"pgn-rewrite", "IN OUT",
+     "every game of the PGN file IN read as the program opens it and written to OUT as PGN (UTF-8)",
+     RunPgnRewrite},
     {"printers", "[--dir DIR] list | show N | add FILE | edit N FIELD=VALUE... | delete N | undelete N",
      "the printer database PRINTERS.PRF of the program directory (or DIR): list its records (number,\n"
      "      name, deleted flag, style, dpi), show one in the notation of data/printers/, add descriptions\n"

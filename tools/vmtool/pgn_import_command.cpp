@@ -13,6 +13,7 @@
 #include "pgn_import_ahead.h"
 #include "game/game_file.h"
 #include "pgn/pgn_import.h"
+#include "pgn/pgn_losses.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
 #include "record_text.h"
@@ -23,6 +24,7 @@
 #include "util/folder_names.h"
 #include "util/stale_new_files.h"
 #include "util/system_names.h"
+#include "util/text.h"
 
 namespace {
 
@@ -38,14 +40,6 @@ struct TImportTotals {
   int variations = 0;
   int nags = 0;
 };
-
-// "1 comment", "2 comments"; words ending in y take "ies".
-std::string Plural(int count, std::string_view word) {
-  std::string text = std::to_string(count) + " " + std::string(word);
-  if (count == 1) return text;
-  if (word.ends_with('y')) return text.substr(0, text.size() - 1) + "ies";
-  return text + "s";
-}
 
 // "game 12 (line 340, Kasparov - Karpov)".
 std::string GameLabel(const TPgnGame& pgn, int number) {
@@ -143,12 +137,21 @@ int RunPgnImport(const TCommandCall& call) {
     }
     TGameRecord& game = next->game;
     const TPgnImport& imported = next->imported;
-    if (!imported.Ok()) {
-      call.err << "vmtool pgn-import: " << label << ": game skipped: " << imported.error << '\n';
+    if (!imported.Complete()) {
+      // A game file cannot hold the moves after one the record could not take.
+      call.err << "vmtool pgn-import: " << label << ": game skipped: " << (imported.Ok() ? imported.partial : imported.error) << '\n';
       ++totals.skipped;
       continue;
     }
     for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
+    // What else the game file leaves out; the comments, variations and NAGs are counted below.
+    TGameFileLosses losses = GameFileLosses(game);
+    if (!imported.droppedTags.empty()) losses.date.clear();  // said above, with the reason
+    if (const std::vector<std::string> lines = losses.TagLines(); !lines.empty()) {
+      call.err << "vmtool pgn-import: " << label << ": not kept: ";
+      for (std::size_t i = 0; i < lines.size(); ++i) call.err << (i == 0 ? "" : "; ") << lines[i];
+      call.err << '\n';
+    }
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
     game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch, given);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {

@@ -8,14 +8,17 @@
 #include "forms/progress_form.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
+#include "window/document_saves.h"
+#include "window/game_file_errors.h"
 
 namespace {
 
 constexpr std::string_view kFilmMask = "*.CAM";
 constexpr std::string_view kChooseFileName = "Choose File Name";
+constexpr std::string_view kFilmLabel = "Film";
 
-std::string AskFilmName(const TFilm& film) {
-  return AskFileName(kFilmMask, kChooseFileName, film.FileName, fdOKButton | fdHelpButton, hcNoContext);
+std::string AskFilmName(const std::string& defaultName) {
+  return AskFileName(kFilmMask, kChooseFileName, defaultName, fdOKButton | fdHelpButton, hcNoContext);
 }
 
 TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
@@ -27,29 +30,68 @@ TFileResult TCameraWindow::Save(bool ask) {
   return SaveToFile(ask);
 }
 
-TFileResult TCameraWindow::SaveAs(bool ask) {
+TFileResult TCameraWindow::SaveAs(bool ask) { return SaveUnderNewName(ask, film_->FileName); }
+
+TFileResult TCameraWindow::SaveUnderNewName(bool ask, const std::string& defaultName) {
   const std::string previous = film_->FileName;
-  film_->FileName = AskFilmName(*film_);
-  if (film_->FileName.empty()) return Declined();
+  const TPartRead previousPartRead = partRead_;
+  const std::string name = AskFilmName(defaultName);
+  if (name.empty()) return Declined();
+  if (RefuseNoRegularFile(name)) return TFileResult::Fail(ioAccessDenied);
+  film_->FileName = name;
+  // Under another name the damaged file the film came from stays as it is.
+  if (name != previous) partRead_ = TPartRead::None;
   const TFileResult result = SaveToFile(ask);
   // Nothing was written under the new name: the film keeps the file it came from.
-  if (result.outcome == TFileOutcome::Failed) film_->FileName = previous;
+  if (result.outcome == TFileOutcome::Failed) {
+    film_->FileName = previous;
+    partRead_ = previousPartRead;
+  }
   return result;
 }
 
 TFileResult TCameraWindow::SaveToFile(bool ask) {
-  if (ask && MessageBox("Film : " + film_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK)
+  if (RefuseNoRegularFile(film_->FileName)) return TFileResult::Fail(ioAccessDenied);
+  if (partRead_ == TPartRead::InFile) {
+    // Saving over the file would lose the frames that could not be read: only when the user
+    // says so, and the whole damaged file then stays as the backup.
+    if (!AskToReplaceWithPartRead(kFilmLabel, film_->FileName, CountText(framesRead_, "frame"))) {
+      return SaveUnderNewName(ask, "");
+    }
+  } else if (ask && MessageBox("Film : " + film_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
     return Declined();
+  }
+  return WriteFilmFile(false);
+}
+
+TFileResult TCameraWindow::WriteFilmFile(bool overwriteChange) {
+  const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
   const TFileResult result = RunWithOptionalProgress(
-      "Saving Film", hcNoContext, [this](TProgressSink& progress) { return SaveFilm(*film_, progress); });
+      "Saving Film", hcNoContext,
+      [this, &saveOptions](TProgressSink& progress) { return SaveFilm(*film_, progress, saveOptions); });
+  if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
+    switch (AskAboutChangedFile(kFilmLabel, film_->FileName)) {
+      case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");
+      case TChangedFileChoice::Overwrite: return WriteFilmFile(true);
+      case TChangedFileChoice::Cancel: return Declined();
+    }
+  }
   if (result.outcome == TFileOutcome::Failed) ShowFilmFileError(film_->FileName, result, TFilmFileAction::Save);
+  if (!result.Ok()) return result;
+  if (partRead_ == TPartRead::InFile) {
+    partRead_ = TPartRead::InBackup;
+    SetWindowTitle(title);
+  }
+  if (result.folderSyncError != 0) ShowFolderNotSynced(kFilmLabel, film_->FileName, result.folderSyncError);
   return result;
 }
 
 bool TCameraWindow::MayDiscardChanges() {
   if (!film_->Changed) return true;
-  switch (ChoiceBox("WARNING", "Changes made since last Save...", cmYes, cmNo, cmCancel, " ~S~ave ", "~P~roceed",
-                    "~C~ancel")) {
+  // Asked so that no key typed before it was seen answers it; the focus starts on Save.
+  const std::string message = "Film : " + title + "\rChanges made since last Save...";
+  const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~P~roceed"}, {cmCancel, "~C~ancel"}};
+  switch (GuardedChoiceBox("WARNING", message, buttons, 0)) {
     case cmYes:
       // Changes that were not written stay: a declined name, a cancel or a failed write.
       return Save(false).Ok();
@@ -60,6 +102,7 @@ bool TCameraWindow::MayDiscardChanges() {
 
 void TCameraWindow::NewFilm() {
   if (!MayDiscardChanges()) return;
+  partRead_ = TPartRead::None;
   SetWindowTitle(kNewFilmTitle);
   // A new film has no file yet: saving it asks for a name, as for a new game, instead of writing
   // over the film it replaced.
@@ -72,8 +115,10 @@ void TCameraWindow::NewFilm() {
 void TCameraWindow::LoadFilm() {
   if (MayDiscardChanges()) {
     const std::string previous = film_->FileName;
-    film_->FileName = AskFilmName(*film_);
-    if (!film_->FileName.empty()) {
+    film_->FileName = AskFilmName(film_->FileName);
+    if (RefuseNoRegularFile(film_->FileName)) {
+      film_->FileName = previous;
+    } else if (!film_->FileName.empty()) {
       const TFileResult result = RunWithOptionalProgress(
           "Loading Film", hcNoContext, [this](TProgressSink& progress) { return ::LoadFilm(*film_, progress); });
       if (result.outcome == TFileOutcome::Failed) {
@@ -81,6 +126,8 @@ void TCameraWindow::LoadFilm() {
         ShowFilmFileError(film_->FileName, result, TFilmFileAction::Load);
         film_->FileName = previous;
       } else {
+        partRead_ = result.outcome == TFileOutcome::Incomplete ? TPartRead::InFile : TPartRead::None;
+        framesRead_ = (result.stopped ? result.recordsRead : kFilmFrames) - result.unreadRecords;
         SetWindowTitle(film_->FileName);
         if (result.outcome == TFileOutcome::Incomplete)
           ShowFilmFileError(film_->FileName, result, TFilmFileAction::Load);

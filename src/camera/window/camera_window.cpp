@@ -9,6 +9,7 @@
 #include "util/text.h"
 #include "window/board_view.h"
 #include "window/chess_window.h"
+#include "window/document_saves.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -150,5 +151,5 @@ void TCameraWindow::SetWindowTitle(std::string_view text) {
 }
 
 std::string TCameraWindow::GetTitle(int maxSize) const {
-  return title == kNewFilmTitle ? title : ShortenedPath(title, maxSize);
+  return title == kNewFilmTitle ? title : DocumentTitle(title, maxSize, partRead_ == TPartRead::InFile);
 }

@@ -40,7 +40,8 @@ class TCameraWindow : public TFormWindow {
   TFileResult Save(bool ask);
   // Asks for a file name first (the old one stays when the dialog is cancelled), then saves.
   TFileResult SaveAs(bool ask);
-  // With unsaved changes, asks whether to save first; false when the film must stay as it is.
+  // With unsaved changes, asks whether to save first, naming the film; false when the film must
+  // stay as it is.
   bool MayDiscardChanges();
   // After that question: an empty film without a file name, keeping its print flags.
   void NewFilm();
@@ -48,7 +49,8 @@ class TCameraWindow : public TFormWindow {
   // The film's print flags in the Edit Format Info dialog.
   void EditFilmFormat();
 
-  // "New Film", the title when it fits, else the root, ".../" and the file name.
+  // "New Film", the title when it fits, else the root, ".../" and the file name; then " (partly
+  // read)" while the film file read only in part is still under its name.
   std::string GetTitle(int maxSize) const override;
   // The form window, then (while active) the changed mark and "[ frame:32 ]" on the bottom row.
   void Draw() override;
@@ -64,9 +66,20 @@ class TCameraWindow : public TFormWindow {
   // Shows the film's current state: the board and the marks on the frame.
   void ShowFilm();
   void DrawFrameMarks();
+  // Save As with `defaultName` as the name a cancelled file dialog gives (empty: nothing saved).
+  TFileResult SaveUnderNewName(bool ask, const std::string& defaultName);
   // Save once the film has a file name.
   TFileResult SaveToFile(bool ask);
+  // SaveFilm under the progress box, with its errors shown; asks before it overwrites a file that
+  // another program changed.
+  TFileResult WriteFilmFile(bool overwriteChange);
+
+  // Of a film file read only in part: the damaged file still stands under the name (a save asks
+  // first), or it was replaced and is the backup now (later saves leave the backup alone).
+  enum class TPartRead : std::uint8_t { None, InFile, InBackup };
 
   std::unique_ptr<TFilm> film_;
+  TPartRead partRead_ = TPartRead::None;
+  int framesRead_ = 0;  // of a film read only in part: the frames that could be read
   TBoardView* board_ = nullptr;
 };

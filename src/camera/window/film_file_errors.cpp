@@ -5,10 +5,9 @@
 #include "window/game_file_errors.h"
 
 std::string FilmFileErrorText(std::string_view fileName, const TFileResult& result, TFilmFileAction action) {
-  std::string text = FileErrorText("Film", fileName, result, action == TFilmFileAction::Save, "film");
+  std::string text = FileErrorText("Film", fileName, result, action == TFilmFileAction::Save, "film", "frame");
   if (result.outcome == TFileOutcome::Incomplete && result.unreadRecords > 0) {
-    text += "\r" + IntText(result.unreadRecords) + (result.unreadRecords == 1 ? " frame" : " frames") +
-            " could not be read";
+    text += "\r" + CountText(result.unreadRecords, "frame") + " could not be read";
   }
   return text;
 }

@@ -222,13 +222,13 @@ void TPickDialog::FollowList(bool moveClearsSearch) {
   Message(this, evBroadcast, cmPickFocusChanged, list_);
 }
 
-std::int16_t PickFromList(std::string_view title, TPickCollection& list) {
+std::int32_t PickFromList(std::string_view title, TPickCollection& list) {
   if (list.Empty()) return kPickEmpty;
   if (TProgram::deskTop == nullptr) return kPickCancelled;
   TPickDialog dialog(title, list);
   if (TProgram::deskTop->ExecView(&dialog) != cmOK) return kPickCancelled;
   const int chosen = dialog.List()->Focused();
-  list.ChosenIndex = static_cast<std::int16_t>(chosen);
+  list.ChosenIndex = chosen;
   TPickItem& item = list.At(chosen);
   item.SetMarked(true);
   return item.value;

@@ -24,8 +24,8 @@ inline constexpr std::uint16_t cmPickFocusChanged = 10000;
 inline constexpr std::uint16_t cmPickSearchChanged = 10001;
 
 // What PickFromList gives besides an entry's value.
-inline constexpr std::int16_t kPickCancelled = -1;
-inline constexpr std::int16_t kPickEmpty = -2;
+inline constexpr std::int32_t kPickCancelled = -1;
+inline constexpr std::int32_t kPickEmpty = -2;
 
 // At most this many rows of entries show at once.
 inline constexpr int kPickRows = 15;
@@ -73,4 +73,4 @@ class TPickDialog : public TDialog {
 // Runs a pick dialog titled `title` over `list`: kPickEmpty for an empty list (nothing is
 // shown), kPickCancelled when the user cancelled, else the value of the chosen entry, which is
 // then marked and whose index becomes the list's ChosenIndex.
-std::int16_t PickFromList(std::string_view title, TPickCollection& list);
+std::int32_t PickFromList(std::string_view title, TPickCollection& list);

@@ -27,12 +27,14 @@ void SearchList(TPickDialog& dialog) {
   const std::string wanted = UpperText(answer);
   for (int i = 0; i < source.Count(); ++i) {
     const TPickItem& entry = source.At(i);
-    if (UpperText(entry.text).find(wanted) == std::string::npos) continue;
-    const int at = matches.Insert(entry.text, entry.key, static_cast<std::int16_t>(i));
+    if (UpperText(entry.text).find(wanted) == std::string::npos && UpperText(entry.more).find(wanted) == std::string::npos) {
+      continue;
+    }
+    const int at = matches.Insert(entry.text, entry.key, i);
     matches.At(at).flags = entry.flags;
   }
 
-  const std::int16_t chosen = PickFromList("Search : " + answer, matches);
+  const std::int32_t chosen = PickFromList("Search : " + answer, matches);
   if (chosen == kPickEmpty) MessageBox(NoMatchText(answer), mfInformation | mfOKButton);
   for (int i = 0; i < matches.Count(); ++i) source.At(matches.At(i).value).flags = matches.At(i).flags;
   if (chosen >= 0) dialog.List()->FocusItemNum(chosen);

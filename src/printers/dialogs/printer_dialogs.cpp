@@ -1,5 +1,6 @@
 #include "printers/dialogs/printer_dialogs.h"
 
+#include "forms/changed_file_question.h"
 #include "framework/message_box.h"
 #include "printers/dialogs/edit_printer.h"
 #include "printers/dialogs/pick_dialog.h"
@@ -35,12 +36,12 @@ std::int16_t ChooseFromList(TPrinterDatabase& database, const TPrinterList& list
   entries.MarkingAllowed = list.marking;
   database.ListMask = list.mask;
   if (Failed(database, database.ListMatching(list.value))) return kPickCancelled;
-  const std::int16_t chosen = PickFromList(list.title, entries);
+  const std::int32_t chosen = PickFromList(list.title, entries);
   if (chosen == kPickEmpty) {
     MessageBox(list.emptyMessage, mfInformation | mfOKButton);
     return kPickCancelled;
   }
-  return chosen;
+  return static_cast<std::int16_t>(chosen);  // a record number
 }
 
 // Reads each marked record of the list in list order into the buffer and acts on it there; stops
@@ -51,7 +52,7 @@ void ForEachMarked(TPrinterDatabase& database, const TPrinterList& list, Action&
   const TPickCollection& entries = database.PickList();
   for (int i = 0; i < entries.Count(); ++i) {
     if (!entries.At(i).Marked()) continue;
-    if (Failed(database, database.ReadRecord(entries.At(i).value))) return;
+    if (Failed(database, database.ReadRecord(static_cast<std::int16_t>(entries.At(i).value)))) return;
     action();
   }
 }
@@ -68,7 +69,13 @@ void SelectPrinter(TPrinterDatabase& database, TSelectedPrinter& selected) {
   const std::int16_t chosen = ChooseFromList(database, kSelectList);
   if (chosen == kPickCancelled) return;
   if (Failed(database, database.ReadRecord(chosen))) return;
-  ShowPrinterFileError({selected.fileName, selected.Save(database.Current())});
+  std::int16_t saved = selected.Save(database.Current());
+  // Another copy of the program selected a printer meanwhile: replaced only when the user says so.
+  if (saved == ioChangedElsewhere) {
+    if (AskAboutChangedFile("Printer File", selected.fileName, false) != TChangedFileChoice::Overwrite) return;
+    saved = selected.Save(database.Current(), true);
+  }
+  ShowPrinterFileError({selected.fileName, saved});
 }
 
 void EditPrinters(TPrinterDatabase& database) {
