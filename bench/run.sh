@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every speed and memory figure of the project in one run, each beside its peer where there is one:
 #   perft startpos 6 and Kiwipete 5 against stockfish's `go perft`, perft 5 against chess.js;
-#   vmtool pgn-import of 40,280 games against pgn-extract's pass over the same file;
+#   vmtool pgn-import of 40,280 games against pgn-extract's pass over the same file, and its time
+#   and peak memory at 40,280 and 402,800 games against pgn-extract -#1 writing a file per game;
 #   vmtool render of long print jobs; write() calls for a typed move and a print job;
 #   the real program's start-up, bytes per typed move, peak memory and printing time.
 # Builds Release with the benchmarks in build-bench and installs the peers (apt-get, npm) and the

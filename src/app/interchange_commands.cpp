@@ -52,6 +52,7 @@ void ExportPgn() {
           MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), true, "PGN file"), mfError | mfOKButton);
           return;
         }
+        if (RefuseUtf16PgnFile(name, text)) return;
         append = true;
         break;
       case TPgnFileChoice::Replace: break;

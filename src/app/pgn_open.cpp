@@ -7,6 +7,7 @@
 #include "framework/desktop.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
+#include "pgn/pgn_bytes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
 #include "printers/dialogs/pick_dialog.h"
@@ -57,7 +58,13 @@ std::vector<std::string> Losses(const TPgnGame& pgn, const TPgnImport& imported,
   return lines;
 }
 
-void OpenListedGame(const std::string& name, std::string_view text, const TPgnListEntry& entry) {
+// The encoding the game's text is written back in: UTF-8 files keep their byte order mark.
+TTextEncoding SourceEncoding(const TPgnText& file) {
+  return file.encoding == TPgnEncoding::Utf8Bom ? TTextEncoding::Utf8WithBom : PgnTextEncoding(file.text);
+}
+
+void OpenListedGame(const std::string& name, const TPgnText& file, const TPgnListEntry& entry) {
+  const std::string_view text = file.text;
   const TPgnGame pgn = ListedGame(text, entry);
   auto game = std::make_unique<TGameRecord>("", StartPosition());
   const TPgnImport imported = ImportPgnGame(pgn, *game);
@@ -68,7 +75,8 @@ void OpenListedGame(const std::string& name, std::string_view text, const TPgnLi
   }
   // The game's file is the PGN file: saving writes it back there.
   game->FileName = name;
-  game->Annotations.Source = {name, entry.number, entry.offset, entry.length, PgnTextEncoding(text),
+  // Its place counts the file's bytes, the byte order mark that the text was read without too.
+  game->Annotations.Source = {name, entry.number, entry.offset + file.markSize, entry.length, SourceEncoding(file),
                               std::string(text.substr(entry.offset, entry.length))};
   const std::vector<std::string> losses = Losses(pgn, imported, *game);
   TFormWindow::Show(std::make_unique<TChessWindow>(std::move(game), name + " game " + IntText(entry.number)));
@@ -113,18 +121,24 @@ std::string PgnPickLine(const TPgnListEntry& entry, const TPickColumns& columns)
 }
 
 void OpenPgnFile(const std::string& name) {
-  std::string text;
-  if (const std::int16_t error = ReadWholeFile(name, text); error != 0) {
+  std::string bytes;
+  if (const std::int16_t error = ReadWholeFile(name, bytes); error != 0) {
     MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), false, "PGN file"), mfError | mfOKButton);
     return;
   }
+  const TPgnText decoded = DecodePgnBytes(bytes);
+  if (!decoded.Ok()) {
+    MessageBox("PGN File : " + name + "\rThe file is not a text file.", mfError | mfOKButton);
+    return;
+  }
+  const std::string& text = decoded.text;
   const std::vector<TPgnListEntry> entries = ListPgnGames(text);
   if (entries.empty()) {
     MessageBox("PGN File : " + name + "\rThe file holds no game.", mfError | mfOKButton);
     return;
   }
   if (entries.size() == 1) {
-    OpenListedGame(name, text, entries.front());
+    OpenListedGame(name, decoded, entries.front());
     return;
   }
   // Sorted first, so that each entry goes in at the end of the list: a large file lists at once.
@@ -140,5 +154,5 @@ void OpenPgnFile(const std::string& name) {
     list.Insert(PgnPickLine(entry, columns), std::move(key), static_cast<std::int32_t>(index), entry.tags);
   }
   const std::int32_t chosen = PickFromList("Select a Game : " + std::string(BaseName(name)), list);
-  if (chosen >= 0) OpenListedGame(name, text, entries[static_cast<std::size_t>(chosen)]);
+  if (chosen >= 0) OpenListedGame(name, decoded, entries[static_cast<std::size_t>(chosen)]);
 }

@@ -3,6 +3,7 @@
 #include "app/pgn_open.h"
 #include "forms/choice_box.h"
 #include "framework/message_box.h"
+#include "pgn/pgn_bytes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_export.h"
 #include "pgn/pgn_losses.h"
@@ -65,6 +66,7 @@ TFileResult SaveGameToPgn(TGameRecord& game) {
   const bool exists = FileExists(name);
   if (exists) {
     if (const std::int16_t error = ReadWholeFile(name, file); error != 0) return Failed(name, error, false);
+    if (RefuseUtf16PgnFile(name, file)) return {TFileOutcome::Cancelled, 0};
   }
   // In its place when it came from this file and is still there; else at the end or alone.
   bool inPlace = exists && source.fileName == name;
@@ -101,6 +103,14 @@ TFileResult SaveGameToPgn(TGameRecord& game) {
   game.Changed = false;
   ShowEncodingLoss(name, lost);
   return {};
+}
+
+bool RefuseUtf16PgnFile(const std::string& name, std::string_view bytes) {
+  if (!IsUtf16PgnFile(bytes)) return false;
+  MessageBox("PGN File : " + name +
+                 "\rThe file is written in UTF-16, which no game is written into. Save the game into another file.",
+             mfError | mfOKButton);
+  return true;
 }
 
 bool AgreeToGameFile(const TGameRecord& game) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "window/chess_window.h"
 
@@ -24,6 +25,10 @@ TPgnFileChoice AskAppendOrReplace(const std::string& name);
 
 // Gives the Chess Windows these ways of saving.
 void InstallPgnSaving();
+
+// True, after a message that says so, when the PGN file's bytes are UTF-16: the program reads
+// such a file but writes no game into it.
+bool RefuseUtf16PgnFile(const std::string& name, std::string_view bytes);
 
 // The warning that `lost` characters of a game did not fit the ISO 8859-1 file `name`; nothing
 // for none.

@@ -181,10 +181,13 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   EXPECT_NE(ExportPgnGame(Front().Game()).find("1. e4 e5 2. Ke3 Nc6 *"), std::string::npos);
   Command(cmClose);
 
+  static constexpr char kBinary[] = "\x7F" "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *\n";
   const std::pair<std::string, std::string> refused[] = {
       {"[FEN \"rnbqkbnr/pppppppp/8/8/8/Q7/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n*\n",
        "Game 1 of bad.pgn cannot be opened:\rthe FEN position has more pieces of a kind than a game file holds"},
       {"% nothing but a comment\n", "PGN File : " + dir / "bad.pgn" + "\rThe file holds no game."},
+      {std::string(kBinary, sizeof kBinary - 1),
+       "PGN File : " + dir / "bad.pgn" + "\rThe file is not a text file."},
   };
   for (const auto& [text, message] : refused) {
     WriteText(dir / "bad.pgn", text);
@@ -194,6 +197,26 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 1);
   }
+
+  // A UTF-16 file (with its byte order mark) opens as the same text in UTF-8 would.
+  std::string wide = "\xFF\xFE";
+  for (const char c : std::string("[White \"B\"]\n\n1. d4 d5 *\n")) wide += std::string{c, '\0'};
+  WriteText(dir / "wide.pgn", wide);
+  WhenAsked(dir / "wide.pgn\r");
+  Keys({kbF3});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(Front().title, dir / "wide.pgn game 1");
+  EXPECT_EQ(Front().Game().Count(), 2);
+  // No game is written into it: saving there says so and leaves the file as it was.
+  WhenAsked("\r");  // Okay to Save?
+  WhenAsked("\r", [this] {
+    EXPECT_EQ(MessageText(), "PGN File : " + dir / "wide.pgn" +
+                                 "\rThe file is written in UTF-16, which no game is written into. Save the game into "
+                                 "another file.");
+  });
+  Keys({kbF2});
+  EXPECT_TRUE(app.steps.empty());
+  EXPECT_EQ(FileText(dir / "wide.pgn"), wide);
 }
 
 TEST_F(Interchange, ExportAsPgnWritesANewFileAndAppendsOrReplacesAnExistingOne) {

@@ -130,11 +130,42 @@ grep -q '^3 games imported (2 repaired), 0 skipped;' "$scratch/puzzles.out" ||
   fail "puzzles: summary: $(tail -n 1 "$scratch/puzzles.out")"
 [ "$(ls "$scratch/puzzles" | wc -l)" = 3 ] || fail "puzzles: wrong number of game files"
 
-# Any bytes at all: the vmtool program itself as a PGN file.
+# A file that is not text (the vmtool program itself) is refused with one message, and no game
+# file is made of it.
 mkdir -p "$scratch/binary"
-"$vmtool" pgn-import "$vmtool" -o "$scratch/binary" >/dev/null 2>&1
-status=$?
-[ "$status" -le 1 ] || fail "binary: exit status $status"
+run binary 2 pgn-import "$vmtool" -o "$scratch/binary"
+[ "$(cat "$scratch/binary.err")" = "vmtool pgn-import: $vmtool: not a text file" ] ||
+  fail "binary: message: $(head -c 300 "$scratch/binary.err")"
+[ -z "$(ls -A "$scratch/binary")" ] || fail "binary: files were made: $(ls -A "$scratch/binary" | head)"
+
+# UTF-16 (here little-endian with its byte order mark) imports the games its UTF-8 would.
+mkdir -p "$scratch/utf16" "$scratch/utf8"
+{ printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$data/games.pgn"; } >"$scratch/utf16.pgn"
+run utf16 0 pgn-import "$scratch/utf16.pgn" -o "$scratch/utf16"
+run utf8 0 pgn-import "$data/games.pgn" -o "$scratch/utf8"
+cmp -s <(sed "s|$scratch/utf16|D|" "$scratch/utf16.out") <(sed "s|$scratch/utf8|D|" "$scratch/utf8.out") ||
+  fail "utf16: other output than its UTF-8: $(cat "$scratch/utf16.out" "$scratch/utf16.err")"
+diff -r "$scratch/utf16" "$scratch/utf8" >/dev/null || fail "utf16: other game files than its UTF-8"
+
+# An import killed at some moment leaves each game file whole or absent, and the next import into
+# the folder removes what the killed one left; new files an older import left beside their names
+# (NAME.VM5.new) are removed too, and none gets a second new name.
+mkdir -p "$scratch/killed" "$scratch/whole"
+for i in $(seq 12000); do
+  printf '[White "W%d"]\n[Black "B"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 *\n\n' "$i"
+done >"$scratch/many.pgn"
+"$vmtool" pgn-import "$scratch/many.pgn" -o "$scratch/killed" >/dev/null 2>&1 &
+importer=$!
+sleep 0.5
+kill -9 "$importer" 2>/dev/null
+wait "$importer" 2>/dev/null
+run whole 0 pgn-import "$scratch/many.pgn" -o "$scratch/whole"
+diff -rq "$scratch/killed" "$scratch/whole" | grep -v '^Only in ' && fail "killed: a game file differs from its whole import"
+echo 'a half-written game' >"$scratch/killed/White-Black-R2.VM5.new"
+run after-kill 0 pgn-import "$data/games.pgn" -o "$scratch/killed"
+[ -z "$(ls -A "$scratch/killed" | grep -E '^\.|\.new')" ] ||
+  fail "killed: left behind: $(ls -A "$scratch/killed" | grep -E '^\.|\.new' | head)"
+[ "$(grep -c '^.*White-Black-R2\(_[0-9]*\)\?\.VM5: ' "$scratch/after-kill.out")" = 1 ] || fail "after-kill: $(cat "$scratch/after-kill.out")"
 
 # Wrong calls.
 run missing-file 2 pgn-import "$scratch/none.pgn"

@@ -2,10 +2,11 @@
 // current directory by default), named from the players and round or numbered, never replacing an
 // existing file. One line per game on stdout with the comments and variations dropped, and a
 // summary; a game that cannot be taken, and whatever was skipped inside a game, gets a line on
-// stderr. Exit status 0; 1 when a game was skipped; 2 when the file cannot be read or a game file
-// cannot be written.
+// stderr. Exit status 0; 1 when a game was skipped; 2 when the file cannot be read, is not text,
+// or a game file cannot be written.
+#include <sys/stat.h>
+
 #include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "command.h"
@@ -17,13 +18,19 @@
 #include "pgn/pgn_names.h"
 #include "record_text.h"
 #include "util/background_sync.h"
+#include "util/bloom_filter.h"
 #include "util/error_text.h"
 #include "util/files.h"
 #include "util/folder_names.h"
+#include "util/stale_new_files.h"
 #include "util/system_names.h"
 #include "util/text.h"
 
 namespace {
+
+// Game files written, synced and renamed together: enough that the syncs and the renames into the
+// folder cost little, few enough that the two batches under way hold little memory.
+constexpr std::size_t kBatchFiles = 4096;
 
 struct TImportTotals {
   int imported = 0;
@@ -45,15 +52,32 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   return label + ")";
 }
 
+// The names the import gave, in a fixed amount of memory: those the filter may hold are looked up.
+class TGivenNames {
+ public:
+  void Add(const std::string& name) { filter_.Add(name); }
+  // True when the import gave the name to a game whose file is in place now.
+  bool Committed(const std::string& name) const {
+    struct stat info {};
+    return filter_.MayHold(name) && ::lstat(NameToSystem(name).c_str(), &info) == 0;
+  }
+
+ private:
+  TBloomFilter filter_{23};  // a megabyte: a million names with 1 in 50 looked up for nothing
+};
+
 // The first name STEM.VM5, STEM_2.VM5, ... in the directory that nothing in it had when the
-// import began, nor a game of the batch.
+// import began, nor a game of the import; it is added to the names given.
 std::string FreeName(const std::string& dir, const TFolderNames& present, const std::string& stem,
-                     const TFileBatch& batch) {
+                     const TFileBatch& batch, TGivenNames& given) {
   const std::string folder = dir.ends_with('/') ? dir : dir + "/";
   for (int n = 1;; ++n) {
     const std::string fileName = stem + (n == 1 ? "" : "_" + std::to_string(n)) + ".VM5";
     const std::string name = folder + fileName;
-    if (!batch.Holds(name) && !present.Holds(fileName)) return name;
+    if (!batch.Holds(name) && !present.Holds(fileName) && !given.Committed(name)) {
+      given.Add(name);
+      return name;
+    }
   }
 }
 
@@ -90,15 +114,16 @@ int RunPgnImport(const TCommandCall& call) {
   if (!ReadArguments(call, file, dir)) return kExitFailure;
   if (!FileExists(file)) return call.Fail(file + ": no such file");
   std::ifstream in(NameToSystem(file), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return call.Fail(file + ": the file cannot be read");
+  if (!in.is_open()) return call.Fail(file + ": the file cannot be read");
 
   TImportTotals totals;
-  // The game files are synced once, at the end, rather than each on its own.
-  TFileBatch batch;
+  // The game files are synced a batch at a time rather than each on its own.
+  TFileBatch batch(dir);
+  TGivenNames given;
+  RemoveStaleNewFilesIn(dir, ".VM5");
   const TFolderNames present(dir);
-  TGamesAhead games(text);
-  TBackgroundSync earlySync(dir);  // stopped before the batch's own sync
+  TGamesAhead games(in);
+  TBackgroundSync earlySync(dir);  // stopped before the last batch's own sync
   for (int number = 1;; ++number) {
     const std::unique_ptr<TImportedGame> next = games.Next();
     if (next == nullptr) break;
@@ -128,11 +153,14 @@ int RunPgnImport(const TCommandCall& call) {
       call.err << '\n';
     }
     for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
-    game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch);
+    game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch, given);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
       earlySync.Stop();
       static_cast<void>(batch.Commit());  // the games before this one are imported all the same
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
+    }
+    if (batch.Size() >= kBatchFiles) {
+      if (const std::int16_t error = batch.CommitInBackground(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
     }
     ++totals.imported;
     if (!imported.repairs.empty()) ++totals.repaired;
@@ -146,7 +174,10 @@ int RunPgnImport(const TCommandCall& call) {
     call.out << '\n';
   }
   earlySync.Stop();
+  const TPgnStreamStatus status = games.Status();
+  if (status == TPgnStreamStatus::NotText) return call.Fail(file + ": not a text file");
   if (const std::int16_t error = batch.Commit(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
+  if (status == TPgnStreamStatus::ReadFailed) return call.Fail(file + ": the file cannot be read");
   call.out << Plural(totals.imported, "game") << " imported";
   if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
   call.out << ", " << totals.skipped << " skipped; dropped "

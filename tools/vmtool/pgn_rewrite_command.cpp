@@ -3,12 +3,13 @@
 // one step. A game that cannot be taken is written as it stood in IN. Each game that lost
 // something on the way (a game written unchanged, skipped texts, moves kept as written) gets a line
 // on stderr, and a summary counts them. Exit status 0; 1 when something was lost or a game was
-// written unchanged; 2 when IN cannot be read or OUT cannot be written.
+// written unchanged; 2 when IN cannot be read or is not text, or OUT cannot be written.
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
 #include "command.h"
+#include "pgn/pgn_bytes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_export.h"
 #include "pgn/pgn_import.h"
@@ -52,8 +53,11 @@ int RunPgnRewrite(const TCommandCall& call) {
   const std::string out(call.args[1]);
   if (!FileExists(in)) return call.Fail(in + ": no such file");
   std::ifstream file(NameToSystem(in), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return call.Fail(in + ": the file cannot be read");
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad() || !file.is_open()) return call.Fail(in + ": the file cannot be read");
+  const TPgnText decoded = DecodePgnBytes(bytes);
+  if (!decoded.Ok()) return call.Fail(in + ": not a text file");
+  const std::string& text = decoded.text;
 
   TRewriteTotals totals;
   std::string written;
