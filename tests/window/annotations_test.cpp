@@ -30,18 +30,6 @@ class Annotations : public ChessWindowScreen {
     window->Game().Changed = false;
     Show(*window);
   }
-  void Command(std::uint16_t command) {
-    app.PutEvent(TEvent::Command(command));
-    Pump();
-  }
-  // When a modal view opens: the screen is looked at, then `keys` are typed.
-  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) {
-    Step([this, keys, look] {
-      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
-      if (look) look();
-      Type(keys);
-    });
-  }
   // The bottom row of the window's frame.
   std::string FrameBottom() { return Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1)); }
   // The comment row under the panel, as the screen shows it.

@@ -54,6 +54,19 @@ class ChessWindowScreen : public form_test::FormScreen {
     window.DrawView();
   }
 
+  // The window's command, as a menu item or status key sends it.
+  void Command(std::uint16_t command) {
+    app.PutEvent(TEvent::Command(command));
+    Pump();
+  }
+  // When a modal view opens: the screen is looked at, then `keys` are typed.
+  void WhenAsked(const form_test::Keys& keys, std::function<void()> look = nullptr) {
+    Step([this, keys, look] {
+      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
+      if (look) look();
+      Type(keys);
+    });
+  }
   // Queues a step for the next moment a modal run waits for input.
   void Step(std::function<void()> step) { app.steps.push_back(std::move(step)); }
   // Input given inside a step, handled once the step returns.

@@ -38,19 +38,6 @@ class ChessWindow : public ChessWindowScreen {
     ChessWindowScreen::SetUp();
     window = Open();
   }
-  // The window's command, as a menu item or status key sends it.
-  void Command(std::uint16_t command) {
-    app.PutEvent(TEvent::Command(command));
-    Pump();
-  }
-  // When a modal view opens: the screen is looked at, then `keys` are typed.
-  void WhenAsked(const Keys& keys, std::function<void()> look = nullptr) {
-    Step([this, keys, look] {
-      ASSERT_NE(app.ModalView(), nullptr) << "nothing asked";
-      if (look) look();
-      Type(keys);
-    });
-  }
   // The bottom row of the window's frame.
   std::string FrameBottom() { return Cp437ToUtf8(Text(*window, TChessWindow::kHeight - 1).substr(0, 14)); }
 
