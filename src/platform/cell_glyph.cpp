@@ -1,5 +1,7 @@
 #include "platform/cell_glyph.h"
 
+#include <algorithm>
+
 #include "util/cp437_text.h"
 #include "util/cp437_unicode.h"
 
@@ -26,10 +28,6 @@ std::uint8_t ShownAttribute(const TCell& cell, bool secondPhase) {
   return static_cast<std::uint8_t>(attr & ~kBlinkBit);
 }
 
-bool BlinksPictures(const std::vector<TCell>& cells) {
-  for (const TCell& cell : cells)
-    if (BlinksPicture(cell)) return true;
-  return false;
-}
+bool BlinksPictures(const std::vector<TCell>& cells) { return std::ranges::any_of(cells, BlinksPicture); }
 
 }  // namespace platform
