@@ -62,9 +62,9 @@ def included_file(root, source, quote, header):
     """The file of the tree an include reaches, as the compiler looks for it, or None."""
     places = ([source.parent] if quote == '"' else []) + [root / "src"]
     for place in places:
-        candidate = place / header
+        candidate = (place / header).resolve()
         if candidate.is_file():
-            return candidate.resolve()
+            return candidate if candidate.is_relative_to(root) else None
     return None
 
 
