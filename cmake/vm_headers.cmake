@@ -1,5 +1,5 @@
 # vm_expose_headers(TARGET): the library TARGET's users include its headers, and only its headers,
-# as "FOLDER/NAME.h", FOLDER being the library's folder under src/ ("chess", "camera/window").
+# as "FOLDER/NAME.h", FOLDER being the library's folder under src/ ("chess", "camera_window").
 #
 # Each library gets an include folder of its own in the build (include/TARGET/FOLDER/), holding a
 # link to each header of its source folder; the src/ root is never an include folder. A file can

@@ -7,6 +7,12 @@ gets its row. For the libraries of src/ the check also wants each of those folde
 among the library's direct links in its CMakeLists.txt, so every include between folders is
 backed by a link of its own rather than by one that happens to come along.
 
+An include is judged by the file it reaches, found the way the compiler finds it: a quoted name
+first beside the including file, then (quoted or in angle brackets) in the include folders, which
+hold each library's headers as "FOLDER/NAME.h" and so act as src/ itself. The file belongs to the
+folder it lies in. A name with `..` in it is refused outright, since it reaches past the include
+folders. A name found nowhere in the tree is a system header and is left alone.
+
 Usage: scripts/check_includes.py [REPOSITORY]   (default: the repository holding this script)
 Prints one line per fault and exits 1 when there is any.
 """
@@ -14,7 +20,7 @@ import pathlib
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]', re.M)
 ROW = re.compile(r'^\|\s*`([^`]+)`\s*\|[^|]*\|([^|]*)\|\s*$')
 
 
@@ -52,8 +58,25 @@ def direct_links(cmake_file):
     return (library.group(1) if library else None), links
 
 
+def included_file(root, source, quote, header):
+    """The file of the tree an include reaches, as the compiler looks for it, or None."""
+    places = ([source.parent] if quote == '"' else []) + [root / "src"]
+    for place in places:
+        candidate = (place / header).resolve()
+        if candidate.is_file():
+            return candidate if candidate.is_relative_to(root) else None
+    return None
+
+
+def owner(root, found):
+    """The folder a file belongs to: its folder under src/, or under the repository elsewhere."""
+    folder = found.parent
+    src = root / "src"
+    return str(folder.relative_to(src) if folder.is_relative_to(src) else folder.relative_to(root))
+
+
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent).resolve()
     table = layer_table(root / "docs" / "DEVELOPING.md")
     faults = []
     libraries = {}
@@ -70,12 +93,21 @@ def main():
             continue
         library, links = libraries.get(folder, (None, set()))
         for source in sorted(p for p in path.iterdir() if p.suffix in (".h", ".cpp")):
-            for header in INCLUDE.findall(source.read_text(encoding="utf-8", errors="replace")):
-                used = str(pathlib.PurePosixPath(header).parent)
-                if used in (".", folder) or used not in table:
-                    continue  # a file of its own folder, or a header of a tool's or test's own
-                where = source.relative_to(root)
-                if used not in allowed:
+            where = source.relative_to(root)
+            for quote, header in INCLUDE.findall(source.read_text(encoding="utf-8", errors="replace")):
+                if ".." in pathlib.PurePosixPath(header).parts:
+                    faults.append(f"{where}: includes {header}, a name with '..' in it")
+                found = included_file(root, source, quote, header)
+                if found is None:
+                    continue  # a system header
+                used = owner(root, found)
+                if used == folder:
+                    continue
+                target = found.relative_to(root)
+                if used not in table:
+                    faults.append(f"{where}: includes {header} ({target}), which belongs to {used}, "
+                                  f"a folder the layer table of docs/DEVELOPING.md does not name")
+                elif used not in allowed:
                     faults.append(f"{where}: includes {header}, but {folder} may not use {used}")
                 elif library and libraries.get(used, (None,))[0] not in links:
                     faults.append(f"{where}: includes {header}, but {library} does not link "

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "camera/camera_commands.h"
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 #include "framework/desktop.h"
 #include "framework/program.h"
 

@@ -8,7 +8,7 @@
 #include "app/print_commands.h"
 #include "platform/ncurses_terminal.h"
 #include "platform/picture_setting.h"
-#include "printers/dialogs/program_printers.h"
+#include "printer_dialogs/program_printers.h"
 #include "render/page_drawing.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"

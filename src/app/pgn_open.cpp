@@ -10,7 +10,7 @@
 #include "pgn/pgn_bytes.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
-#include "printers/dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_dialog.h"
 #include "printers/pick_collection.h"
 #include "printers/record_access.h"
 #include "util/files.h"

@@ -2,8 +2,8 @@
 
 #include "app/app_commands.h"
 #include "framework/message_box.h"
-#include "printers/dialogs/printer_dialogs.h"
-#include "printers/dialogs/program_printers.h"
+#include "printer_dialogs/printer_dialogs.h"
+#include "printer_dialogs/program_printers.h"
 #include "printers/printer_commands.h"
 
 std::string PrinterInfoText(const TPrinterInfo& printer) { return "Active Print Device :\r" + printer.Name.Str(); }

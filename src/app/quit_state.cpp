@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 #include "framework/program.h"
 #include "window/chess_window.h"
 #include "window/chess_windows.h"

@@ -7,7 +7,7 @@
 #include "app/chess_app.h"
 #include "app/game_commands.h"
 #include "camera/camera_commands.h"
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "platform/headless_terminal.h"

@@ -12,7 +12,7 @@
 #include "app/chess_app.h"
 #include "app/help_contexts.h"
 #include "camera/camera_commands.h"
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/file_dialog.h"

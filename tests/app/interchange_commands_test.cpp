@@ -15,8 +15,8 @@
 #include "game_commands_fixture.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_export.h"
-#include "printers/dialogs/pick_dialog.h"
-#include "printers/dialogs/pick_list.h"
+#include "printer_dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_list.h"
 #include "util/text.h"
 #include "window/window_commands.h"
 

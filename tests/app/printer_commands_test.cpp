@@ -10,7 +10,7 @@
 #include "app/chess_app.h"
 #include "framework/desktop.h"
 #include "platform/headless_terminal.h"
-#include "printers/dialogs/program_printers.h"
+#include "printer_dialogs/program_printers.h"
 #include "printers/printer_commands.h"
 #include "test_chess_app.h"
 

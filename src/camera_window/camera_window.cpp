@@ -1,5 +1,5 @@
 // The Chess Camera window: construction, frame buttons, photos, frame commands and drawing.
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 
 #include "camera/camera_commands.h"
 #include "framework/button.h"

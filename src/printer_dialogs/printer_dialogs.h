@@ -5,7 +5,7 @@
 // ends the operation.
 #pragma once
 
-#include "printers/dialogs/selected_printer.h"
+#include "printer_dialogs/selected_printer.h"
 #include "printers/printer_database.h"
 
 // "Select a Printer": the chosen printer becomes the selected one (PRINTER.NFO is rewritten).

@@ -1,9 +1,9 @@
-#include "camera/window/film_format_dialog.h"
+#include "camera_window/film_format_dialog.h"
 
 #include <memory>
 
 #include "camera/film.h"
-#include "camera/window/camera_window.h"
+#include "camera_window/camera_window.h"
 
 // In bit order: ffPrintEmptyFrames, ffInvertedAllowed, ffPrintFrameNumbers, ffPrintMoveStatus,
 // ffPrintFileNames.

@@ -1,4 +1,4 @@
-#include "printers/dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_dialog.h"
 
 #include <gtest/gtest.h>
 

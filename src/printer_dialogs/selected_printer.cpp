@@ -1,4 +1,4 @@
-#include "printers/dialogs/selected_printer.h"
+#include "printer_dialogs/selected_printer.h"
 
 #include "printers/printer_selection.h"
 #include "util/io_error.h"

@@ -1,4 +1,4 @@
-#include "printers/dialogs/program_printers.h"
+#include "printer_dialogs/program_printers.h"
 
 #include <string>
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../forms/form_screen.h"
-#include "printers/dialogs/pick_dialog.h"
-#include "printers/dialogs/pick_list.h"
-#include "printers/dialogs/selected_printer.h"
+#include "../printers/printers_fixture.h"
+#include "printer_dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_list.h"
+#include "printer_dialogs/selected_printer.h"
 #include "printers/printer_database.h"
-#include "printers_fixture.h"
 #include "util/io_error.h"
 
 namespace dialogs_test {

@@ -1,10 +1,10 @@
-#include "printers/dialogs/printer_dialogs.h"
+#include "printer_dialogs/printer_dialogs.h"
 
 #include "forms/changed_file_question.h"
 #include "framework/message_box.h"
-#include "printers/dialogs/edit_printer.h"
-#include "printers/dialogs/pick_dialog.h"
-#include "printers/dialogs/printer_file_errors.h"
+#include "printer_dialogs/edit_printer.h"
+#include "printer_dialogs/pick_dialog.h"
+#include "printer_dialogs/printer_file_errors.h"
 
 namespace {
 

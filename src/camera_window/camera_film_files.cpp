@@ -1,8 +1,8 @@
 // The Chess Camera and its film file: saving with and without confirmation, the question about
 // unsaved changes, New Film and Load Film.
 #include "camera/film_file.h"
-#include "camera/window/camera_window.h"
-#include "camera/window/film_file_errors.h"
+#include "camera_window/camera_window.h"
+#include "camera_window/film_file_errors.h"
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "forms/progress_form.h"

@@ -1,4 +1,4 @@
-#include "printers/dialogs/pick_search.h"
+#include "printer_dialogs/pick_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "camera/window/film_file_errors.h"
+#include "camera_window/film_file_errors.h"
 
 #include "framework/message_box.h"
 #include "util/text.h"

@@ -1,10 +1,10 @@
-#include "printers/dialogs/edit_printer.h"
+#include "printer_dialogs/edit_printer.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "framework/message_box.h"
-#include "printers/dialogs/printer_file_errors.h"
+#include "printer_dialogs/printer_file_errors.h"
 #include "printers/printer_codes.h"
 #include "util/text.h"
 

@@ -1,4 +1,4 @@
-#include "printers/dialogs/printer_file_errors.h"
+#include "printer_dialogs/printer_file_errors.h"
 
 #include "framework/message_box.h"
 #include "util/error_text.h"

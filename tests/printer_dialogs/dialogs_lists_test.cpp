@@ -1,4 +1,4 @@
-#include "printers/dialogs/printer_dialogs.h"
+#include "printer_dialogs/printer_dialogs.h"
 
 #include <gtest/gtest.h>
 

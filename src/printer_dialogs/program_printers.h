@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "printers/dialogs/printer_file_errors.h"
-#include "printers/dialogs/selected_printer.h"
+#include "printer_dialogs/printer_file_errors.h"
+#include "printer_dialogs/selected_printer.h"
 #include "printers/printer_database.h"
 
 struct TProgramPrinters {

@@ -1,4 +1,4 @@
-#include "printers/dialogs/pick_list.h"
+#include "printer_dialogs/pick_list.h"
 
 #include "framework/group.h"
 

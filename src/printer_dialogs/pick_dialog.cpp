@@ -1,4 +1,4 @@
-#include "printers/dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_dialog.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,8 +9,8 @@
 #include "framework/program.h"
 #include "framework/scroll_bar.h"
 #include "framework/static_text.h"
-#include "printers/dialogs/pick_list.h"
-#include "printers/dialogs/pick_search.h"
+#include "printer_dialogs/pick_list.h"
+#include "printer_dialogs/pick_search.h"
 #include "util/text.h"
 
 namespace {

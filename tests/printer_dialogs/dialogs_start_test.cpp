@@ -1,10 +1,10 @@
-#include "printers/dialogs/program_printers.h"
+#include "printer_dialogs/program_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "printers_fixture.h"
+#include "../printers/printers_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "printers/dialogs/pick_search.h"
+#include "printer_dialogs/pick_search.h"
 
 #include "forms/input_box.h"
 #include "framework/message_box.h"
-#include "printers/dialogs/pick_dialog.h"
-#include "printers/dialogs/pick_list.h"
+#include "printer_dialogs/pick_dialog.h"
+#include "printer_dialogs/pick_list.h"
 #include "util/text.h"
 
 namespace {

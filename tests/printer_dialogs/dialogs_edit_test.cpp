@@ -1,4 +1,4 @@
-#include "printers/dialogs/edit_printer.h"
+#include "printer_dialogs/edit_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs_screen.h"
-#include "printers/dialogs/printer_dialogs.h"
+#include "printer_dialogs/printer_dialogs.h"
 #include "util/error_text.h"
 
 namespace {
