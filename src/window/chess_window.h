@@ -59,7 +59,7 @@ class TChessWindow : public TFormWindow {
 
   // Plays the move the board (cmBoardMove) or the panel (cmTypedMove) passes, with the note typed
   // with it, first asking for a promotion's piece; one that cannot be played is refused with an
-  // error box that says why. Clears the board's squares either way.
+  // error box that says why. Clears the board's squares and the panel's input either way.
   void TryMove(const TTypedMove& entered);
   // How a game is saved into a file that is no game file (a PGN file). The application fills it
   // in, as the window layer knows no PGN; unset, every save writes a game file.
