@@ -91,3 +91,14 @@ TPosition RotatePosition(const TPosition& pos) {
   }
   return turned;
 }
+
+std::uint8_t WrappedStep(std::uint8_t square, int step) {
+  constexpr int kRanks = 8 * kRankStep;
+  constexpr int kFiles = 8 * kFileStep;
+  int t = square + step;
+  if (t > SquareNumber(8, 8) + kFileStep) t -= kRanks;
+  if (t < SquareNumber(1, 1) - kFileStep) t += kRanks;
+  if (SquareFile(static_cast<std::uint8_t>(t)) == 0) t += kFiles;
+  if (SquareFile(static_cast<std::uint8_t>(t)) == -1) t -= kFiles;
+  return IsBoardSquareNumber(t) ? static_cast<std::uint8_t>(t) : 0;
+}

@@ -110,6 +110,26 @@ inline constexpr bool IsBlackSideState(std::uint8_t state) {
 std::uint8_t SquareOf(std::string_view text);
 // The lower-case name of a board square ("e4" for 46); the empty string for any other cell.
 std::string SquareName(std::uint8_t square);
+// The rank 1..8 and the file 1..8 (a = 1) of a board square.
+inline constexpr int SquareRank(std::uint8_t square) { return square / 10; }
+inline constexpr int SquareFile(std::uint8_t square) { return square % 10 - 1; }
+// The cell number of file 1..8 and rank 1..8; numbers out of those ranges give no board square.
+inline constexpr int SquareNumber(int file, int rank) { return 10 * rank + file + 1; }
+// The cell steps of one file and one rank up the board.
+inline constexpr int kFileStep = 1;
+inline constexpr int kRankStep = 10;
+// True for a cell number (of any size) that is one of the 64 board squares.
+inline bool IsBoardSquareNumber(int number) {
+  return number >= 0 && number < 256 && IsBoardSquare(static_cast<std::uint8_t>(number));
+}
+// True for the dark squares: a1 and every square of the same colour.
+inline constexpr bool IsDarkSquare(std::uint8_t square) { return (SquareRank(square) + SquareFile(square)) % 2 == 0; }
+// The square where `square` lies on the board turned round (h8 for a1).
+inline constexpr std::uint8_t TurnedSquare(std::uint8_t square) { return static_cast<std::uint8_t>(101 - square); }
+// The square `step` cells (files of kFileStep, ranks of kRankStep) on from board square `square`,
+// wrapping from the top rank to the bottom one and from one side of a rank to the other; 0 when
+// it is still no board square.
+std::uint8_t WrappedStep(std::uint8_t square, int step);
 // The index 0..63 of a board square (a1 = 0, h1 = 7, a2 = 8, ..., h8 = 63).
 inline constexpr int SquareIndex(std::uint8_t square) { return (square / 10) * 8 + (square % 10) - 10; }
 // The board square with index 0..63 (the inverse of SquareIndex).

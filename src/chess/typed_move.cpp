@@ -176,3 +176,47 @@ std::string TypedAnnotation(std::string_view text) {
   std::erase_if(signs, [](char c) { return kAnnotationSigns.find(c) == std::string_view::npos; });
   return signs;
 }
+
+TTypedMove SquaresMove(const TPosition& pos, std::uint8_t from, std::uint8_t to) {
+  TTypedMove typed;
+  typed.text = SquareName(from) + SquareName(to);
+  typed.state = TTypedMoveState::Illegal;
+  if (!IsBoardSquare(from)) return typed;
+  TMoveList list;
+  const int count = GenerateMoveList(pos, from, list);
+  for (int i = 0; i < count; ++i) {
+    const TMove& move = list.move[static_cast<std::size_t>(i)];
+    if (move.to != to) continue;
+    typed.state = TTypedMoveState::Move;
+    typed.move = TMove{from, to, ' '};
+    typed.choosePromotion = typed.choosePromotion || move.promotion != ' ';
+  }
+  return typed;
+}
+
+TTypedMove ReadTypedMoveValue(const TPosition& pos, std::string_view text) {
+  TTypedMove typed;
+  if (CoordinateShape(text) == TMoveTextShape::Whole) {
+    typed = SquaresMove(pos, SquareOf(text.substr(0, 2)), SquareOf(text.substr(2, 2)));
+    typed.text = std::string(text);
+    return typed;
+  }
+  typed.text = std::string(text);
+  typed.note = TypedAnnotation(text);
+  const TTypedMoveReading reading = ReadTypedMove(pos, text);
+  const TTypedMoveReading queening = ReadTypedMove(pos, std::string(text) + "Q");
+  if (reading.named.size() == 1) {
+    typed.state = TTypedMoveState::Move;
+    typed.move = reading.named.front();
+  } else if (queening.named.size() == 1 && queening.named.front().promotion != ' ') {
+    typed.state = TTypedMoveState::Move;
+    typed.move = TMove{queening.named.front().from, queening.named.front().to, ' '};
+    typed.choosePromotion = true;
+  } else if (reading.named.size() > 1) {
+    typed.state = TTypedMoveState::Ambiguous;
+    typed.candidates = reading.named;
+  } else {
+    typed.state = reading.reachable > 0 ? TTypedMoveState::Incomplete : TTypedMoveState::Illegal;
+  }
+  return typed;
+}

@@ -7,6 +7,7 @@
 // bishop when no b-pawn can reach c4). Castling takes o as well as O and 0, a promotion q, r, b, n.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,3 +45,27 @@ std::string TypedSigns(std::string_view text);
 // The annotation among the signs a typed move text ends with ("!", "?", "!!", "??", "!?" or "?!"),
 // or "" when it ends with none.
 std::string TypedAnnotation(std::string_view text);
+
+// A move entered by typing or on the board, read once in the position it is played in: a move
+// (its squares, and its promotion piece when one was named), or why it is none.
+enum class TTypedMoveState { Move, Incomplete, Ambiguous, Illegal };
+
+struct TTypedMove {
+  TTypedMoveState state = TTypedMoveState::Incomplete;
+  std::string text;               // as entered ("Nf3", "e2e5"), for the messages that quote it
+  TMove move{0, 0, ' '};          // with Move: the squares, and the promotion piece or ' '
+  bool choosePromotion = false;   // with Move: a pawn reaching the last rank whose piece is still to be chosen
+  std::vector<TMove> candidates;  // with Ambiguous: the legal moves the text names, in generation order
+  std::string note;               // the annotation typed with the move ("!?"), or ""
+
+  bool IsMove() const { return state == TTypedMoveState::Move; }
+};
+
+// The typed `text` read in `pos`: four coordinate characters as the move between the two squares
+// (a promotion's piece to be chosen); a text that names one move as that move; a pawn move to the
+// last rank without its piece (e8, exd8) with the piece to be chosen; else Ambiguous when it names
+// several, Incomplete when a longer text could name one, Illegal otherwise.
+TTypedMove ReadTypedMoveValue(const TPosition& pos, std::string_view text);
+// The move from `from` to `to` in `pos`, as picked on the board (text "e2e4"); a promotion's piece
+// is to be chosen. Illegal when no legal move joins the two squares.
+TTypedMove SquaresMove(const TPosition& pos, std::uint8_t from, std::uint8_t to);

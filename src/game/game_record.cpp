@@ -35,6 +35,11 @@ TMoveRecord* TGameRecord::CurrentMove() {
   return currentPly_ > 0 ? &moves_[static_cast<std::size_t>(currentPly_ - 1)] : nullptr;
 }
 
+const TPosition& TGameRecord::PositionInPlay() const {
+  if (endState_ == stNoSide || currentPly_ != Count()) return current_;
+  return currentPly_ == 0 ? startPos_ : moves_.back().Position;
+}
+
 TPosition TGameRecord::PositionAt(int ply) const {
   TPosition pos = ply == 0 ? startPos_ : moves_[static_cast<std::size_t>(ply - 1)].Position;
   if (endState_ != stNoSide && ply == Count()) pos.SetState(endState_);

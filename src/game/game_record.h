@@ -67,6 +67,9 @@ class TGameRecord {
   // The displayed position; its state byte shows the recorded result at the end of the game.
   const TPosition& Current() const { return current_; }
   const TPosition& StartPos() const { return startPos_; }
+  // The displayed position without the result recorded on it (at the end of the game, the
+  // position the last move left): where a move entered is read.
+  const TPosition& PositionInPlay() const;
   // stNoSide (30) when no result is recorded, otherwise 37 to 42.
   std::uint8_t EndState() const { return endState_; }
 

@@ -4,28 +4,32 @@
 
 namespace {
 
-constexpr int kFirstSquare = 12;  // a1
-constexpr int kLastSquare = 89;   // h8
+constexpr int kSquares = 64;
 
-bool IsSquare(int s) { return s >= kFirstSquare && s <= kLastSquare && IsBoardSquare(static_cast<std::uint8_t>(s)); }
-
-std::uint8_t Turned(int s, bool inverted) { return static_cast<std::uint8_t>(inverted ? 101 - s : s); }
+std::uint8_t Turned(std::uint8_t s, bool inverted) { return inverted ? TurnedSquare(s) : s; }
 
 // The first square holding `code`, or 0.
 std::uint8_t FirstSquareOf(const TPosition& pos, std::uint8_t code) {
-  for (int s = kFirstSquare; s <= kLastSquare; ++s)
-    if (IsSquare(s) && pos.cell[static_cast<std::size_t>(s)] == code) return static_cast<std::uint8_t>(s);
+  for (int index = 0; index < kSquares; ++index) {
+    const std::uint8_t s = SquareFromIndex(index);
+    if (pos.cell[s] == code) return s;
+  }
   return 0;
 }
 
+// The rank shown in view row `row` (two rows a rank, rank 8 in rows 2 and 3).
+int RankOnRow(int row) { return 9 - row / 2; }
+
 }  // namespace
 
-std::uint8_t SquareOnRow(int row, int file, bool inverted) { return Turned(10 * (9 - row / 2) + file + 1, inverted); }
+std::uint8_t SquareOnRow(int row, int file, bool inverted) {
+  return Turned(static_cast<std::uint8_t>(SquareNumber(file, RankOnRow(row))), inverted);
+}
 
 std::uint8_t SquareAt(int x, int y, bool inverted) {
   if (x < 0 || y < 0) return 0;
-  const int s = 10 * (9 - y / 2) + (x + 1) / 5 + 1;
-  return IsSquare(s) ? Turned(s, inverted) : 0;
+  const int s = SquareNumber((x + 1) / 5, RankOnRow(y));
+  return IsBoardSquareNumber(s) ? Turned(static_cast<std::uint8_t>(s), inverted) : 0;
 }
 
 namespace {
@@ -46,7 +50,7 @@ constexpr std::uint8_t kLastMoveOther = 0x60;
 }  // namespace
 
 std::uint8_t SquareColor(const TPosition& pos, std::uint8_t square, const TSquareMarks& marks) {
-  const bool dark = (square / 10 + square % 10 - 1) % 2 == 0;
+  const bool dark = IsDarkSquare(square);
   // The picked square takes the cursor's colour as well as the blink, for terminals that do not
   // blink.
   const bool cursor = square == marks.cursor || square == marks.picked;
@@ -72,10 +76,6 @@ std::uint8_t FirstKingSquare(const TPosition& pos) {
 }
 
 std::uint8_t MoveCursor(const TPosition& pos, std::uint8_t cursor, int step, bool inverted) {
-  int t = inverted ? cursor - step : cursor + step;
-  if (t > 90) t -= 80;
-  if (t < 11) t += 80;
-  if (t % 10 == 1) t += 8;
-  if (t % 10 == 0) t -= 8;
-  return IsSquare(t) ? static_cast<std::uint8_t>(t) : FirstKingSquare(pos);
+  const std::uint8_t t = WrappedStep(cursor, inverted ? -step : step);
+  return t != 0 ? t : FirstKingSquare(pos);
 }

@@ -2,7 +2,7 @@
 // square cursor moves. Pure functions of positions and squares.
 //
 // The view shows rank 8 at the top and file a on the left; inverted (seen from Black's side)
-// every square s lies where square 101 - s would be.
+// every square lies where its TurnedSquare would be.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,10 @@
 #include "chess/position.h"
 
 // Cursor steps of the arrow keys, in squares of the upright board.
-inline constexpr int kStepUp = 10;
-inline constexpr int kStepDown = -10;
-inline constexpr int kStepLeft = -1;
-inline constexpr int kStepRight = 1;
+inline constexpr int kStepUp = kRankStep;
+inline constexpr int kStepDown = -kRankStep;
+inline constexpr int kStepLeft = -kFileStep;
+inline constexpr int kStepRight = kFileStep;
 
 // The square drawn in view row `row` (2 to 17, two rows a rank) and board column `file` (1 to 8,
 // left to right).

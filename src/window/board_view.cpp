@@ -168,7 +168,8 @@ void TBoardView::PickSquare(std::uint8_t s) {
       ShowStatusNotice(StatusText(toMove) + ": pick a " + (toMove == stWhiteToMove ? "white" : "black") + " piece.");
   } else {
     ToSquare = s;
-    Message(Owner(), evBroadcast, cmBoardMove, nullptr);
+    picked_ = SquaresMove(game_->PositionInPlay(), FromSquare, ToSquare);
+    Message(Owner(), evBroadcast, cmBoardMove, &picked_);
   }
 }
 

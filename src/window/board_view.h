@@ -2,7 +2,8 @@
 // a game record as 8 x 8 squares of 5 x 2 cells in a frame with coordinates and a status line,
 // and lets the user pick a move: a click (or Enter on the square cursor) on a piece picks the
 // from-square, which then blinks in the cursor's colour, and a second pick names the to-square
-// and tells the owner with the broadcast cmBoardMove; a piece can also be dragged to its square.
+// and tells the owner with the broadcast cmBoardMove, passing the move of the two squares read in
+// the game (a TTypedMove); a piece can also be dragged to its square.
 // The arrow keys move the square cursor; Esc drops cursor and pick.
 //
 // The view is never focused: it sees every key before the focused view (ofPreProcess). With its
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 
+#include "chess/typed_move.h"
 #include "framework/view.h"
 #include "window/board_squares.h"
 #include "game/game_record.h"
@@ -35,7 +37,7 @@ class TBoardView : public TView {
   // other board views take the new mode when they are next drawn.
   void CycleDisplayMode();
 
-  // Squares (0 = none), read and cleared by the owner after cmBoardMove.
+  // Squares (0 = none), cleared by the owner after cmBoardMove.
   std::uint8_t Cursor = 0;      // under the keyboard cursor
   std::uint8_t FromSquare = 0;  // first picked square
   std::uint8_t ToSquare = 0;    // second picked square
@@ -59,4 +61,6 @@ class TBoardView : public TView {
   void DrawRow(TDrawBuffer& b, int y, const TSquareMarks& marks) const;
 
   const TGameRecord* game_;
+  // The move last picked, passed with cmBoardMove.
+  TTypedMove picked_;
 };

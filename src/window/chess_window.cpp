@@ -130,6 +130,11 @@ void TChessWindow::HandleEvent(TEvent& event) {
                                                 : StepThroughGame(event.keyDown.keyCode))) {
     ClearEvent(event);
     ShowGame();
+  } else if (event.what == evBroadcast &&
+             (event.message.command == cmBoardMove || event.message.command == cmTypedMove)) {
+    TryMove(*static_cast<const TTypedMove*>(event.message.infoPtr));
+    ClearEvent(event);
+    ShowGame();
   } else if ((event.what == evCommand || event.what == evBroadcast) && DoCommand(event.message.command)) {
     ClearEvent(event);
     ShowGame();
@@ -194,8 +199,6 @@ bool TChessWindow::DoCommand(std::uint16_t command) {
     case cmTakePhoto: Message(TProgram::deskTop, evBroadcast, cmPhotoRequest, this); break;
     case cmCycleDisplay: board_->CycleDisplayMode(); break;
     case cmGoToPly: game.GoToPly(panel_->ChosenPly); break;
-    case cmBoardMove:
-    case cmTypedMove: TryMove(command); break;
     case cmTypedNote: TakeTypedNote(); break;
     default: return false;
   }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chess/typed_move.h"
 #include "forms/form_window.h"
 #include "game/edit_history.h"
 #include "game/file_result.h"
@@ -56,15 +57,10 @@ class TChessWindow : public TFormWindow {
   // How the load at construction ended (Done for a new game).
   const TFileResult& LoadResult() const { return loadResult_; }
 
-  // Tries the move the board (cmBoardMove) or the panel (cmTypedMove) reports, with the note typed
-  // with it; an illegal one is refused with an error box that says why. Clears the board's squares
-  // and the panel's input either way.
-  void TryMove(std::uint16_t command);
-  enum class TMoveCheck { Legal, Illegal, Cancelled };
-  // Whether move text `text` (at most 5 characters) is legal in `position`; a pawn move to the
-  // last rank first asks for the piece and appends its letter to `text` (Cancelled when the
-  // question was cancelled: the move is taken back, and nothing needs saying).
-  static TMoveCheck CheckPromotion(const TPosition& position, std::string& text);
+  // Plays the move the board (cmBoardMove) or the panel (cmTypedMove) passes, with the note typed
+  // with it, first asking for a promotion's piece; one that cannot be played is refused with an
+  // error box that says why. Clears the board's squares and the panel's input either way.
+  void TryMove(const TTypedMove& entered);
   // How a game is saved into a file that is no game file (a PGN file). The application fills it
   // in, as the window layer knows no PGN; unset, every save writes a game file.
   struct TOtherFileSaving {
@@ -131,10 +127,10 @@ class TChessWindow : public TFormWindow {
   // Cancel. Replace without a question where there are none.
   enum class TLaterMoves { Keep, Replace, Cancel };
   TLaterMoves AskAboutLaterMoves(const std::string& move);
-  // Why the move `entered` (as typed, or picked on the board) is refused: a result recorded at the
+  // Why the move `entered` (typed, or picked on the board) is refused: a result recorded at the
   // last move (and how to clear it), a SAN text that names more than one move (naming them), or
   // no legal move.
-  std::string RefusalText(const std::string& entered, bool typed) const;
+  std::string RefusalText(const TTypedMove& entered) const;
   // The panel's note typed after the move it played goes to that move.
   void TakeTypedNote();
   // The caption of the window's button for `command`, without its hot-letter marks.

@@ -16,31 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxMoveText = 5;
-
-bool OnLastRank(std::uint8_t square) { return (square >= 12 && square <= 19) || (square >= 82 && square <= 89); }
-
-// The move text of what was typed: coordinates as they stand; SAN as the coordinates of the one
-// move it names, or of the squares of a promotion typed without its piece (e8), whose piece is
-// then asked for. Anything else stays as typed, and is refused as no legal move.
-std::string TypedMoveText(const TPosition& pos, const std::string& typed) {
-  if (CoordinateShape(typed) == TMoveTextShape::Whole) return typed;
-  if (const TTypedMoveReading reading = ReadTypedMove(pos, typed); reading.named.size() == 1)
-    return reading.named.front().Text();
-  if (const TTypedMoveReading queening = ReadTypedMove(pos, typed + "Q");
-      queening.named.size() == 1 && queening.named.front().promotion != ' ') {
-    return SquareName(queening.named.front().from) + SquareName(queening.named.front().to);
-  }
-  return typed;
-}
-
-// Whether the move `entered` is legal in `pos`, with any promotion piece.
-bool LegalIn(const TPosition& pos, const std::string& entered, bool typed) {
-  std::string text = typed ? TypedMoveText(pos, entered) : entered;
-  std::string queening = text + "Q";
-  return IsLegalMove(pos, text) || IsLegalMove(pos, queening);
-}
-
 // "N1f3 or N5f3": the moves in algebraic notation.
 std::string MovesText(const TPosition& pos, const std::vector<TMove>& moves) {
   std::string list;
@@ -52,37 +27,37 @@ std::string MovesText(const TPosition& pos, const std::vector<TMove>& moves) {
   return list;
 }
 
+// A result recorded at the last move, shown now: it stops every move.
+bool ResultShown(const TGameRecord& game) {
+  return game.CurrentPly() == game.Count() && game.EndState() != stNoSide;
+}
+
 }  // namespace
 
-void TChessWindow::TryMove(std::uint16_t command) {
+void TChessWindow::TryMove(const TTypedMove& entered) {
   TGameRecord& game = *game_;
-  const bool typed = command == cmTypedMove;
-  const std::string entered = Trim(typed ? panel_->Typed
-                                         : SquareName(board_->FromSquare) + SquareName(board_->ToSquare));
-  std::string text = typed ? TypedMoveText(game.Current(), entered) : entered;
-  if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
-  // A note typed with the move ("Nf3!") goes with it.
-  const std::int16_t note = typed ? NoteOfSymbol(TypedAnnotation(entered)) : std::int16_t{0};
-  const TMoveCheck check = InVariation() ? TMoveCheck::Cancelled : CheckPromotion(game.Current(), text);
+  const bool playable = !InVariation() && entered.IsMove() && !ResultShown(game);
+  TMove played = entered.move;
+  if (playable && entered.choosePromotion) played.promotion = AskPromotionPiece();
   if (InVariation()) {
     MessageBox("The board shows a variation. Ctrl-U goes back to the main line, where moves are played.",
                mfInformation | mfOKButton);
-  } else if (check == TMoveCheck::Illegal) {
-    MessageBox(RefusalText(entered, typed), mfError | mfOKButton);
-  } else if (check == TMoveCheck::Cancelled) {
+  } else if (!playable) {
+    MessageBox(RefusalText(entered), mfError | mfOKButton);
+  } else if (played.promotion == 0) {
     // The promotion was called off: the move is taken back, nothing is wrong with it.
-  } else if (game.CurrentPly() < game.Count() && Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(text)) {
+  } else if (game.CurrentPly() < game.Count() && Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(played.Text())) {
     game.StepForward();  // the move recorded next: the game keeps its later moves
-    if (note != 0) Edit(TSetNote{game.CurrentPly(), note});
+    if (const std::int16_t note = NoteOfSymbol(entered.note); note != 0) Edit(TSetNote{game.CurrentPly(), note});
   } else if (game.CurrentPly() >= TGameRecord::kMaxMoves) {
     MessageBox("The game holds " + IntText(TGameRecord::kMaxMoves) +
                    " plies, as many as a game can.\rNo further move can be recorded.",
                mfInformation | mfOKButton);
   } else {
     TStoredMove move;
-    move.Text = text;
-    move.Note = note;
-    switch (AskAboutLaterMoves(entered)) {
+    move.Text = played.Text();
+    move.Note = NoteOfSymbol(entered.note);
+    switch (AskAboutLaterMoves(entered.text)) {
       case TLaterMoves::Keep: Edit(TPlayVariation{game.CurrentPly(), move, {}}); break;
       case TLaterMoves::Replace: Edit(TPlayMove{game.CurrentPly(), move, {}}); break;
       case TLaterMoves::Cancel: break;
@@ -91,23 +66,19 @@ void TChessWindow::TryMove(std::uint16_t command) {
   board_->Cursor = 0;
   board_->FromSquare = 0;
   board_->ToSquare = 0;
-  panel_->Typed = "    ";
+  panel_->ClearTyped();
 }
 
-std::string TChessWindow::RefusalText(const std::string& entered, bool typed) const {
+std::string TChessWindow::RefusalText(const TTypedMove& entered) const {
   const TGameRecord& game = *game_;
-  const int ply = game.CurrentPly();
-  // At the last move a recorded result stops every move: a move legal without it is told why.
-  if (ply == game.Count() && game.EndState() != stNoSide &&
-      LegalIn(ply == 0 ? game.StartPos() : game.Move(ply - 1).Position, entered, typed)) {
-    return entered + " cannot be played after\rthe result " + Quoted(game.EndState()) + ".\rPress " +
+  // A move legal without the result is told why it cannot be played.
+  if (ResultShown(game) && entered.IsMove()) {
+    return entered.text + " cannot be played after\rthe result " + Quoted(game.EndState()) + ".\rPress " +
            ButtonCaption(ResultCommand(game.EndState())) + " to clear it.";
   }
-  if (typed) {
-    if (const TTypedMoveReading reading = ReadTypedMove(game.Current(), entered); reading.named.size() > 1)
-      return entered + " could be " + MovesText(game.Current(), reading.named) + ".";
-  }
-  return entered + " is not a legal move in this position.";
+  if (!ResultShown(game) && entered.state == TTypedMoveState::Ambiguous)
+    return entered.text + " could be " + MovesText(game.Current(), entered.candidates) + ".";
+  return entered.text + " is not a legal move in this position.";
 }
 
 void TChessWindow::TakeTypedNote() { Edit(TSetNote{game_->CurrentPly(), NoteOfSymbol(panel_->TypedNote)}); }
@@ -125,20 +96,4 @@ TChessWindow::TLaterMoves TChessWindow::AskAboutLaterMoves(const std::string& mo
     case cmNo: return TLaterMoves::Replace;
     default: return TLaterMoves::Cancel;
   }
-}
-
-TChessWindow::TMoveCheck TChessWindow::CheckPromotion(const TPosition& position, std::string& text) {
-  const std::uint8_t from = text.size() >= 2 ? SquareOf(text.substr(0, 2)) : 0;
-  const std::uint8_t to = text.size() >= 4 ? SquareOf(text.substr(2, 2)) : 0;
-  const std::uint8_t piece = from != 0 ? position.cell[from] : pcEmpty;
-  if ((piece == pcWhitePawn || piece == pcBlackPawn) && OnLastRank(to)) {
-    std::string queening = text + "Q";
-    if (IsLegalMove(position, queening)) {
-      const char letter = AskPromotionPiece();
-      if (letter == 0) return TMoveCheck::Cancelled;
-      text += letter;
-      if (text.size() > kMaxMoveText) text.resize(kMaxMoveText);
-    }
-  }
-  return IsLegalMove(position, text) ? TMoveCheck::Legal : TMoveCheck::Illegal;
 }

@@ -1,6 +1,5 @@
 #include "window/move_panel.h"
 
-#include "chess/typed_move.h"
 #include "framework/group.h"
 #include "util/text.h"
 #include "window/panel_score.h"
@@ -139,7 +138,8 @@ bool TMovePanel::TypeKey(const TKeyDownEvent& key) {
 void TMovePanel::TryTyped() {
   const std::string tried = Trim(Typed);
   const int ply = game_->CurrentPly();
-  Message(Owner(), evBroadcast, cmTypedMove, nullptr);
+  tried_ = ReadTypedMoveValue(game_->PositionInPlay(), tried);
+  Message(Owner(), evBroadcast, cmTypedMove, &tried_);
   if (game_->CurrentPly() == ply + 1) {
     signs_ = TypedSigns(tried);
     signsPly_ = game_->CurrentPly();

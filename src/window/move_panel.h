@@ -3,7 +3,8 @@
 // to the displayed position with their numbers, notes and marks. It tells the owner with the
 // broadcast cmTypedMove when four coordinate characters have been typed, when a SAN text names one
 // legal move and no longer text could name another, when a whole SAN text fits no move, when the
-// row is full, and on Enter or Space; the owner reads Typed and resets it. Every character typed
+// row is full, and on Enter or Space, passing the typed move read in the game (a TTypedMove) with
+// the command; the owner empties the row with ClearTyped. Every character typed
 // stays in the row until then, also one that makes no move text, so that the owner refuses what
 // was typed. Check, mate and note signs typed right after a move the panel played ("Nf3" played,
 // then "!") belong to that move: a note among them is told to the owner with cmTypedNote.
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "chess/typed_move.h"
 #include "framework/view.h"
 #include "game/game_record.h"
 
@@ -38,8 +40,11 @@ class TMovePanel : public TView {
   // Enter after a typed text; other keys pass on.
   void HandleEvent(TEvent& event) override;
 
-  // The typed move, left-aligned in at least four characters; four blanks when nothing is typed.
+  // The text in the input row, left-aligned in at least four characters; four blanks when nothing
+  // is typed.
   std::string Typed = "    ";
+  // Empties the input row.
+  void ClearTyped() { SetTyped(""); }
   // The ply of the move last clicked in the score, read by the owner on cmGoToPly.
   int ChosenPly = 0;
   // The note typed after the move the panel played ("!?"), read by the owner on cmTypedNote.
@@ -59,6 +64,8 @@ class TMovePanel : public TView {
   void DrawFrameRow(TDrawBuffer& b, int y, std::uint8_t attr) const;
 
   const TGameRecord* game_;
+  // The move last tried, passed with cmTypedMove.
+  TTypedMove tried_;
   // The signs typed so far after the move the panel played at ply signsPly_ (nullopt once any
   // other key came, or the game moved on).
   std::optional<std::string> signs_;

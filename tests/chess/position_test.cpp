@@ -30,6 +30,39 @@ TEST(SquareTest, NamesAndNumbers) {
   EXPECT_EQ(boardSquares, 64);
 }
 
+TEST(SquareTest, RanksFilesColoursAndSteps) {
+  const struct {
+    const char* square;
+    int file;
+    int rank;
+    bool dark;
+    const char* turned;
+  } squares[] = {
+      {"a1", 1, 1, true, "h8"}, {"h1", 8, 1, false, "a8"}, {"e4", 5, 4, false, "d5"}, {"d4", 4, 4, true, "e5"},
+      {"h8", 8, 8, true, "a1"},
+  };
+  for (const auto& c : squares) {
+    const std::uint8_t square = SquareOf(c.square);
+    EXPECT_EQ(SquareFile(square), c.file) << c.square;
+    EXPECT_EQ(SquareRank(square), c.rank) << c.square;
+    EXPECT_EQ(SquareNumber(c.file, c.rank), square) << c.square;
+    EXPECT_EQ(IsDarkSquare(square), c.dark) << c.square;
+    EXPECT_EQ(SquareName(TurnedSquare(square)), c.turned) << c.square;
+  }
+  for (const int number : {-1, 0, 11, 90, 256, 1000}) EXPECT_FALSE(IsBoardSquareNumber(number)) << number;
+  EXPECT_TRUE(IsBoardSquareNumber(SquareNumber(1, 1)));
+  // Steps wrap from one edge of the board to the other, on the same rank or file.
+  const struct {
+    const char* from;
+    int step;
+    const char* to;
+  } steps[] = {
+      {"e4", kFileStep, "f4"},  {"e4", -kRankStep, "e3"}, {"h4", kFileStep, "a4"},
+      {"a4", -kFileStep, "h4"}, {"e8", kRankStep, "e1"},  {"e1", -kRankStep, "e8"},
+  };
+  for (const auto& c : steps) EXPECT_EQ(SquareName(WrappedStep(SquareOf(c.from), c.step)), c.to) << c.from << c.step;
+}
+
 TEST(PieceTest, LettersAndColours) {
   std::string letters;
   for (int code = 1; code <= 18; ++code) letters += PieceLetter(static_cast<std::uint8_t>(code));

@@ -110,5 +110,63 @@ TEST(TypedMove, SignsAndTheNoteAMoveTextEndsWith) {
   EXPECT_FALSE(IsMoveSigns("+#"));
 }
 
+TEST(TypedMove, TheValueOfATypedOrPickedMove) {
+  using enum TTypedMoveState;
+  constexpr const char* kPromotion = "8/4P3/8/8/8/8/k7/4K3 w - - 0 1";
+  constexpr const char* kTwins = "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1";
+  constexpr const char* kCapturePromotion = "3rk3/4P3/8/8/8/8/8/4K3 w - - 0 1";
+  const struct {
+    const char* fen;
+    const char* text;     // typed, or two squares picked on the board when `picked`
+    bool picked;
+    TTypedMoveState state;
+    const char* move;     // with Move: the move text, its piece ' ' while one is to be chosen
+    bool choose;
+    const char* note;
+    std::vector<std::string> candidates;
+  } cases[] = {
+      {"startpos", "e2e4", false, Move, "e2e4 ", false, "", {}},
+      {"startpos", "E2E4", false, Move, "e2e4 ", false, "", {}},
+      {"startpos", "Nf3!?", false, Move, "g1f3 ", false, "!?", {}},
+      {"startpos", "Nf3+", false, Move, "g1f3 ", false, "", {}},
+      {"startpos", "e2e5", false, Illegal, "", false, "", {}},
+      {"startpos", "Ng", false, Incomplete, "", false, "", {}},
+      {"startpos", "Ne2", false, Illegal, "", false, "", {}},
+      {"startpos", "e22", false, Illegal, "", false, "", {}},
+      {kTwins, "Nd2", false, Ambiguous, "", false, "", {"b1d2 ", "f3d2 "}},
+      {kTwins, "Nbd2?", false, Move, "b1d2 ", false, "?", {}},
+      // a promotion: the piece named goes with the move, otherwise it is to be chosen
+      {kPromotion, "e8=N", false, Move, "e7e8N", false, "", {}},
+      {kPromotion, "e8", false, Move, "e7e8 ", true, "", {}},
+      {kPromotion, "e8!", false, Illegal, "", false, "!", {}},  // signs come after the piece
+      {kPromotion, "e7e8", false, Move, "e7e8 ", true, "", {}},
+      {kCapturePromotion, "exd8", false, Move, "e7d8 ", true, "", {}},
+      {kCapturePromotion, "exd8=R", false, Move, "e7d8R", false, "", {}},
+      // picked on the board
+      {"startpos", "g1f3", true, Move, "g1f3 ", false, "", {}},
+      {"startpos", "g1g3", true, Illegal, "", false, "", {}},
+      {"startpos", "e4e5", true, Illegal, "", false, "", {}},  // nothing stands on e4
+      {kPromotion, "e7e8", true, Move, "e7e8 ", true, "", {}},
+      {kPromotion, "e7d8", true, Illegal, "", false, "", {}},
+  };
+  for (const auto& c : cases) {
+    const TPosition pos = std::string_view(c.fen) == "startpos" ? StartPosition() : Fen(c.fen);
+    const std::string_view text = c.text;
+    const TTypedMove typed = c.picked ? SquaresMove(pos, SquareOf(text.substr(0, 2)), SquareOf(text.substr(2, 2)))
+                                      : ReadTypedMoveValue(pos, text);
+    SCOPED_TRACE(std::string(c.fen) + " " + c.text);
+    EXPECT_EQ(typed.state, c.state);
+    EXPECT_EQ(typed.text, c.text);  // quoted back as entered
+    if (c.state == Move) {
+      EXPECT_EQ(typed.move.Text(), c.move);
+    }
+    EXPECT_EQ(typed.choosePromotion, c.choose);
+    EXPECT_EQ(typed.note, c.note);
+    std::vector<std::string> candidates;
+    for (const TMove& move : typed.candidates) candidates.push_back(move.Text());
+    EXPECT_EQ(candidates, c.candidates);
+  }
+}
+
 }  // namespace
 }  // namespace chess_test
