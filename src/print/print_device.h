@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/line_style.h"
 #include "print/printer_stream.h"
 #include "printers/printer_info.h"
 
@@ -109,7 +110,7 @@ class TPrintDevice {
   std::uint8_t graphicsState_ = kGraphicsNone;
   int headerCount_ = 0;
   int rasterRows_ = 0;
-  double lineHeight_ = 0.1666;
+  double lineHeight_ = kSixthInch;
   double headerHeight_ = 0;
   double x_ = 0;
   double y_ = 0;
