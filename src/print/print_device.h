@@ -76,7 +76,6 @@ class TPrintDevice {
 
   std::uint8_t JobState() const { return jobState_; }
   std::uint8_t GraphicsState() const { return graphicsState_; }
-  int HeaderCount() const { return headerCount_; }
   int RasterRows() const { return rasterRows_; }
   double LineHeight() const { return lineHeight_; }
   double HeaderHeight() const { return headerHeight_; }
