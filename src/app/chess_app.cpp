@@ -1,5 +1,9 @@
 #include "app/chess_app.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/app_commands.h"
 #include "app/camera_commands_app.h"
 #include "app/file_commands.h"
@@ -34,6 +38,26 @@ constexpr int kGadgetWidth = 9;
 // Application palette entries 81 to 92: banner, choice boxes, the Chess Window button shadow, and
 // the focused button of a guarded question (bright on black: not inverse in monochrome either).
 constexpr std::uint8_t kProgramColors[] = {0x5F, 0x57, 0x4F, 0x42, 0x47, 0x70, 0x71, 0x74, 0x7E, 0x40, 0x10, 0x0F};
+
+// One row of the menu table: an item, a line between items, or the end of a menu with its title.
+struct TMenuRow {
+  enum class TKind { Item, Line, Menu };
+  TKind kind;
+  std::string text;  // the item's text or the menu's title
+  std::string_view keyText;
+  std::uint16_t key;
+  std::uint16_t command;
+  std::uint16_t context;
+};
+
+TMenuRow Item(std::string text, std::uint16_t command, std::uint16_t context, std::string_view keyText = "",
+              std::uint16_t key = kbNoKey) {
+  return {TMenuRow::TKind::Item, std::move(text), keyText, key, command, context};
+}
+TMenuRow Line() { return {TMenuRow::TKind::Line, "", "", kbNoKey, 0, 0}; }
+TMenuRow Menu(std::string title, std::uint16_t context) {
+  return {TMenuRow::TKind::Menu, std::move(title), "", kbNoKey, 0, context};
+}
 
 }  // namespace
 
@@ -74,64 +98,80 @@ std::unique_ptr<TStatusLine> TChessApp::MakeStatusLine(const TRect& bounds) {
 }
 
 void TChessApp::BuildMenus() {
-  AddMenuItem("~R~eName File", "", kbNoKey, cmRenameFile, hcRenameFile);
-  AddMenuItem("Delete File", "", kbNoKey, cmDeleteFile, hcDeleteFile);
-  AddMenuItem("~C~opy File", "", kbNoKey, cmCopyFile, hcCopyFile);
-  AddMenuLine();
-  AddMenuItem("Change ~D~ir", "", kbNoKey, cmChangeDirectory, hcChangeDir);
-  AddMenuItem("~S~hell to DOS", "", kbNoKey, cmDosShell, hcDosShell);
-  AddMenuLine();
-  AddMenuItem("E~x~it", "Alt-X", kbAltX, cmQuit, hcExit);
-  CloseSubMenu("~S~ystem", hcSystemMenu);
+  // Each menu's items and lines in order, closed by the row that names the menu.
+  const TMenuRow rows[] = {
+      Item("~R~eName File", cmRenameFile, hcRenameFile),
+      Item("Delete File", cmDeleteFile, hcDeleteFile),
+      Item("~C~opy File", cmCopyFile, hcCopyFile),
+      Line(),
+      Item("Change ~D~ir", cmChangeDirectory, hcChangeDir),
+      Item("~S~hell to DOS", cmDosShell, hcDosShell),
+      Line(),
+      Item("E~x~it", cmQuit, hcExit, "Alt-X", kbAltX),
+      Menu("~S~ystem", hcSystemMenu),
 
-  AddMenuItem("~S~ave Game", "", kbNoKey, cmSaveGame, hcSaveGame);
-  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveGameAs, hcSaveGameAs);
-  AddMenuItem("~O~pen Game...", "", kbNoKey, cmOpen, hcOpenGame);
-  AddMenuItem("~N~ew Game", "", kbNoKey, cmNew, hcNewGame);
-  AddMenuLine();
-  AddMenuItem(UndoItemText(""), "Ctrl-Z", kbNoKey, cmUndoEdit, hcUndo);
-  AddMenuItem(RedoItemText(""), "Ctrl-Y", kbNoKey, cmRedoEdit, hcRedo);
-  AddMenuItem("Edit ~G~ame Info", "", kbNoKey, cmEditGameInfo, hcEditGameInfo);
-  AddMenuItem("Edit ~F~ormat Info", "", kbNoKey, cmEditFormatInfo, hcEditFormatInfo);
-  AddMenuItem("Edit Co~m~ment...", "", kbNoKey, cmEditComment, hcEditComment);
-  AddMenuItem("~V~ariations...", "", kbNoKey, cmListVariations, hcVariations);
-  AddMenuItem("Main ~L~ine", "", kbNoKey, cmMainLine, hcMainLine);
-  AddMenuItem("~P~rint Game", "", kbNoKey, cmPrintGame, hcPrintGame);
-  AddMenuItem("Print ~4~ Games", "", kbNoKey, cmPrintDesktop, hcPrintDesktop);
-  AddMenuItem("~C~lose Game Window", "", kbNoKey, cmClose, hcCloseGame);
-  AddMenuLine();
-  AddMenuItem("E~x~port as PGN...", "", kbNoKey, cmExportPgn, hcExportPgn);
-  AddMenuItem("New Game f~r~om FEN...", "", kbNoKey, cmNewGameFromFen, hcNewGameFromFen);
-  AddMenuItem("Cop~y~ PGN", "", kbNoKey, cmCopyPgn, hcCopyPgn);
-  AddMenuItem("Copy F~E~N", "", kbNoKey, cmCopyFen, hcCopyFen);
-  AddMenuItem("Save D~i~agram...", "", kbNoKey, cmSaveDiagram, hcSaveDiagram);
-  CloseSubMenu("~G~ame", hcGameMenu);
+      Item("~S~ave Game", cmSaveGame, hcSaveGame),
+      Item("Save ~A~s...", cmSaveGameAs, hcSaveGameAs),
+      Item("~O~pen Game...", cmOpen, hcOpenGame),
+      Item("~N~ew Game", cmNew, hcNewGame),
+      Line(),
+      Item(UndoItemText(""), cmUndoEdit, hcUndo, "Ctrl-Z"),
+      Item(RedoItemText(""), cmRedoEdit, hcRedo, "Ctrl-Y"),
+      Item("Edit ~G~ame Info", cmEditGameInfo, hcEditGameInfo),
+      Item("Edit ~F~ormat Info", cmEditFormatInfo, hcEditFormatInfo),
+      Item("Edit Co~m~ment...", cmEditComment, hcEditComment),
+      Item("~V~ariations...", cmListVariations, hcVariations),
+      Item("Main ~L~ine", cmMainLine, hcMainLine),
+      Item("~P~rint Game", cmPrintGame, hcPrintGame),
+      Item("Print ~4~ Games", cmPrintDesktop, hcPrintDesktop),
+      Item("~C~lose Game Window", cmClose, hcCloseGame),
+      Line(),
+      Item("E~x~port as PGN...", cmExportPgn, hcExportPgn),
+      Item("New Game f~r~om FEN...", cmNewGameFromFen, hcNewGameFromFen),
+      Item("Cop~y~ PGN", cmCopyPgn, hcCopyPgn),
+      Item("Copy F~E~N", cmCopyFen, hcCopyFen),
+      Item("Save D~i~agram...", cmSaveDiagram, hcSaveDiagram),
+      Menu("~G~ame", hcGameMenu),
 
-  AddMenuItem("~S~ave Film", "", kbNoKey, cmSaveFilm, hcSaveFilm);
-  AddMenuItem("Save ~A~s...", "", kbNoKey, cmSaveFilmAs, hcSaveFilmAs);
-  AddMenuItem("~L~oad Film", "", kbNoKey, cmLoadFilm, hcLoadFilm);
-  AddMenuItem("~N~ew Film", "", kbNoKey, cmNewFilm, hcNewFilm);
-  AddMenuLine();
-  AddMenuItem("~E~dit Format Info", "", kbNoKey, cmFilmFormat, hcFilmFormat);
-  AddMenuItem("~P~rint Film", "", kbNoKey, cmPrintFilm, hcPrintFilm);
-  AddMenuItem("~H~ide Camera", "", kbNoKey, cmHideCamera, hcHideCamera);
-  AddMenuItem("Show ~C~amera", "", kbNoKey, cmShowCamera, hcShowCamera);
-  CloseSubMenu("~C~amera", hcCameraMenu);
+      Item("~S~ave Film", cmSaveFilm, hcSaveFilm),
+      Item("Save ~A~s...", cmSaveFilmAs, hcSaveFilmAs),
+      Item("~L~oad Film", cmLoadFilm, hcLoadFilm),
+      Item("~N~ew Film", cmNewFilm, hcNewFilm),
+      Line(),
+      Item("~E~dit Format Info", cmFilmFormat, hcFilmFormat),
+      Item("~P~rint Film", cmPrintFilm, hcPrintFilm),
+      Item("~H~ide Camera", cmHideCamera, hcHideCamera),
+      Item("Show ~C~amera", cmShowCamera, hcShowCamera),
+      Menu("~C~amera", hcCameraMenu),
 
-  AddMenuItem("Show Printer ~I~nfo", "", kbNoKey, cmShowPrinterInfo, hcPrinterInfo);
-  AddMenuItem("~S~elect a Printer", "", kbNoKey, cmSelectPrinter, hcSelectPrinter);
-  AddMenuLine();
-  AddMenuItem("~A~dd a Printer", "", kbNoKey, cmAddPrinter, hcAddPrinter);
-  AddMenuItem("~E~dit a Printer", "", kbNoKey, cmEditPrinters, hcEditPrinter);
-  AddMenuItem("~D~elete Printers", "", kbNoKey, cmDeletePrinters, hcDeletePrinters);
-  AddMenuItem("~U~ndelete Printers", "", kbNoKey, cmUndeletePrinters, hcUndeletePrinters);
-  CloseSubMenu("~P~rinter", hcPrinterMenu);
+      Item("Show Printer ~I~nfo", cmShowPrinterInfo, hcPrinterInfo),
+      Item("~S~elect a Printer", cmSelectPrinter, hcSelectPrinter),
+      Line(),
+      Item("~A~dd a Printer", cmAddPrinter, hcAddPrinter),
+      Item("~E~dit a Printer", cmEditPrinters, hcEditPrinter),
+      Item("~D~elete Printers", cmDeletePrinters, hcDeletePrinters),
+      Item("~U~ndelete Printers", cmUndeletePrinters, hcUndeletePrinters),
+      Menu("~P~rinter", hcPrinterMenu),
 
-  AddMenuItem("Help ~I~ndex", "", kbNoKey, cmHelpIndex, hcHelpIndex);
-  AddMenuItem("Using ~H~elp", "", kbNoKey, cmUsingHelp, hcUsingHelp);
-  AddMenuItem("About ~V~elmarch", "", kbNoKey, cmAbout, hcAbout);
-  AddMenuItem("~O~rvane Support", "", kbNoKey, cmSupport, hcSupport);
-  CloseSubMenu("~H~elp", hcHelpMenu);
+      Item("Help ~I~ndex", cmHelpIndex, hcHelpIndex),
+      Item("Using ~H~elp", cmUsingHelp, hcUsingHelp),
+      Item("About ~V~elmarch", cmAbout, hcAbout),
+      Item("~O~rvane Support", cmSupport, hcSupport),
+      Menu("~H~elp", hcHelpMenu),
+  };
+  for (const TMenuRow& row : rows) {
+    switch (row.kind) {
+      case TMenuRow::TKind::Item:
+        AddMenuItem(row.text, row.keyText, row.key, row.command, row.context);
+        break;
+      case TMenuRow::TKind::Line:
+        AddMenuLine();
+        break;
+      case TMenuRow::TKind::Menu:
+        CloseSubMenu(row.text, row.context);
+        break;
+    }
+  }
 }
 
 void TChessApp::BuildStatusDefs() {

@@ -25,7 +25,6 @@ class TChessApp : public TBaseApp {
   void Idle() override;
 
   TClockGadget* Clock() const { return clock_; }
-  TFreeMemGadget* FreeMem() const { return freeMem_; }
   // The Chess Camera, made at start-up and kept for the whole run (nullptr when refused).
   TCameraWindow* Camera() const { return camera_; }
 

@@ -16,8 +16,6 @@ class TNumberField : public TTextField {
   // nines with a '.' in front of the last `decimals` of them (when 0 < decimals < width - 1).
   TNumberField(const TRect& bounds, int width, int decimals, std::string_view picture);
 
-  int Decimals() const { return decimals_; }
-
   // The number the text stands for (blanks read as 0), or nothing when it is no number.
   std::optional<double> Number() const;
   // The number GetData stores: the number loaded while the text is still the one loaded, else

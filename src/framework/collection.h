@@ -126,7 +126,6 @@ class TSortedCollection : public TCollection<T> {
  public:
   explicit TSortedCollection(int limit = 10, int delta = 5) : TCollection<T>(limit, delta) {}
 
-  bool Duplicates() const { return duplicates_; }
   void SetDuplicates(bool allowed) { duplicates_ = allowed; }
 
   virtual const K& KeyOf(const T& item) const = 0;

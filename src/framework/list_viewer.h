@@ -17,11 +17,9 @@ class TListViewer : public TView {
   // nullptr. The bars belong to the owner.
   TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
 
-  int NumCols() const { return numCols_; }
   int TopItem() const { return topItem_; }
   int Focused() const { return focused_; }
   int Range() const { return range_; }
-  TScrollBar* HScrollBar() const { return hScrollBar_; }
   TScrollBar* VScrollBar() const { return vScrollBar_; }
 
   // The text of item `item`, at most `maxChars` characters (default: empty).

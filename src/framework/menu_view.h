@@ -18,7 +18,6 @@ class TMenuView : public TView {
   TMenuView(const TRect& bounds, TMenu* menu, TMenuView* parentMenu);
 
   TMenu* Menu() const { return menu_; }
-  TMenuView* ParentMenu() const { return parentMenu_; }
   // The highlighted item's index, or -1.
   int CurrentIndex() const { return current_; }
 

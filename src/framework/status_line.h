@@ -31,8 +31,6 @@ class TStatusLine : public TView {
   ~TStatusLine() override;
 
   const std::vector<TStatusDef>& Defs() const { return defs_; }
-  // The definition in use, or nullptr when no range holds the help context.
-  const TStatusDef* CurrentDef() const { return current_; }
 
   void Draw() override;
   // Keys of the current definition become their commands (in place, so the event goes on as a

@@ -1,26 +1,27 @@
 #include "game/move_record.h"
 
+#include <type_traits>
+
 #include "game/game_info.h"
-#include "util/byte_order.h"
+#include "game/stored_fields.h"
 #include "util/text.h"
 
-void TStoredMove::Read(const std::uint8_t* from) {
-  Text.Read(from + 0);
-  Note = ReadInt16(from + 6);
-  Marked = from[8] != 0;
-  Extra1.Read(from + 9);
-  Extra2.Read(from + 20);
-  Extra3.Read(from + 31);
+// The fields of the stored move in stored order: the one list that reading, writing and the size
+// check go through.
+template <class Visit>
+static constexpr void VisitFields(std::type_identity<TStoredMove>, Visit&& visit) {
+  visit(&TStoredMove::Text);
+  visit(&TStoredMove::Note);
+  visit(&TStoredMove::Marked);
+  visit(&TStoredMove::Extra1);
+  visit(&TStoredMove::Extra2);
+  visit(&TStoredMove::Extra3);
 }
 
-void TStoredMove::Write(std::uint8_t* to) const {
-  Text.Write(to + 0);
-  WriteInt16(to + 6, Note);
-  to[8] = Marked ? 1 : 0;
-  Extra1.Write(to + 9);
-  Extra2.Write(to + 20);
-  Extra3.Write(to + 31);
-}
+static_assert(StoredSizeOf<TStoredMove>() == TStoredMove::kSize);
+
+void TStoredMove::Read(const std::uint8_t* from) { ReadFields(*this, from); }
+void TStoredMove::Write(std::uint8_t* to) const { WriteFields(*this, to); }
 
 std::string TMoveRecord::Text(std::uint16_t notationType) const {
   switch (notationType) {

@@ -41,6 +41,6 @@ double LineHeightOf(int linesPerInch) {
     case 12:
       return 0.0833;
     default:
-      return 0.1666;
+      return kSixthInch;
   }
 }

@@ -20,5 +20,7 @@ TPitch PitchOfStyle(std::uint8_t style);
 TPitchMetrics MetricsOf(TPitch pitch);
 // 0x10 is 8 lines per inch, 0x20 is 12, every other value 6.
 int LinesPerInchOfStyle(std::uint8_t style);
-// The line height of 6, 8 or 12 lines per inch, in inches (0.1666, 0.125, 0.0833).
+// The height of a line at 6 lines per inch, 1/6 inch as the print position counts it.
+inline constexpr double kSixthInch = 0.1666;
+// The line height of 6, 8 or 12 lines per inch, in inches (kSixthInch, 0.125, 0.0833).
 double LineHeightOf(int linesPerInch);

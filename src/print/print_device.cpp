@@ -42,7 +42,7 @@ void TPrintDevice::StartJob() {
   jobState_ = kJobRunning;
   graphicsState_ = kGraphicsNone;
   headerCount_ = 0;
-  lineHeight_ = 0.1666;
+  lineHeight_ = kSixthInch;
   headerHeight_ = 0;
   x_ = 0;
   y_ = 0;

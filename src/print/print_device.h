@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/line_style.h"
 #include "print/printer_stream.h"
 #include "printers/printer_info.h"
 
@@ -75,7 +76,6 @@ class TPrintDevice {
 
   std::uint8_t JobState() const { return jobState_; }
   std::uint8_t GraphicsState() const { return graphicsState_; }
-  int HeaderCount() const { return headerCount_; }
   int RasterRows() const { return rasterRows_; }
   double LineHeight() const { return lineHeight_; }
   double HeaderHeight() const { return headerHeight_; }
@@ -109,7 +109,7 @@ class TPrintDevice {
   std::uint8_t graphicsState_ = kGraphicsNone;
   int headerCount_ = 0;
   int rasterRows_ = 0;
-  double lineHeight_ = 0.1666;
+  double lineHeight_ = kSixthInch;
   double headerHeight_ = 0;
   double x_ = 0;
   double y_ = 0;

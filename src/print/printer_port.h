@@ -61,7 +61,6 @@ class TPrinterPort final : public TPrinterStream {
   TPrinterPort(const TPrinterPort&) = delete;
   TPrinterPort& operator=(const TPrinterPort&) = delete;
 
-  const TPrinterTarget& Target() const { return target_; }
   // The drawer of a PDF target's jobs into its PDF.
   void DrawPdfJobsWith(TPdfJobDrawer drawer) { drawPdf_ = drawer; }
 

@@ -20,7 +20,6 @@ class TFileIdentity {
   static TFileIdentity OfDescriptor(int fd, const std::string& name);
 
   bool Known() const { return state_ != TState::Unknown; }
-  bool Exists() const { return state_ == TState::Present; }
   const std::string& Name() const { return name_; }
   // True when `now` (a Capture of the same name) shows the same file, or still none.
   bool Same(const TFileIdentity& now) const;

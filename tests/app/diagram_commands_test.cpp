@@ -14,16 +14,14 @@
 #include "framework/file_dialog.h"
 #include "game_commands_fixture.h"
 #include "render/diagram_image.h"
+#include "support/file_bytes.h"
 #include "util/text.h"
 
 namespace {
 
 using test_support::TTempDir;
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::FileText;
 
 class SaveDiagramCommand : public GameCommands {
  protected:

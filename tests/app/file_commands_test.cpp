@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
 namespace {
+
+using test_support::FileText;
 
 namespace fs = std::filesystem;
 
@@ -20,9 +25,6 @@ namespace fs = std::filesystem;
 class FileCommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vm-filecmd-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     dialogs_.askFileName = [this](std::string_view wildcard, std::string_view title, std::uint16_t helpCtx) {
       asked_.push_back(std::string(title) + "|" + std::string(wildcard) + "|" + std::to_string(helpCtx));
       if (answers_.empty()) return std::string();
@@ -36,19 +38,15 @@ class FileCommandsTest : public testing::Test {
     };
     dialogs_.showError = [this](const std::string& text) { errors_.push_back(text); };
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Make(const std::string& name, const std::string& contents) {
     std::ofstream(Path(name), std::ios::binary) << contents;
     return Path(name);
   }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 
-  std::string dir_;
+  test_support::TTempDir temp_;
+  const std::string dir_ = temp_.Path();
   TFileCommandDialogs dialogs_;
   std::deque<std::string> answers_;
   std::vector<std::string> asked_;
@@ -64,7 +62,7 @@ TEST_F(FileCommandsTest, RenameAsksForSourceThenNewNameOpenedWithTheSource) {
   EXPECT_EQ(asked_, (std::vector<std::string>{"Choose Source File - RENAME|*.*|20002",
                                               "Enter New File Name|" + source + "|20003"}));
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(Contents(Path("B.VM5")), "game");
+  EXPECT_EQ(FileText(Path("B.VM5")), "game");
   EXPECT_TRUE(warned_.empty());
 }
 
@@ -79,7 +77,7 @@ TEST_F(FileCommandsTest, ExistingTargetIsReplacedOnlyAfterTheWarningSaysDelete) 
       replace_ = replace;
       EXPECT_EQ(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_), replace);
       EXPECT_EQ(warned_, std::vector<std::string>{target});
-      EXPECT_EQ(Contents(target), replace ? "new" : "old");
+      EXPECT_EQ(FileText(target), replace ? "new" : "old");
       EXPECT_EQ(fs::exists(source), copy || !replace);
     }
   }
@@ -98,7 +96,7 @@ TEST_F(FileCommandsTest, ARenameThatFailsKeepsTheTargetTheWarningLetGo) {
   };
   EXPECT_FALSE(RenameFileCommand(dialogs_));
   EXPECT_EQ(warned_, std::vector<std::string>{target});
-  EXPECT_EQ(Contents(target), "old");
+  EXPECT_EQ(FileText(target), "old");
 }
 
 TEST_F(FileCommandsTest, OnlyARegularFileIsReplacedAndAFailureSaysWhy) {
@@ -123,7 +121,7 @@ TEST_F(FileCommandsTest, OnlyARegularFileIsReplacedAndAFailureSaysWhy) {
   }
   EXPECT_TRUE(fs::is_fifo(Path("PIPE")));
   EXPECT_TRUE(fs::is_empty(Path("FOLDER")));
-  EXPECT_EQ(Contents(source), "keep");
+  EXPECT_EQ(FileText(source), "keep");
 
   // A FIFO is no file to copy either; a source gone by the time of the rename says so.
   answers_ = {Path("PIPE"), Path("B.TXT")};
@@ -157,7 +155,7 @@ TEST_F(FileCommandsTest, ARenameToAnotherFileSystemCopiesAndDeletes) {
     EXPECT_TRUE(RenameFileCommand(dialogs_));
     EXPECT_TRUE(errors_.empty());
     EXPECT_FALSE(fs::exists(source));
-    EXPECT_EQ(Contents(other + "/B.VM5"), "game");
+    EXPECT_EQ(FileText(other + "/B.VM5"), "game");
     EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1) << "no copy left beside it";
     EXPECT_EQ(fs::status(other + "/B.VM5").permissions() & fs::perms::all, fs::perms(0640));
   }
@@ -183,7 +181,7 @@ TEST_F(FileCommandsTest, CancelOrTheSameFileTwiceChangesNothing) {
       answers_ = script;
       replace_ = true;
       EXPECT_EQ(copy ? CopyFileCommand(dialogs_) : RenameFileCommand(dialogs_), renamed && !copy);
-      EXPECT_EQ(Contents(source), "keep");
+      EXPECT_EQ(FileText(source), "keep");
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(source)));
       EXPECT_TRUE(warned_.empty());
     }
@@ -197,7 +195,7 @@ TEST_F(FileCommandsTest, CopyLeavesTheSourceAndAsksWithItsOwnTitles) {
   EXPECT_TRUE(CopyFileCommand(dialogs_));
   EXPECT_EQ(asked_, (std::vector<std::string>{"Choose Source File - COPY|*.*|20005",
                                               "Enter Destination File Name|" + source + "|20006"}));
-  EXPECT_EQ(Contents(Path("C.CAM")), Contents(source));
+  EXPECT_EQ(FileText(Path("C.CAM")), FileText(source));
 }
 
 TEST_F(FileCommandsTest, DeleteRemovesTheFileWithoutAQuestion) {

@@ -17,6 +17,7 @@
 #include "pgn/pgn_export.h"
 #include "printer_dialogs/pick_dialog.h"
 #include "printer_dialogs/pick_list.h"
+#include "support/file_bytes.h"
 #include "util/text.h"
 #include "window/window_commands.h"
 
@@ -24,10 +25,7 @@ namespace {
 
 using test_support::TTempDir;
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::FileText;
 
 void WriteText(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 

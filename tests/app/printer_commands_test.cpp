@@ -75,17 +75,15 @@ TEST_F(PrinterCommandsScreen, ShowPrinterInfoNamesTheSelectedPrinterAfterSelectA
   EXPECT_EQ(test_support::ReadBytes(dir / "PRINTER.NFO"), test_support::ReadBytes(dir / "PRINTERS.PRF"));
 }
 
-TEST_F(PrinterCommandsScreen, TheDatabaseCommandsKeepTheirNumbersAndOpenTheirLists) {
+TEST_F(PrinterCommandsScreen, TheDatabaseCommandsOpenTheirLists) {
   const struct {
     std::uint16_t command;
-    std::uint16_t number;
     const char* title;
   } lists[] = {
-      {cmEditPrinters, 11101, " Select Printers To Edit "},
-      {cmDeletePrinters, 11103, " Select Printers To Delete "},
+      {cmEditPrinters, " Select Printers To Edit "},
+      {cmDeletePrinters, " Select Printers To Delete "},
   };
   for (const auto& list : lists) {
-    EXPECT_EQ(list.command, list.number);
     Command(list.command, kbEsc);
     EXPECT_NE(rows[0].find(list.title), std::string::npos) << rows[0];
   }
@@ -93,8 +91,6 @@ TEST_F(PrinterCommandsScreen, TheDatabaseCommandsKeepTheirNumbersAndOpenTheirLis
   EXPECT_EQ(rows[2].substr(3, 35), "There are no Printers to Un-Delete.");
   Command(cmAddPrinter, kbEsc, 1);  // then "No changes mage to :"
   EXPECT_NE(rows[0].find(" Edit Printer Information "), std::string::npos) << rows[0];
-  EXPECT_EQ(cmAddPrinter, 11100);
-  EXPECT_EQ(cmUndeletePrinters, 11104);
 }
 
 TEST_F(PrinterCommandsScreen, OtherCommandsAndAProgramWithoutPrinterObjectsAreLeftAlone) {

@@ -4,12 +4,14 @@
 
 #include <numeric>
 
+#include "support/file_bytes.h"
 #include "support/glyph_test_files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using glyph_test::TTempDir;
-using glyph_test::WriteBytes;
+using test_support::TTempDir;
+using test_support::WriteBytes;
 
 // Every byte different from its neighbours, so that a shifted or reordered copy shows.
 std::vector<std::uint8_t> CountingBytes(std::size_t size) {

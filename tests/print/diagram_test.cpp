@@ -8,7 +8,7 @@
 #include "band_decoder.h"
 #include "chess/fen.h"
 #include "print_fixture.h"
-#include "scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

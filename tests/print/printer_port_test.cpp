@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <string>
 
-#include "scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "util/io_error.h"
 
 namespace {

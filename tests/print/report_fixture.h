@@ -15,7 +15,7 @@
 #include "print/line_style.h"
 #include "print/report.h"
 #include "print_fixture.h"
-#include "scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "support/test_games.h"
 
 using test_support::GameOf;

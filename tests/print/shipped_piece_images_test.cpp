@@ -22,7 +22,7 @@
 #include "print/piece_images.h"
 #include "print/print_device.h"
 #include "print_fixture.h"
-#include "scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

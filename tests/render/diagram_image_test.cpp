@@ -110,7 +110,7 @@ TEST(DiagramFile, RefusesWhatItCannotWrite) {
   EXPECT_NE(WriteDiagramFile(StartPosition(), style, dir + "/no/such/dir/start.SVG"), "");
   EXPECT_NE(WriteDiagramFile(StartPosition(), style, dir + "/no/such/dir/start.png"), "");
   ASSERT_EQ(WriteDiagramFile(StartPosition(), style, dir + "/start.SVG"), "");
-  EXPECT_EQ(ReadBytes(dir + "/start.SVG"), DiagramSvg(StartPosition(), style));
+  EXPECT_EQ(test_support::FileText(dir + "/start.SVG"), DiagramSvg(StartPosition(), style));
 }
 
 TEST(DiagramColour, SixHexadecimalDigits) {

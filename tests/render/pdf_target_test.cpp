@@ -55,12 +55,12 @@ TEST(PdfTarget, EveryJobBecomesThePdfAndStaysInTheSideFile) {
   };
   printJob(2);
   EXPECT_EQ(device.Error(), ioOk);
-  EXPECT_EQ(PdfPages(ReadBytes(pdf)), 2);
-  const std::string first = ReadBytes((dir / "game.out").string());
+  EXPECT_EQ(PdfPages(test_support::FileText(pdf)), 2);
+  const std::string first = test_support::FileText((dir / "game.out").string());
   printJob(3);
   EXPECT_EQ(device.Error(), ioOk);
-  EXPECT_EQ(PdfPages(ReadBytes(pdf)), 3);
-  const std::string both = ReadBytes((dir / "game.out").string());
+  EXPECT_EQ(PdfPages(test_support::FileText(pdf)), 3);
+  const std::string both = test_support::FileText((dir / "game.out").string());
   EXPECT_EQ(both.substr(0, first.size()), first);
   EXPECT_EQ(InterpretPrinterOutput(both, epson).jobs.size(), 2u);
 

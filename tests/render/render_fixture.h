@@ -28,16 +28,12 @@
 #include "printers/printer_info.h"
 #include "render/page_drawing.h"
 #include "render/rendered_page.h"
+#include "support/file_bytes.h"
 #include "util/io_error.h"
-
-inline std::string ReadBytes(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The shipped description whose name holds `part`.
 inline TPrinterInfo ShippedPrinter(std::string_view part) {
-  const std::string bytes = ReadBytes(std::string(VM_PROGRAM_DIR) + "/PRINTERS.PRF");
+  const std::string bytes = test_support::FileText(std::string(VM_PROGRAM_DIR) + "/PRINTERS.PRF");
   for (std::size_t at = 0; at + TPrinterInfo::kSize <= bytes.size(); at += TPrinterInfo::kSize) {
     TPrinterInfo::TBytes record;
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), TPrinterInfo::kSize, record.begin());

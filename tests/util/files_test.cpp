@@ -13,30 +13,25 @@
 #include <iterator>
 #include <string>
 
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
 namespace {
+
+using test_support::FileText;
 
 namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vm-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   std::string Make(const std::string& name, const std::string& contents) const {
     std::ofstream(Path(name), std::ios::binary) << contents;
     return Path(name);
   }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 
-  std::string dir_;
+  test_support::TTempDir temp_;
+  const std::string dir_ = temp_.Path();
 };
 
 TEST_F(FilesTest, FileExistsOnlyForFilesThatCanBeRead) {
@@ -62,7 +57,7 @@ TEST_F(FilesTest, DirExistsOnlyForDirectories) {
 TEST_F(FilesTest, CanCreateFileLeavesAnEmptyFile) {
   const std::string file = Make("OLD.PRF", "contents");
   EXPECT_TRUE(CanCreateFile(file));
-  EXPECT_EQ(Contents(file), "");
+  EXPECT_EQ(FileText(file), "");
   EXPECT_TRUE(CanCreateFile(Path("NEW.PRF")));
   EXPECT_TRUE(FileExists(Path("NEW.PRF")));
   EXPECT_FALSE(CanCreateFile(""));
@@ -76,13 +71,13 @@ TEST_F(FilesTest, CopyFileCopiesEveryByte) {
   std::string big;
   for (int i = 0; i < 12345; ++i) big.push_back(static_cast<char>(i * 7));
   EXPECT_TRUE(CopyFile(Make("BIG", big), Path("BIG.CPY")));
-  EXPECT_EQ(Contents(Path("BIG.CPY")), big);
+  EXPECT_EQ(FileText(Path("BIG.CPY")), big);
   EXPECT_TRUE(CopyFile(Make("EMPTY", ""), Path("EMPTY.CPY")));
   EXPECT_TRUE(FileExists(Path("EMPTY.CPY")));
-  EXPECT_EQ(Contents(Path("EMPTY.CPY")), "");
+  EXPECT_EQ(FileText(Path("EMPTY.CPY")), "");
   // An existing destination is replaced.
   EXPECT_TRUE(CopyFile(Path("EMPTY"), Path("BIG.CPY")));
-  EXPECT_EQ(Contents(Path("BIG.CPY")), "");
+  EXPECT_EQ(FileText(Path("BIG.CPY")), "");
 }
 
 TEST_F(FilesTest, CopyFileFailsWithoutLeavingAPartialFile) {
@@ -95,7 +90,7 @@ TEST_F(FilesTest, CopyFileFailsWithoutLeavingAPartialFile) {
   EXPECT_FALSE(CopyFile(source, dir_ + "/./SRC"));
   ASSERT_EQ(::mkfifo(Path("PIPE").c_str(), 0600), 0);
   EXPECT_FALSE(CopyFile(source, Path("PIPE")));  // and does not wait for a reader
-  EXPECT_EQ(Contents(source), "data") << "a file copied onto itself is not emptied";
+  EXPECT_EQ(FileText(source), "data") << "a file copied onto itself is not emptied";
   EXPECT_FALSE(fs::exists(Path("DEST")));
 }
 
@@ -123,9 +118,9 @@ TEST_F(FilesTest, DeleteAndRenameReportWhetherTheyWorked) {
   const std::string b = Make("B", "b");
   fs::create_directory(Path("SUB"));
   EXPECT_FALSE(RenameFile(a, b)) << "an existing file is never replaced";
-  EXPECT_EQ(Contents(b), "b");
+  EXPECT_EQ(FileText(b), "b");
   EXPECT_TRUE(RenameFile(a, Path("SUB/A2")));
-  EXPECT_EQ(Contents(Path("SUB/A2")), "a");
+  EXPECT_EQ(FileText(Path("SUB/A2")), "a");
   EXPECT_FALSE(FileExists(a));
   EXPECT_FALSE(RenameFile(a, Path("C")));
   EXPECT_FALSE(RenameFile("", Path("C")));

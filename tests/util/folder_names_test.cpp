@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "print/scratch_dir.h"
+#include "support/scratch_dir.h"
 
 namespace {
 

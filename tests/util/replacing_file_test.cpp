@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+using test_support::FileText;
 
 namespace fs = std::filesystem;
 
@@ -21,10 +24,6 @@ class ReplacingFile : public ::testing::Test {
   std::string Path(const std::string& name) const { return dir_ / name; }
   void Make(const std::string& name, const std::string& contents) const {
     std::ofstream(Path(name), std::ios::binary) << contents;
-  }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::vector<std::string> Names() const { return dir_.Names(); }
   // Writes the text through a TReplacingFile; the steps it passed, as letters.
@@ -60,10 +59,10 @@ TEST_F(ReplacingFile, PassesItsStepsInOrderAndKeepsABackupOnlyWhenAsked) {
     fs::create_directory(dir_.Path());
     if (c.exists) Make(c.name, "old");
     EXPECT_EQ(Replace(c.name, c.backup, "new"), c.steps);
-    EXPECT_EQ(Contents(Path(c.name)), "new");
+    EXPECT_EQ(FileText(Path(c.name)), "new");
     EXPECT_EQ(Names(), c.names);
     if (c.names.size() == 2) {
-      EXPECT_EQ(Contents(Path(c.names[0])), "old");
+      EXPECT_EQ(FileText(Path(c.names[0])), "old");
     }
   }
 }
@@ -86,14 +85,14 @@ TEST_F(ReplacingFile, TheBackupIsTheOldFileItselfAndThePermissionsStay) {
 TEST_F(ReplacingFile, WriteWholeFileReplacesTheContentOrLeavesTheFileAsItWas) {
   Make("GAMES.PGN", "old");
   EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "new text"), ioOk);
-  EXPECT_EQ(Contents(Path("GAMES.PGN")), "new text");
+  EXPECT_EQ(FileText(Path("GAMES.PGN")), "new text");
   EXPECT_EQ(Names(), std::vector<std::string>{"GAMES.PGN"});  // no backup, no new file left
 
   EXPECT_EQ(WriteWholeFile(Path("none/GAMES.PGN"), "x"), ioPathNotFound);
   if (::geteuid() != 0) {
     ::chmod(Path("GAMES.PGN").c_str(), 0444);
     EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "lost"), ioAccessDenied);
-    EXPECT_EQ(Contents(Path("GAMES.PGN")), "new text");
+    EXPECT_EQ(FileText(Path("GAMES.PGN")), "new text");
   }
 }
 
@@ -119,8 +118,8 @@ TEST_F(ReplacingFile, OnlyARegularFileIsReplacedAndALinkWritesTheFileItPointsTo)
   fs::create_symlink("games/REAL.VM5", Path("LINK.VM5"));
   Replace("LINK.VM5", TBackup::Keep, "new");
   EXPECT_TRUE(fs::is_symlink(Path("LINK.VM5")));
-  EXPECT_EQ(Contents(Path("LINK.VM5")), "new");
-  EXPECT_EQ(Contents(Path("games/REAL.BAK")), "old") << "the backup stands beside the file written";
+  EXPECT_EQ(FileText(Path("LINK.VM5")), "new");
+  EXPECT_EQ(FileText(Path("games/REAL.BAK")), "old") << "the backup stands beside the file written";
   EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"FOLDER.VM5", "LINK.VM5", "PIPE.VM5", "games"}));
 }
 
@@ -131,8 +130,8 @@ TEST_F(ReplacingFile, ANameOf255BytesIsSavedWithItsBackup) {
     fs::create_directory(dir_.Path());
     Make(name, "old");
     EXPECT_EQ(Replace(name, TBackup::Keep, "new"), "NBR");
-    EXPECT_EQ(Contents(Path(name)), "new");
-    EXPECT_EQ(Contents(Path(std::string(251, 'g') + ".BAK")), "old");
+    EXPECT_EQ(FileText(Path(name)), "new");
+    EXPECT_EQ(FileText(Path(std::string(251, 'g') + ".BAK")), "old");
   }
 }
 
@@ -151,7 +150,7 @@ TEST_F(ReplacingFile, ACleanUpLeavesTheNewFileOfASaveStillWritingAndRemovesAStal
   const std::string text = "first";
   ASSERT_TRUE(first.Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   EXPECT_EQ(first.Commit(), ioOk);
-  EXPECT_EQ(Contents(Path("GAME.VM5")), "first");
+  EXPECT_EQ(FileText(Path("GAME.VM5")), "first");
 }
 
 TEST_F(ReplacingFile, ASaveOverAFileAnotherProgramChangedStopsAndOneOverItsOwnFileGoesOn) {
@@ -170,8 +169,8 @@ TEST_F(ReplacingFile, ASaveOverAFileAnotherProgramChangedStopsAndOneOverItsOwnFi
   // Another program writes the file in place, with the same size.
   std::ofstream(Path("GAME.VM5"), std::ios::binary | std::ios::trunc) << "them";
   EXPECT_EQ(save(written, "lost").first, ioChangedElsewhere);
-  EXPECT_EQ(Contents(Path("GAME.VM5")), "them");
-  EXPECT_EQ(Contents(Path("GAME.BAK")), "read");
+  EXPECT_EQ(FileText(Path("GAME.VM5")), "them");
+  EXPECT_EQ(FileText(Path("GAME.BAK")), "read");
   EXPECT_EQ(Names(), (std::vector<std::string>{"GAME.BAK", "GAME.VM5"}));
   // Removed by another program counts as changed too; an identity of another name checks nothing.
   fs::remove(Path("GAME.VM5"));
@@ -184,9 +183,9 @@ TEST_F(ReplacingFile, AWholeFileWrittenOverAFileChangedSinceItWasReadIsLeftAlone
   const TFileIdentity read = TFileIdentity::Capture(Path("GAMES.PGN"));
   std::ofstream(Path("GAMES.PGN"), std::ios::binary | std::ios::trunc) << "them";
   EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", read), ioChangedElsewhere);
-  EXPECT_EQ(Contents(Path("GAMES.PGN")), "them");
+  EXPECT_EQ(FileText(Path("GAMES.PGN")), "them");
   EXPECT_EQ(WriteWholeFile(Path("GAMES.PGN"), "mine", TFileIdentity::Capture(Path("GAMES.PGN"))), ioOk);
-  EXPECT_EQ(Contents(Path("GAMES.PGN")), "mine");
+  EXPECT_EQ(FileText(Path("GAMES.PGN")), "mine");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/glyph_test_files.h"
+#include "support/temp_dir.h"
 #include "chess/position.h"
 #include "platform/headless_terminal.h"
 #include "util/utf8.h"
@@ -17,8 +19,8 @@
 namespace {
 
 using glyph_test::TCurrentDir;
-using glyph_test::TTempDir;
-using glyph_test::WriteBytes;
+using test_support::TTempDir;
+using test_support::WriteBytes;
 using platform::TCell;
 using platform::THeadlessTerminal;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/file_bytes.h"
+
 class TScratchDir {
  public:
   TScratchDir() {
@@ -28,10 +30,7 @@ class TScratchDir {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
-  static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string Read(const std::string& file) { return test_support::FileText(file); }
 
  private:
   std::filesystem::path path_;
