@@ -25,7 +25,7 @@ struct TProgramFolders {
 
   TProgramFolders() = default;
   // A program directory: data and settings in one folder.
-  TProgramFolders(const std::string& programDir) : data(programDir), settings(programDir) {}  // NOLINT(google-explicit-constructor)
+  TProgramFolders(const std::string& programDir) : data(programDir), settings(programDir) {}
   TProgramFolders(std::string dataFolder, std::string settingsFolder)
       : data(std::move(dataFolder)), settings(std::move(settingsFolder)) {}
 

@@ -61,6 +61,9 @@ grep -qa "Epson FX-86e (9-pin) 72 x 72 dpi" "$settings/PRINTER.NFO" || fail "PRI
 # The installed vmtool reads the shipped database, and its first change goes to a copy of it.
 "$prefix/bin/vmtool" printers list >"$work/list" || fail "vmtool printers list failed"
 grep -q "^1	Epson FX/LX (9-pin)  60 x 72 dpi	-" "$work/list" || fail "vmtool lists no shipped printers"
+rm -r "$settings"
+"$prefix/bin/vmtool" printers show 1 >/dev/null || fail "vmtool printers show failed"
+[ ! -e "$settings" ] || fail "vmtool made the settings folder only to read the database"
 "$prefix/bin/vmtool" printers delete 2 >/dev/null || fail "vmtool printers delete failed"
 cmp -s <(head -c 394 "$prefix/share/velmarch/PRINTERS.PRF") <(head -c 394 "$settings/PRINTERS.PRF") ||
   fail "the copy in $settings does not start as the shipped database"

@@ -176,15 +176,16 @@ int RunPrinters(const TCommandCall& call) {
     }
   }
   if (run.words.empty()) return call.Fail("missing subcommand; usage: vmtool printers " + std::string(kUsage));
-  if (const std::int16_t error = MakeSettingsFolder(folders); error != ioOk) {
-    return call.Fail(folders.settings + ": " + ErrorWords(error));
-  }
   run.fileName = PrinterFilePath(kPrinterDatabaseFile, folders.settings);
   if (folders.Installed()) run.shipped = PrinterFilePath(kPrinterDatabaseFile, folders.data);
 
   const std::string_view subcommand = run.words[0];
   if (subcommand == "list") return List(run);
   if (subcommand == "show") return Show(run);
+  // The commands that change the database write it to the settings folder.
+  if (const std::int16_t error = MakeSettingsFolder(folders); error != ioOk) {
+    return call.Fail(folders.settings + ": " + ErrorWords(error));
+  }
   if (subcommand == "add") return Add(run);
   if (subcommand == "edit") return Edit(run);
   if (subcommand == "delete") return SetDeleted(run, true);
