@@ -64,6 +64,11 @@ std::int16_t TPrinterDatabase::WriteCurrent() {
 
 std::int16_t TPrinterDatabase::CopyShipped() {
   if (readName_ == fileName_) return ioOk;
+  // Another copy of the program that changed the database first has made the copy: it is kept.
+  if (FileExists(fileName_)) {
+    readName_ = fileName_;
+    return ioOk;
+  }
   std::string content;
   if (const std::int16_t error = ReadWholeFile(readName_, content); error != ioOk) return error;
   // Written in one step, so that a failed copy leaves no half database to be read next time.

@@ -118,6 +118,17 @@ TEST(PrinterDatabase, AShippedDatabaseIsReadUntilItsCopyTakesTheFirstWrite) {
   ASSERT_EQ(database.Open(own, shipped), ioOk);
   ASSERT_EQ(database.ReadRecord(2), ioOk);
   EXPECT_EQ(database.Current().Name.Str(), "Changed");
+  // A copy that another program made meanwhile is written to, not replaced by the shipped one.
+  const std::string other = dir / "other.PRF";
+  ASSERT_EQ(database.Open(other, shipped), ioOk);
+  ASSERT_EQ(database.ReadRecord(1), ioOk);
+  WriteBytes(other, FileOf({Printer("Theirs"), Printer("Two")}));
+  database.Current().Name = "Ours";
+  database.SetModified(true);
+  ASSERT_EQ(database.ReadRecord(2), ioOk);
+  EXPECT_EQ(RecordOf(ReadBytes(other), 1).Name.Str(), "Ours");
+  EXPECT_EQ(RecordOf(ReadBytes(shipped), 1).Name.Str(), "One");
+  std::filesystem::remove(other);
   // A shipped database that is missing: the copy starts empty, as without one.
   ASSERT_EQ(database.Open(dir / "other.PRF", dir / "missing.PRF"), ioOk);
   EXPECT_EQ(database.RecordCount(), 0);
