@@ -18,8 +18,8 @@ TPalette TChessHelpWindow::GetPalette() const { return TPalette(kChessHelpPalett
 
 std::string FindHelpFile() {
   if (FileExists(kHelpFileName)) return kHelpFileName;
-  const std::string beside = ProgramDir + "/" + kHelpFileName;
-  if (!ProgramDir.empty() && FileExists(beside)) return beside;
+  const std::string shipped = ProgramFolders.data + "/" + kHelpFileName;
+  if (!ProgramFolders.data.empty() && FileExists(shipped)) return shipped;
   return {};
 }
 

@@ -17,7 +17,7 @@ class TChessHelpWindow : public THelpWindow {
   TPalette GetPalette() const override;
 };
 
-// VMHELP.HLP in the current directory, else in ProgramDir; empty when in neither.
+// VMHELP.HLP in the current directory, else in the data folder of ProgramFolders; empty when in neither.
 std::string FindHelpFile();
 // Shows the help window modally at the topic of `context`; when the help file cannot be opened,
 // the "ERROR" box with the file's status instead.

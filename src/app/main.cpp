@@ -9,6 +9,7 @@
 #include "platform/ncurses_terminal.h"
 #include "platform/picture_setting.h"
 #include "printer_dialogs/program_printers.h"
+#include "printers/printer_selection.h"
 #include "render/page_drawing.h"
 #include "util/error_reporter.h"
 #include "util/program_dir.h"
@@ -20,8 +21,7 @@
 
 int main(int /*argc*/, char** argv) {
   InitErrorReporter(std::cout);
-  const std::string executable = ExecutablePath();
-  ProgramDir = DirectoryOfProgram(executable.empty() ? argv[0] : executable);
+  ProgramFolders = ThisProgramFolders(argv[0], kPrinterDatabaseFile);
   try {
     platform::TNcursesTerminal terminal;
     ErrorReporter->BeforeReport = [&terminal] { terminal.Suspend(); };
@@ -32,7 +32,7 @@ int main(int /*argc*/, char** argv) {
         platform::TextPictures(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"),
                                std::getenv("TERM"), std::getenv("TERM_PROGRAM"));
     SetSolidBlocks(textPictures.sextants ? TSolidBlocks::Sextants : TSolidBlocks::Quadrants);
-    const bool glyphPictures = InitScreenGlyphs(terminal, ProgramDir);
+    const bool glyphPictures = InitScreenGlyphs(terminal, ProgramFolders.data);
     InitBoardDisplay(TBoardScreen{glyphPictures, HasVGA(terminal),
                                   BoardColoursStandOut(terminal.ColorDepth(), terminal.BoardShades()),
                                   textPictures.braille || terminal.DrawsImages()});
@@ -41,7 +41,7 @@ int main(int /*argc*/, char** argv) {
     // The printer step: the database and the selected printer, whose errors show once the
     // screen is up; the program goes on without them.
     TProgramPrinters printers;
-    const TPrinterFileError printerStart = StartPrinters(printers, ProgramDir);
+    const TPrinterFileError printerStart = StartPrinters(printers, ProgramFolders);
     ProgramPrinters = &printers;
     // The print step: the port, the device with the selected printer, the empty image set.
     TProgramPrinting printing(printers.selected.printer);

@@ -87,7 +87,7 @@ void RunReport(std::string_view title, const TReportSubject& subject) {
       [&](TProgressForm& form) {
         TPumpingProgress progress(form);
         const TAttendance attendance(printing.attendant, progress);
-        PrintReport(printing.device, printing.images, ProgramDir, questions, &progress, subject);
+        PrintReport(printing.device, printing.images, ProgramFolders.data, questions, &progress, subject);
       },
       title, hcNoContext);
 }

@@ -4,9 +4,9 @@
 
 #include "printers/printer_selection.h"
 
-TPrinterFileError StartPrinters(TProgramPrinters& printers, std::string_view directory) {
-  printers.selected.fileName = PrinterFilePath(kSelectedPrinterFile, directory);
-  const TPrinterFileError opened = OpenPrinterFiles(printers.database, directory);
+TPrinterFileError StartPrinters(TProgramPrinters& printers, const TProgramFolders& folders) {
+  printers.selected.fileName = PrinterFilePath(kSelectedPrinterFile, folders.settings);
+  const TPrinterFileError opened = OpenPrinterFiles(printers.database, folders);
   const std::int16_t loaded = printers.selected.Load();
   if (opened.Failed()) return opened;
   return {printers.selected.fileName, loaded};

@@ -3,11 +3,10 @@
 // reach them through ProgramPrinters.
 #pragma once
 
-#include <string_view>
-
 #include "printer_dialogs/printer_file_errors.h"
 #include "printer_dialogs/selected_printer.h"
 #include "printers/printer_database.h"
+#include "util/program_dir.h"
 
 struct TProgramPrinters {
   TPrinterDatabase database;
@@ -17,10 +16,10 @@ struct TProgramPrinters {
 // The running program's printer objects; nullptr before the start-up step and after the exit step.
 inline TProgramPrinters* ProgramPrinters = nullptr;
 
-// The start-up step in `directory` (the program directory): the database is opened (an empty
+// The start-up step in the program's folders: the database is opened (an empty
 // PRINTERS.PRF is created when there is none), PRINTER.NFO is repaired to one record when its size
 // is wrong, and the selected printer is loaded from it. Every step runs whatever the ones before
 // gave; the first failure comes back, to be shown once the screen is up.
-[[nodiscard]] TPrinterFileError StartPrinters(TProgramPrinters& printers, std::string_view directory);
+[[nodiscard]] TPrinterFileError StartPrinters(TProgramPrinters& printers, const TProgramFolders& folders);
 // The exit step: a pending change of the database's buffer is written.
 [[nodiscard]] TPrinterFileError StopPrinters(TProgramPrinters& printers);

@@ -5,6 +5,7 @@
 #include "printers/record_access.h"
 #include "util/files.h"
 #include "util/io_error.h"
+#include "util/replacing_file.h"
 
 namespace {
 
@@ -21,17 +22,18 @@ std::uint64_t TPrinterDatabase::OffsetOf(int n) const {
   return static_cast<std::uint64_t>(n - 1) * TPrinterInfo::kSize;
 }
 
-std::int16_t TPrinterDatabase::Open(std::string fileName) {
+std::int16_t TPrinterDatabase::Open(std::string fileName, std::string shipped) {
   fileName_ = std::move(fileName);
+  readName_ = !shipped.empty() && !FileExists(fileName_) && FileExists(shipped) ? std::move(shipped) : fileName_;
   pickList_.Clear();
   current_ = TPrinterInfo{};
   currentNumber_ = 0;
   recordCount_ = 0;
   modified_ = false;
-  if (!FileExists(fileName_)) {
-    if (const std::int16_t error = CreateEmptyFile(fileName_); error != ioOk) return error;
+  if (!FileExists(readName_)) {
+    if (const std::int16_t error = CreateEmptyFile(readName_); error != ioOk) return error;
   }
-  const TFileSizeResult file = RegularFileSize(fileName_);
+  const TFileSizeResult file = RegularFileSize(readName_);
   if (file.error != ioOk) return file.error;
   recordCount_ = static_cast<int>(std::min<std::uint64_t>(file.size / TPrinterInfo::kSize, kMaxRecords));
   return ioOk;
@@ -43,7 +45,7 @@ std::int16_t TPrinterDatabase::ReadRecord(int n) {
     if (const std::int16_t error = WriteCurrent(); error != ioOk) return error;
   }
   TPrinterInfo::TBytes bytes{};
-  if (const std::int16_t error = ReadAt(fileName_, OffsetOf(n), bytes); error != ioOk) return error;
+  if (const std::int16_t error = ReadAt(readName_, OffsetOf(n), bytes); error != ioOk) return error;
   current_ = TPrinterInfo::FromBytes(bytes);
   currentNumber_ = n;
   modified_ = false;
@@ -52,10 +54,26 @@ std::int16_t TPrinterDatabase::ReadRecord(int n) {
 
 std::int16_t TPrinterDatabase::WriteCurrent() {
   if (currentNumber_ < 1 || currentNumber_ > recordCount_ + 1 || currentNumber_ > kMaxRecords) return ioOk;
+  if (const std::int16_t error = CopyShipped(); error != ioOk) return error;
   const TPrinterInfo::TBytes bytes = current_.Bytes();
   if (const std::int16_t error = WriteAt(fileName_, OffsetOf(currentNumber_), bytes); error != ioOk) return error;
   recordCount_ = std::max(recordCount_, currentNumber_);
   modified_ = false;
+  return ioOk;
+}
+
+std::int16_t TPrinterDatabase::CopyShipped() {
+  if (readName_ == fileName_) return ioOk;
+  // Another copy of the program that changed the database first has made the copy: it is kept.
+  if (FileExists(fileName_)) {
+    readName_ = fileName_;
+    return ioOk;
+  }
+  std::string content;
+  if (const std::int16_t error = ReadWholeFile(readName_, content); error != ioOk) return error;
+  // Written in one step, so that a failed copy leaves no half database to be read next time.
+  if (const std::int16_t error = WriteWholeFile(fileName_, content); error != ioOk) return error;
+  readName_ = fileName_;
   return ioOk;
 }
 
@@ -81,7 +99,7 @@ TSlotResult TPrinterDatabase::NewRecordSlot() const {
     // abandoned new printer in it is not what the file holds.
     std::uint8_t flags = current_.Flags;
     if (n != currentNumber_ || !modified_) {
-      if (const std::int16_t error = ReadAt(fileName_, OffsetOf(n), {&flags, 1}); error != ioOk) return {0, error};
+      if (const std::int16_t error = ReadAt(readName_, OffsetOf(n), {&flags, 1}); error != ioOk) return {0, error};
     }
     if ((flags & kReusable) == kReusable) return {n, ioOk};
   }

@@ -32,8 +32,9 @@ class TPrinterDatabase {
 
   // Takes the file's full name, clears the buffer and the list, creates the file empty when there
   // is none, and counts its records (the size divided by 394, rounded down). After a failure the
-  // database has no records.
-  [[nodiscard]] std::int16_t Open(std::string fileName);
+  // database has no records. With a `shipped` database named and no file of fileName, the records
+  // are read from the shipped one, which is copied to fileName before the first write.
+  [[nodiscard]] std::int16_t Open(std::string fileName, std::string shipped = {});
   // Reads record n into the buffer after writing a pending change. A number outside 1 to
   // RecordCount(), or a failure, leaves the buffer and the current number as they were.
   [[nodiscard]] std::int16_t ReadRecord(int n);
@@ -71,8 +72,11 @@ class TPrinterDatabase {
 
  private:
   std::uint64_t OffsetOf(int n) const;
+  // Before the first write to a shipped database: its copy under fileName_, read from then on.
+  std::int16_t CopyShipped();
 
   std::string fileName_;
+  std::string readName_;  // fileName_, or the shipped database until it is copied
   TPickCollection pickList_;
   TPrinterInfo current_;
   int currentNumber_ = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "printers/record_access.h"
+#include "util/files.h"
 #include "util/io_error.h"
 #include "util/replacing_file.h"
 #include "util/program_dir.h"
@@ -13,19 +14,25 @@ std::string PrinterFilePath(std::string_view fileName, std::string_view director
   return path + std::string(fileName);
 }
 
-std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramDir); }
+std::string PrinterFilePath(std::string_view fileName) { return PrinterFilePath(fileName, ProgramFolders.settings); }
 
-TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory) {
-  std::string databaseFile = PrinterFilePath(kPrinterDatabaseFile, directory);
-  std::string selectedFile = PrinterFilePath(kSelectedPrinterFile, directory);
-  const std::int16_t opened = database.Open(databaseFile);
+std::string PrinterDatabaseToRead(const TProgramFolders& folders) {
+  std::string own = PrinterFilePath(kPrinterDatabaseFile, folders.settings);
+  if (!folders.Installed() || FileExists(own)) return own;
+  return PrinterFilePath(kPrinterDatabaseFile, folders.data);
+}
+
+TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, const TProgramFolders& folders) {
+  if (const std::int16_t error = MakeSettingsFolder(folders); error != ioOk) return {folders.settings, error};
+  std::string databaseFile = PrinterFilePath(kPrinterDatabaseFile, folders.settings);
+  std::string selectedFile = PrinterFilePath(kSelectedPrinterFile, folders.settings);
+  const std::int16_t opened =
+      database.Open(databaseFile, folders.Installed() ? PrinterFilePath(kPrinterDatabaseFile, folders.data) : "");
   const std::int16_t ensured = EnsureSelectedFile(selectedFile);
   if (opened != ioOk) return {std::move(databaseFile), opened};
   if (ensured != ioOk) return {std::move(selectedFile), ensured};
   return {};
 }
-
-TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database) { return OpenPrinterFiles(database, ProgramDir); }
 
 std::int16_t EnsureSelectedFile(const std::string& fileName) {
   const TFileSizeResult file = RegularFileSize(fileName);

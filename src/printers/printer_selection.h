@@ -1,4 +1,4 @@
-// The two printer files in the program directory, and the selected-printer file PRINTER.NFO,
+// The two printer files of the program's folders (util/program_dir.h), and the selected-printer file PRINTER.NFO,
 // which holds exactly one TPrinterInfo: the printer in use, or a cleared record when none has been
 // chosen. Errors come back as the error numbers of util/io_error.h (ioOk on success).
 #pragma once
@@ -11,13 +11,18 @@
 #include "printers/printer_info.h"
 #include "util/file_identity.h"
 #include "util/io_error.h"
+#include "util/program_dir.h"
 
 inline constexpr std::string_view kPrinterDatabaseFile = "PRINTERS.PRF";
 inline constexpr std::string_view kSelectedPrinterFile = "PRINTER.NFO";
 
-// The full name of a file in a directory; with the directory left out, in ProgramDir.
+// The full name of a file in a directory; with the directory left out, in the settings folder of
+// ProgramFolders.
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory);
 std::string PrinterFilePath(std::string_view fileName);
+// The printer database a reader of the folders uses: the one in the settings folder, or an
+// installed program's shipped one while it has none there.
+std::string PrinterDatabaseToRead(const TProgramFolders& folders);
 
 // An error of a printer file and the full name of the file that met it.
 struct TPrinterFileError {
@@ -27,11 +32,11 @@ struct TPrinterFileError {
   bool Failed() const { return error != ioOk; }
 };
 
-// The start-up step of both files in a directory (ProgramDir when left out): opens the database,
-// creating an empty PRINTERS.PRF when there is none, then EnsureSelectedFile. Both run whatever
-// the first gives; the result is the first error, with the name of its file.
-[[nodiscard]] TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, std::string_view directory);
-[[nodiscard]] TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database);
+// The start-up step of both files in the settings folder: makes the folder of an installed program,
+// opens the database (an installed program's reads the shipped one until its first change; an
+// empty PRINTERS.PRF is created when there is neither), then EnsureSelectedFile. Each runs whatever
+// the one before gives; the result is the first error, with the name of its file.
+[[nodiscard]] TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, const TProgramFolders& folders);
 
 // At start-up, before the print device loads the selection: a file of any size but 394 bytes is
 // overwritten with a cleared record and cut to 394 bytes; a missing one is created that way.

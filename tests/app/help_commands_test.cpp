@@ -63,10 +63,10 @@ class HelpScreen : public testing::Test {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     ASSERT_EQ(::chdir(dir_.c_str()), 0);
-    ProgramDir = VM_PROGRAM_DIR;
+    ProgramFolders = TProgramFolders(VM_PROGRAM_DIR);
   }
   void TearDown() override {
-    ProgramDir = savedProgramDir_;
+    ProgramFolders = savedFolders_;
     ASSERT_EQ(::chdir(savedDir_.c_str()), 0);
     fs::remove_all(dir_);
   }
@@ -92,7 +92,7 @@ class HelpScreen : public testing::Test {
   }
 
   const std::string savedDir_ = fs::current_path().string();
-  const std::string savedProgramDir_ = ProgramDir;
+  const TProgramFolders savedFolders_ = ProgramFolders;
   std::string dir_;
   platform::THeadlessTerminal terminal{80, 25};
   TTestChessApp app{terminal};
@@ -103,7 +103,7 @@ TEST_F(HelpScreen, TheHelpFileIsLookedForHereThenInTheProgramsDirectory) {
   std::ofstream(kHelpFileName) << "x";
   EXPECT_EQ(FindHelpFile(), kHelpFileName);
   fs::remove(kHelpFileName);
-  ProgramDir = dir_;
+  ProgramFolders = TProgramFolders(dir_);
   EXPECT_EQ(FindHelpFile(), "");
 }
 
@@ -175,7 +175,7 @@ TEST_F(HelpScreen, TheHelpMenuOpensItsTopics) {
 }
 
 TEST_F(HelpScreen, AMissingOrDamagedHelpFileGivesTheErrorBoxWithItsStatus) {
-  ProgramDir = dir_;
+  ProgramFolders = TProgramFolders(dir_);
   EXPECT_NE(ScreenAfter(kbF1).find("Could not open help file (Error = -2) :"), std::string::npos);
   std::ofstream(kHelpFileName, std::ios::binary) << "VMHELP\x1A\x01\x05";
   const std::string shown = ScreenAfter(kbF1);

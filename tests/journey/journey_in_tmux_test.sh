@@ -154,12 +154,7 @@ keys F8
 wait_gone "Chess Camera"
 
 # A printer selected from the Printer menu; then the game, the four games and the film printed.
-keys M-p
-wait_for "Select a Printer"
-keys s
-wait_for "F9 to Search"
-keys Enter
-wait_gone "F9 to Search"
+select_first_printer
 keys M-2
 wait_for "F9 Photo"
 keys F7

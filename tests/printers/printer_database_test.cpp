@@ -95,6 +95,46 @@ TEST(PrinterDatabase, CloseAndTheDestructorWriteAPendingChange) {
   }
 }
 
+TEST(PrinterDatabase, AShippedDatabaseIsReadUntilItsCopyTakesTheFirstWrite) {
+  TTempDir dir;
+  const std::string shipped = dir / "PRINTERS.PRF";
+  const std::string own = dir / "own.PRF";
+  const Bytes shippedBytes = FileOf({Printer("One"), Printer("Two")});
+  WriteBytes(shipped, shippedBytes);
+  TPrinterDatabase database;
+  ASSERT_EQ(database.Open(own, shipped), ioOk);
+  EXPECT_EQ(database.RecordCount(), 2);
+  ASSERT_EQ(database.ReadRecord(2), ioOk);
+  EXPECT_EQ(database.Current().Name.Str(), "Two");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"PRINTERS.PRF"})) << "nothing is written by reading";
+
+  database.Current().Name = "Changed";
+  ASSERT_EQ(database.WriteCurrent(), ioOk);
+  EXPECT_EQ(ReadBytes(shipped), shippedBytes);
+  EXPECT_EQ(RecordOf(ReadBytes(own), 1).Name.Str(), "One");
+  EXPECT_EQ(RecordOf(ReadBytes(own), 2).Name.Str(), "Changed");
+
+  // Once there is a copy, it is the one opened, and the shipped database is left alone.
+  ASSERT_EQ(database.Open(own, shipped), ioOk);
+  ASSERT_EQ(database.ReadRecord(2), ioOk);
+  EXPECT_EQ(database.Current().Name.Str(), "Changed");
+  // A copy that another program made meanwhile is written to, not replaced by the shipped one.
+  const std::string other = dir / "other.PRF";
+  ASSERT_EQ(database.Open(other, shipped), ioOk);
+  ASSERT_EQ(database.ReadRecord(1), ioOk);
+  WriteBytes(other, FileOf({Printer("Theirs"), Printer("Two")}));
+  database.Current().Name = "Ours";
+  database.SetModified(true);
+  ASSERT_EQ(database.ReadRecord(2), ioOk);
+  EXPECT_EQ(RecordOf(ReadBytes(other), 1).Name.Str(), "Ours");
+  EXPECT_EQ(RecordOf(ReadBytes(shipped), 1).Name.Str(), "One");
+  std::filesystem::remove(other);
+  // A shipped database that is missing: the copy starts empty, as without one.
+  ASSERT_EQ(database.Open(dir / "other.PRF", dir / "missing.PRF"), ioOk);
+  EXPECT_EQ(database.RecordCount(), 0);
+  EXPECT_TRUE(ReadBytes(dir / "other.PRF").empty());
+}
+
 TEST(PrinterDatabase, WriteCurrentWritesInPlaceOrAppendsOnePastTheEnd) {
   TOpenDatabase db(FileWithFlags({0x7E, 0x7E}));
   ASSERT_EQ(db.database.ReadRecord(1), ioOk);

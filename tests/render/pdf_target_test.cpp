@@ -35,8 +35,8 @@ TEST(PdfTarget, NamesAndSideFiles) {
 TEST(PdfTarget, EveryJobBecomesThePdfAndStaysInTheSideFile) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vm-render-pdf-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string savedDir = ProgramDir;
-  ProgramDir = dir.string();
+  const TProgramFolders savedFolders = ProgramFolders;
+  ProgramFolders = TProgramFolders(dir.string());
   const TPrinterInfo epson = ShippedPrinter("9-pin)  60 x 72");
   ASSERT_EQ(SaveSelected(PrinterFilePath(kSelectedPrinterFile), epson), ioOk);
 
@@ -68,7 +68,7 @@ TEST(PdfTarget, EveryJobBecomesThePdfAndStaysInTheSideFile) {
   printJob(1);
   EXPECT_EQ(device.Error(), ioDeviceWriteFault);
 
-  ProgramDir = savedDir;
+  ProgramFolders = savedFolders;
   std::filesystem::remove_all(dir);
 }
 

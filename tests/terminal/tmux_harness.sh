@@ -83,14 +83,27 @@ expect_terminal_back() {
 
 # From a Chess Window: 32 photos fill the film, the camera comes up and prints it (F7, then OK
 # on the ready question) until the progress box shows the film's report.
-# A new game of one ply (e4), printed (F7, then OK on the ready question) until the report is done
-# and the port waits for the end of the job.
-print_one_ply_game() {
+# Select a Printer from the Printer menu, choosing the first printer of its sorted list.
+select_first_printer() {
+  keys M-p
+  wait_for "Select a Printer"
+  keys s
+  wait_for "F9 to Search"
+  keys Enter
+  wait_gone "F9 to Search"
+}
+# A new Chess Window with one ply played (e4).
+new_game_after_e4() {
   keys F4
   wait_for "F9 Photo"
   keys -l e2e4
   keys Enter
   wait_for "1  e4"
+}
+# A new game of one ply (e4), printed (F7, then OK on the ready question) until the report is done
+# and the port waits for the end of the job.
+print_one_ply_game() {
+  new_game_after_e4
   keys F7
   wait_for "Verify printer is on and ready..."
   keys Enter

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "chess/fen.h"
-#include "util/program_dir.h"
+#include "printers/printer_selection.h"
 
 int TCommandCall::Fail(std::string_view message) const {
   err << "vmtool " << name << ": " << message << '\n';
@@ -45,7 +45,4 @@ std::string_view ShownMove(std::string_view text) {
   return text;
 }
 
-std::string ProgramDirectory() {
-  const std::string executable = ExecutablePath();
-  return executable.empty() ? std::string(".") : DirectoryOfProgram(executable);
-}
+TProgramFolders ToolFolders() { return ThisProgramFolders("vmtool", kPrinterDatabaseFile); }

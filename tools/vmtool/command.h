@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "chess/position.h"
+#include "util/program_dir.h"
 
 // Exit status of a command that was called wrongly or could not do its work.
 inline constexpr int kExitFailure = 2;
@@ -40,9 +41,9 @@ struct TCommand {
   TCommandRun run;
 };
 
-// The program directory, where PRINTERS.PRF and PRINTER.NFO live: vmtool stands beside the
-// program and its data files.
-std::string ProgramDirectory();
+// The program's folders, where PRINTERS.PRF and PRINTER.NFO live: vmtool stands beside the
+// program, in its program directory or installed with it.
+TProgramFolders ToolFolders();
 
 // The move text without its trailing blank, as commands print it.
 std::string_view ShownMove(std::string_view text);

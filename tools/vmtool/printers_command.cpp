@@ -30,6 +30,7 @@ struct TPrintersRun {
   const TCommandCall& call;
   std::vector<std::string_view> words;  // the subcommand and its arguments
   std::string fileName;
+  std::string shipped;  // an installed program's shipped database, read until the first change
   TPrinterDatabase database;
 
   int Fail(std::string_view message) const { return call.Fail(message); }
@@ -37,11 +38,11 @@ struct TPrintersRun {
 
   // Opens the database; a command that only reads it needs an existing file.
   bool Open(bool create, int& status) {
-    if (!create && !FileExists(fileName)) {
+    if (!create && !FileExists(fileName) && !FileExists(shipped)) {
       status = FileFailed(ioFileNotFound);
       return false;
     }
-    if (const std::int16_t error = database.Open(fileName); error != ioOk) {
+    if (const std::int16_t error = database.Open(fileName, shipped); error != ioOk) {
       status = FileFailed(error);
       return false;
     }
@@ -163,23 +164,28 @@ int SetDeleted(TPrintersRun& run, bool deleted) {
 }  // namespace
 
 int RunPrinters(const TCommandCall& call) {
-  TPrintersRun run{call, {}, {}, {}};
-  std::string directory = ProgramDirectory();
+  TPrintersRun run{call, {}, {}, {}, {}};
+  TProgramFolders folders = ToolFolders();
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     if (call.args[i] != "--dir") {
       run.words.push_back(call.args[i]);
     } else if (i + 1 < call.args.size()) {
-      directory = std::string(call.args[++i]);
+      folders = TProgramFolders(std::string(call.args[++i]));
     } else {
       return call.Fail("--dir needs a directory");
     }
   }
   if (run.words.empty()) return call.Fail("missing subcommand; usage: vmtool printers " + std::string(kUsage));
-  run.fileName = PrinterFilePath(kPrinterDatabaseFile, directory);
+  run.fileName = PrinterFilePath(kPrinterDatabaseFile, folders.settings);
+  if (folders.Installed()) run.shipped = PrinterFilePath(kPrinterDatabaseFile, folders.data);
 
   const std::string_view subcommand = run.words[0];
   if (subcommand == "list") return List(run);
   if (subcommand == "show") return Show(run);
+  // The commands that change the database write it to the settings folder.
+  if (const std::int16_t error = MakeSettingsFolder(folders); error != ioOk) {
+    return call.Fail(folders.settings + ": " + ErrorWords(error));
+  }
   if (subcommand == "add") return Add(run);
   if (subcommand == "edit") return Edit(run);
   if (subcommand == "delete") return SetDeleted(run, true);

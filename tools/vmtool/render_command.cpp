@@ -37,7 +37,7 @@ struct TRenderArgs {
   std::string jobFile;
   std::string printer;  // empty: the selected printer
   std::string output;
-  std::string directory;
+  TProgramFolders folders;
   int job = 0;  // 0: every job
   double dpi = kDefaultPngDpi;
 };
@@ -48,7 +48,7 @@ bool ReadNumber(std::string_view text, int least, int most, int& number) {
 }
 
 bool ParseArgs(const TCommandCall& call, TRenderArgs& args) {
-  args.directory = ProgramDirectory();
+  args.folders = ToolFolders();
   for (std::size_t i = 0; i < call.args.size(); ++i) {
     const std::string_view word = call.args[i];
     if (word != "--printer" && word != "--job" && word != "--dpi" && word != "--dir" && word != "-o") {
@@ -68,7 +68,7 @@ bool ParseArgs(const TCommandCall& call, TRenderArgs& args) {
     if (word == "--printer") {
       args.printer = std::string(value);
     } else if (word == "--dir") {
-      args.directory = std::string(value);
+      args.folders = TProgramFolders(std::string(value));
     } else if (word == "-o") {
       args.output = std::string(value);
     } else if (word == "--job") {
@@ -116,7 +116,7 @@ std::string Comparable(std::string_view name) {
 // The description of PRINTERS.PRF that `wanted` names: its record number, its whole name, or a
 // part of the name that only one printer has. Deleted printers are not found by name.
 bool FindPrinter(const TCommandCall& call, const TRenderArgs& args, TPrinterInfo& printer) {
-  const std::string fileName = PrinterFilePath(kPrinterDatabaseFile, args.directory);
+  const std::string fileName = PrinterDatabaseToRead(args.folders);
   if (!FileExists(fileName)) return Refused(call, fileName + ": " + ErrorWords(ioFileNotFound));
   TPrinterDatabase database;
   if (const std::int16_t error = database.Open(fileName); error != ioOk) {
@@ -158,7 +158,7 @@ bool FindPrinter(const TCommandCall& call, const TRenderArgs& args, TPrinterInfo
 }
 
 bool SelectedPrinter(const TCommandCall& call, const TRenderArgs& args, TPrinterInfo& printer) {
-  const std::string fileName = PrinterFilePath(kSelectedPrinterFile, args.directory);
+  const std::string fileName = PrinterFilePath(kSelectedPrinterFile, args.folders.settings);
   if (!FileExists(fileName)) return Refused(call, fileName + ": " + ErrorWords(ioFileNotFound));
   if (const std::int16_t error = LoadSelected(fileName, printer); error != ioOk) {
     return Refused(call, fileName + ": " + ErrorWords(error));
