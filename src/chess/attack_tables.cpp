@@ -5,6 +5,7 @@ namespace {
 
 // Multipliers for the rook and the bishop on each square, found by trying sparse random numbers
 // until one sends every blocker set of the square to a slot of exactly the square's table size.
+// clang-format off
 constexpr std::array<TBitboard, 64> kRookMultipliers = {
     0x4880001040008022ull, 0x40c0092000401000ull, 0x41000a2000401100ull, 0x8100100020040901ull,
     0x0a00100200086004ull, 0x2d00010002a82400ull, 0x4400500081080204ull, 0x0100004100008022ull,
@@ -41,6 +42,7 @@ constexpr std::array<TBitboard, 64> kBishopMultipliers = {
     0x010a010082100200ull, 0x000202a401080980ull, 0x60410010440c0444ull, 0x0000000084840401ull,
     0x00000d2010420200ull, 0x2180020520040104ull, 0x18024002442408a0ull, 0x2a042802404a0200ull,
 };
+// clang-format on
 
 struct TDirection {
   int rank;

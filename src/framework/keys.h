@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "platform/terminal.h"
 
+// clang-format off
 using platform::kbNoKey; using platform::kbEsc; using platform::kbBack; using platform::kbTab;
 using platform::kbShiftTab; using platform::kbEnter; using platform::kbCtrlEnter;
 using platform::kbSpace; using platform::kbCtrlBack; using platform::kbAltBack;
@@ -55,6 +56,7 @@ using platform::kbAltIns; using platform::kbAltDel; using platform::kbCtrlIns;
 using platform::kbShiftIns; using platform::kbCtrlDel; using platform::kbShiftDel;
 using platform::kbRightShift; using platform::kbLeftShift; using platform::kbCtrlShift;
 using platform::kbAltShift; using platform::kbShift;
+// clang-format on
 using platform::mbLeftButton; using platform::mbRightButton; using platform::mbMiddleButton;
 using platform::AltKeyChar; using platform::AltKeyForChar;
 

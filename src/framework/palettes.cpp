@@ -3,6 +3,7 @@
 namespace {
 
 // Rows follow the roles listed in palettes.h.
+// clang-format off
 constexpr TAppPalette kColor = {
     0x71,                                            // 1 background
     0x70, 0x78, 0x74, 0x20, 0x28, 0x24,              // 2-7 menus
@@ -38,6 +39,7 @@ constexpr TAppPalette kMonochrome = {
     0x0F, 0x0F, 0x07, 0x70, 0x07, 0x07, 0x70, 0x07,
     0x07, 0x07, 0x70, 0x0F, 0x07, 0x07, 0x07, 0x00,
 };
+// clang-format on
 
 }  // namespace
 

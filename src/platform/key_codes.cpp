@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 // Scan code of the key that types each printable ASCII character on a US keyboard.
+// clang-format off
 constexpr std::array<std::uint8_t, 95> kAsciiScan = {
     0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //  !"#$%&'
     0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ()*+,-./
@@ -51,6 +52,7 @@ constexpr std::pair<std::uint16_t, const char*> kNamedKeys[] = {
     {kbCtrlIns, "Ctrl-Ins"}, {kbShiftIns, "Shift-Ins"}, {kbCtrlDel, "Ctrl-Del"},
     {kbShiftDel, "Shift-Del"},
 };
+// clang-format on
 
 // F1-F10 in their four shift states: the codes run in blocks of ten.
 constexpr std::pair<std::uint8_t, const char*> kFunctionKeyBlocks[] = {
@@ -59,6 +61,7 @@ constexpr std::pair<std::uint8_t, const char*> kFunctionKeyBlocks[] = {
 }  // namespace
 
 std::uint16_t KeyForChar(std::uint8_t ch) {
+  // clang-format off
   switch (ch) {
     case 0x08: case 0x7F: return kbBack;
     case 0x09: return kbTab;
@@ -71,6 +74,7 @@ std::uint16_t KeyForChar(std::uint8_t ch) {
     case 0x1F: return Code(0x0C, ch);  // Ctrl-_
     default: break;
   }
+  // clang-format on
   if (ch < 0x20) return Code(ScanOf(static_cast<char>(ch + 0x40)), ch);
   if (ch < 0x7F) return Code(ScanOf(static_cast<char>(ch)), ch);
   return Code(0, ch);

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+// clang-format off
 enum : std::uint16_t {
   kbNoKey = 0x0000,
 
@@ -55,6 +56,7 @@ enum : std::uint16_t {
   kbAltIns = 0xA200, kbAltDel = 0xA300,
   kbCtrlIns = 0x0400, kbShiftIns = 0x0500, kbCtrlDel = 0x0600, kbShiftDel = 0x0700,
 };
+// clang-format on
 
 // The key code of a typed CP437 character: ASCII characters carry the scan code of their key
 // on a US keyboard, control characters become their Ctrl-key (0x0D Enter, 0x1B Esc, 0x08 and

@@ -26,6 +26,7 @@ TInput KeyInput(std::uint16_t keyCode, std::uint8_t shift = 0) {
 }
 
 // Keys whose code depends on Shift, Ctrl or Alt; Alt wins over Ctrl, Ctrl over Shift, as in the BIOS.
+// clang-format off
 enum class TSpecial { Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, Tab,
                       F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
@@ -58,6 +59,7 @@ constexpr TShiftedCodes kSpecialCodes[] = {
     {kbF11, kbShiftF11, kbCtrlF11, kbAltF11},
     {kbF12, kbShiftF12, kbCtrlF12, kbAltF12},
 };
+// clang-format on
 
 // xterm modifier parameter: 1 + (1 Shift, 2 Alt, 4 Ctrl, 8 Meta).
 constexpr int kModShift = 2, kModCtrl = 5, kModCtrlShift = 6;
