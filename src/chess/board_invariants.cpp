@@ -2,6 +2,7 @@
 
 #ifndef NDEBUG
 
+#include <array>
 #include <bit>
 #include <string_view>
 
@@ -42,13 +43,25 @@ std::uint8_t EnPassantOf(const TPosition& pos) {
   return passed;
 }
 
-// True when the square sets hold on `index` what the piece code says, or nothing for no piece.
-bool SquareAgrees(const TBoard& board, int index, std::uint8_t code) {
-  if (code == pcEmpty) return (board.Occupied() & Bit(index)) == 0;
-  constexpr std::string_view kLetters = "PNBRQK";
-  const std::size_t kind = kLetters.find(PieceLetter(code));
-  if (!IsPiece(code) || kind == std::string_view::npos) return false;
-  return Holds(board, IsWhitePiece(code) ? kWhite : kBlack, static_cast<TKind>(kind), index);
+// The square sets of the pieces on `pos`, each code taken by its letter; false when a square
+// holds a byte that is no piece.
+bool PiecesOf(const TPosition& pos, TBoard& sets) {
+  static const std::array<int, 256> kKindOfCode = [] {
+    constexpr std::string_view kLetters = "PNBRQK";
+    std::array<int, 256> kinds{};
+    kinds.fill(-1);
+    for (std::uint8_t code = 1; code <= 18; ++code) kinds[code] = static_cast<int>(kLetters.find(PieceLetter(code)));
+    return kinds;
+  }();
+  for (int index = 0; index < 64; ++index) {
+    const std::uint8_t code = pos.cell[SquareFromIndex(index)];
+    if (code == pcEmpty) continue;
+    const int kind = kKindOfCode[code];
+    if (kind < 0) return false;
+    sets.kind[static_cast<std::size_t>(kind)] |= Bit(index);
+    sets.side[IsWhitePiece(code) ? kWhite : kBlack] |= Bit(index);
+  }
+  return true;
 }
 
 }  // namespace
@@ -78,9 +91,8 @@ bool BoardWellFormed(const TBoard& board) {
 bool BoardAgrees(const TPosition& pos, const TBoard& board) {
   if (!BoardWellFormed(board)) return false;
   if (pos.State() != (board.toMove == kWhite ? stWhiteToMove : stBlackToMove)) return false;
-  for (int index = 0; index < 64; ++index) {
-    if (!SquareAgrees(board, index, pos.cell[SquareFromIndex(index)])) return false;
-  }
+  TBoard pieces;
+  if (!PiecesOf(pos, pieces) || pieces.kind != board.kind || pieces.side != board.side) return false;
   return board.castling == RightsOf(pos) && board.enPassant == EnPassantOf(pos);
 }
 
