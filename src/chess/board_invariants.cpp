@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 namespace chess_detail {
 namespace {
@@ -78,9 +79,9 @@ bool BoardWellFormed(const TBoard& board) {
     if (!std::has_single_bit(board.Pieces(colour, kKing))) return false;
     const int corner = HomeCorner(colour);
     const bool kingHome = Holds(board, colour, kKing, corner + 4);
-    if ((board.castling & LongCastling(colour)) != 0 && !(kingHome && Holds(board, colour, kRook, corner))) return false;
-    if ((board.castling & ShortCastling(colour)) != 0 && !(kingHome && Holds(board, colour, kRook, corner + 7))) {
-      return false;
+    // Each right with the rook of its corner: a-file for the long way, h-file for the short.
+    for (const auto& [right, rookFile] : {std::pair{LongCastling(colour), 0}, std::pair{ShortCastling(colour), 7}}) {
+      if ((board.castling & right) != 0 && !(kingHome && Holds(board, colour, kRook, corner + rookFile))) return false;
     }
   }
   if (board.enPassant == kNoSquare) return true;

@@ -169,9 +169,8 @@ class TGenerator {
   TMoveList& list_;
 };
 
-// The moves GenerateMoveList lists, from the mailbox.
+// The moves GenerateMoveList lists, from the mailbox, into `list`, which is empty.
 void ListOnMailbox(const TPosition& pos, std::uint8_t from, TMoveList& list) {
-  list.count = 0;
   TGenerator generator(pos, list);
   if (IsBoardSquare(from)) {
     generator.PieceMoves(from);

@@ -35,12 +35,14 @@ TEST(BoardInvariants, EveryKindOfDisagreementIsCaught) {
       {"a square of both sides", false, [](TBoard& b) { b.side[kBlack] |= Bit(12); }},
       {"a square of two kinds", false, [](TBoard& b) { b.kind[kKnight] |= Bit(12); }},
       {"a second White king", false, [](TBoard& b) { b.kind[kKing] |= Bit(28), b.side[kWhite] |= Bit(28); }},
-      {"castling without the rook at home", false, [](TBoard& b) { b.kind[kRook] &= ~Bit(7), b.side[kWhite] &= ~Bit(7); }},
+      {"castling without the rook at home", false,
+       [](TBoard& b) { b.kind[kRook] &= ~Bit(7), b.side[kWhite] &= ~Bit(7); }},
       {"an en-passant square off the third and sixth ranks", false, [](TBoard& b) { b.enPassant = 28; }},
       {"a pawn moved e2-e4 on the sets only", true,
        [](TBoard& b) { b.kind[kPawn] ^= Bit(12) | Bit(28), b.side[kWhite] ^= Bit(12) | Bit(28); }},
       {"the other side to move", true, [](TBoard& b) { b.toMove = kBlack; }},
-      {"a castling right lost", true, [](TBoard& b) { b.castling &= static_cast<std::uint8_t>(~ShortCastling(kWhite)); }},
+      {"a castling right lost", true,
+       [](TBoard& b) { b.castling &= static_cast<std::uint8_t>(~ShortCastling(kWhite)); }},
       {"an en-passant square no pawn passed over", true, [](TBoard& b) { b.enPassant = 20; }},
   };
   const TBoard good = ReadOrFail(start);
