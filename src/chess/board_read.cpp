@@ -1,7 +1,10 @@
 #include "chess/board.h"
 
 #include <bit>
+#include <cassert>
 #include <cstring>
+
+#include "chess/board_invariants.h"
 
 namespace chess_detail {
 namespace {
@@ -105,7 +108,9 @@ bool ReadBoard(const TPosition& pos, TBoard& board) {
   board.castling = CastlingRights(pos);
   const int waiting = board.toMove ^ 1;
   const int waitingKing = std::countr_zero(board.Pieces(waiting, kKing));
-  return !AttackedBy(AttackTables(), board, waitingKing, board.toMove, board.Occupied());
+  if (AttackedBy(AttackTables(), board, waitingKing, board.toMove, board.Occupied())) return false;
+  assert(BoardAgrees(pos, board));
+  return true;
 }
 
 }  // namespace chess_detail

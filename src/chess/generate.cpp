@@ -2,7 +2,10 @@
 // piece's directions in table order, promotions Q R B N, castling last, long before short) and
 // each is kept when it leaves the mover's king safe. Positions of play are listed from the square
 // sets in the same order; the mailbox generator here serves every other position.
+#include <cassert>
+
 #include "chess/attack_search.h"
+#include "chess/board_invariants.h"
 #include "chess/board_move_list.h"
 #include "chess/board_moves.h"
 #include "chess/directions.h"
@@ -166,6 +169,25 @@ class TGenerator {
   TMoveList& list_;
 };
 
+// The moves GenerateMoveList lists, from the mailbox, into `list`, which is empty.
+void ListOnMailbox(const TPosition& pos, std::uint8_t from, TMoveList& list) {
+  TGenerator generator(pos, list);
+  if (IsBoardSquare(from)) {
+    generator.PieceMoves(from);
+  } else {
+    generator.AllPieceMoves();
+  }
+  generator.CastlingMoves(from);
+}
+
+#ifndef NDEBUG
+bool SameAsMailbox(const TPosition& pos, std::uint8_t from, const TMoveList& list) {
+  TMoveList mailbox;
+  ListOnMailbox(pos, from, mailbox);
+  return SameMoves(list, mailbox);
+}
+#endif
+
 }  // namespace
 }  // namespace chess_detail
 
@@ -174,15 +196,10 @@ int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
   if (pos.State() != stWhiteToMove && pos.State() != stBlackToMove) return 0;
   if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
     chess_detail::ListLegalMoves(board, from, list);
+    assert(chess_detail::SameAsMailbox(pos, from, list));
     return list.count;
   }
-  chess_detail::TGenerator generator(pos, list);
-  if (IsBoardSquare(from)) {
-    generator.PieceMoves(from);
-  } else {
-    generator.AllPieceMoves();
-  }
-  generator.CastlingMoves(from);
+  chess_detail::ListOnMailbox(pos, from, list);
   return list.count;
 }
 

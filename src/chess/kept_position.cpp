@@ -1,6 +1,9 @@
 #include "chess/kept_position.h"
 
+#include <cassert>
 #include <optional>
+
+#include "chess/board_invariants.h"
 
 namespace chess_detail {
 namespace {
@@ -17,6 +20,7 @@ const TKeptPosition* KeptPosition(const TPosition& pos) {
 }
 
 const TKeptPosition& KeepPosition(const TPosition& pos, const TBoard& board) {
+  assert(BoardAgrees(pos, board));
   kept.emplace(TKeptPosition{pos, board, TDestinationSets(board)});
   return *kept;
 }

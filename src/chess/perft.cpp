@@ -1,5 +1,8 @@
 #include "chess/perft.h"
 
+#include <cassert>
+
+#include "chess/board_invariants.h"
 #include "chess/board_moves.h"
 #include "chess/moves.h"
 
@@ -9,6 +12,7 @@ using chess_detail::TBoard;
 
 // Perft on the square sets; the last ply is counted without playing its moves.
 std::uint64_t CountPaths(const chess_detail::TAttackTables& tables, const TBoard& board, int depth) {
+  assert(chess_detail::BoardWellFormed(board));
   if (depth == 1) return chess_detail::CountLegalMoves(tables, board);
   std::uint64_t total = 0;
   const auto visit = [&](const TBoard& child) { total += CountPaths(tables, child, depth - 1); };

@@ -1,5 +1,7 @@
 #include "chess/played_move.h"
 
+#include <cassert>
+
 #include "chess/kept_position.h"
 #include "chess/directions.h"
 
@@ -61,6 +63,7 @@ bool PlayOnBoard(const TPosition& pos, const TKeptPosition& kept, const TMove& m
   const bool hasMoves = KeepPosition(played.after, next).destinations.Any();
   const int king = std::countr_zero(next.Pieces(next.toMove, kKing));
   played.check = AttackedBy(AttackTables(), next, king, us, next.Occupied());
+  assert(played.check == !KingSafe(played.after, next.toMove == kWhite));
   played.twins = twins;
   if (!hasMoves) {
     const bool white = next.toMove == kWhite;
