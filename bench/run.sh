@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every speed and memory figure of the project in one run, each beside its peer where there is one:
-#   perft startpos 6 and Kiwipete 5 against stockfish's `go perft`, perft 5 against chess.js;
+#   perft startpos 6 and Kiwipete 5 (with and without the POPCNT instruction) against stockfish's
+#   `go perft`, perft 5 against chess.js;
 #   vmtool pgn-import of 40,280 games against pgn-extract's pass over the same file, and its time
 #   and peak memory at 40,280 and 402,800 games against pgn-extract -#1 writing a file per game;
 #   vmtool render of long print jobs; write() calls for a typed move and a print job;
@@ -54,10 +55,14 @@ for label, result in zip(labels, results):
 PY
 }
 
+# The portable count beside the default one shows what the processor's POPCNT instruction gains
+# where it has one (the two are the same where it has not).
 echo "Rules core (perft)"
-compare 10 "vmtool perft startpos 6" "$vmtool perft startpos 6" \
+compare 10 "vmtool perft startpos 6 (portable count)" "$vmtool perft --portable-count startpos 6" \
+  "vmtool perft startpos 6" "$vmtool perft startpos 6" \
   "stockfish go perft 6" "printf 'position startpos\ngo perft 6\nquit\n' | $stockfish"
-compare 10 "vmtool perft Kiwipete 5" "$vmtool perft '$kiwipete' 5" \
+compare 10 "vmtool perft Kiwipete 5 (portable count)" "$vmtool perft --portable-count '$kiwipete' 5" \
+  "vmtool perft Kiwipete 5" "$vmtool perft '$kiwipete' 5" \
   "stockfish go perft 5 (Kiwipete)" "printf 'position fen $kiwipete\ngo perft 5\nquit\n' | $stockfish"
 compare 3 "vmtool perft startpos 5" "$vmtool perft startpos 5" \
   "chess.js perft(5)" "node bench/chessjs_perft.js 5"

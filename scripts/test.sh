@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_WERROR=ON >/dev/null
 cmake --build build-test
 # The optimised build of the run command, with warnings as errors, so that a warning that only
 # optimisation brings out fails here rather than on a user's machine.
@@ -16,7 +16,7 @@ summary=$(grep -E '^[0-9]+% tests passed' build-test/ctest.log | tail -n 1)
 
 # Fuzz every file loader for a short while (clang with libFuzzer and the sanitizers, in its own build)
 # on a copy of the committed seed files; a crash, a hang or a sanitizer report fails the script.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_WERROR=ON \
   -DVM_TESTS=OFF >/dev/null
 # Every tests/fuzz/fuzz_NAME_file.cpp is a target, fuzzed from tests/fuzz/seeds/NAME; all run at once.
 loaders=()

@@ -20,14 +20,26 @@ inline int PopFirst(TBitboard& set) {
   return index;
 }
 
-inline int CountSquares(TBitboard set) {
-#if defined(__x86_64__) && !defined(__POPCNT__)
-  // The baseline x86-64 instruction set has no population count, and std::popcount becomes a
-  // library call there: adding bit pairs, nibbles and bytes in place is faster.
+// The number of squares in a set by adding bit pairs, nibbles and bytes in place: what any
+// processor runs.
+inline int CountSquaresPortably(TBitboard set) {
   set -= (set >> 1) & 0x5555555555555555ull;
   set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
   set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
   return static_cast<int>((set * 0x0101010101010101ull) >> 56);
+}
+
+// Defined where the build targets an x86-64 without the population count instruction: there
+// std::popcount becomes a library call, slower than counting portably, and the processor that
+// runs the program may still have the instruction.
+#if defined(__x86_64__) && !defined(__POPCNT__)
+#define VM_X86_64_WITHOUT_POPCNT 1
+#endif
+
+// The number of squares in a set, the fastest way the build's target has.
+inline int CountSquares(TBitboard set) {
+#ifdef VM_X86_64_WITHOUT_POPCNT
+  return CountSquaresPortably(set);
 #else
   return std::popcount(set);
 #endif

@@ -216,21 +216,28 @@ class TLegalMoves {
   TBitboard allowed_ = 0;  // destinations that answer a check; every square when not in check
 };
 
-// An output of TLegalMoves that counts the moves.
+// An output of TLegalMoves that counts the moves; Count gives the number of squares in a set.
+template <class Count>
 struct TMoveCounter {
   std::uint64_t count = 0;
 
-  void Piece(TKind, int, TBitboard destinations) { count += static_cast<std::uint64_t>(CountSquares(destinations)); }
+  void Piece(TKind, int, TBitboard destinations) { count += static_cast<std::uint64_t>(Count{}(destinations)); }
   void Pawns(TBitboard destinations, int) {
-    count += static_cast<std::uint64_t>(CountSquares(destinations & ~kPromotionRanks) +
-                                        4 * CountSquares(destinations & kPromotionRanks));
+    count += static_cast<std::uint64_t>(Count{}(destinations & ~kPromotionRanks) +
+                                        4 * Count{}(destinations & kPromotionRanks));
   }
   void EnPassant(int) { ++count; }
   void Castle(int) { ++count; }
 };
 
-inline std::uint64_t CountLegalMoves(const TAttackTables& tables, const TBoard& board) {
-  TMoveCounter counter;
+// The build's way of counting the squares of a set.
+struct TBuildCount {
+  int operator()(TBitboard set) const { return CountSquares(set); }
+};
+
+template <class Count = TBuildCount>
+std::uint64_t CountLegalMoves(const TAttackTables& tables, const TBoard& board) {
+  TMoveCounter<Count> counter;
   TLegalMoves(tables, board).Generate(counter);
   return counter.count;
 }

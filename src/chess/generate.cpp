@@ -10,6 +10,7 @@
 #include "chess/board_moves.h"
 #include "chess/directions.h"
 #include "chess/kept_position.h"
+#include "chess/legal_move_count.h"
 #include "chess/legality.h"
 #include "chess/moves.h"
 #include "util/text.h"
@@ -205,7 +206,7 @@ int GenerateMoveList(const TPosition& pos, std::uint8_t from, TMoveList& list) {
 
 int CountMoves(const TPosition& pos) {
   if (chess_detail::TBoard board; chess_detail::ReadBoard(pos, board)) {
-    return static_cast<int>(chess_detail::CountLegalMoves(chess_detail::AttackTables(), board));
+    return static_cast<int>(chess_detail::FastestLegalMoveCount()(chess_detail::AttackTables(), board));
   }
   TMoveList list;
   return GenerateMoveList(pos, 0, list);

@@ -8,8 +8,12 @@
 
 #include "chess/position.h"
 
+// How the last ply's squares are counted: with the fastest instruction the processor has, or by
+// bit arithmetic alone (to measure what the instruction gains). The counts are the same.
+enum class TSquareCount { kFastest, kPortable };
+
 // The number of positions reached after exactly `depth` legal moves (1 for depth 0).
-std::uint64_t Perft(const TPosition& pos, int depth);
+std::uint64_t Perft(const TPosition& pos, int depth, TSquareCount squares = TSquareCount::kFastest);
 
 // One root move and the number of positions below it.
 struct TDivideLine {

@@ -190,7 +190,7 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   for (const auto& [text, message] : refused) {
     WriteText(dir / "bad.pgn", text);
     WhenAsked(dir / "bad.pgn\r");
-    WhenAsked("\r", [this, message] { EXPECT_EQ(MessageText(), message); });
+    WhenAsked("\r", [this, message = message] { EXPECT_EQ(MessageText(), message); });
     Keys({kbF3});
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 1);
@@ -305,7 +305,7 @@ TEST_F(Interchange, NewGameFromFenOpensThePositionOrSaysWhatIsWrong) {
   };
   for (const auto& [fen, problem] : refused) {
     WhenAsked(fen);
-    WhenAsked("\r", [this, problem] { EXPECT_EQ(MessageText(), std::string("The FEN cannot be read:\r") + problem); });
+    WhenAsked("\r", [this, problem = problem] { EXPECT_EQ(MessageText(), std::string("The FEN cannot be read:\r") + problem); });
     Command(cmNewGameFromFen);
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 1);

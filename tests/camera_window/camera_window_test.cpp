@@ -137,7 +137,7 @@ TEST_F(CameraWindow, LaysOutBoardThirtyTwoFrameButtonsAndItsName) {
   for (int n = 1; n <= 32; ++n) {
     const TButton* button = FrameButton(n);
     ASSERT_NE(button, nullptr) << n;
-    EXPECT_EQ(button->origin, TPoint(50 + 7 * ((n - 1) % 4), 3 + 2 * ((n - 1) / 4))) << n;
+    EXPECT_EQ(button->origin, (TPoint{50 + 7 * ((n - 1) % 4), 3 + 2 * ((n - 1) / 4)})) << n;
     EXPECT_EQ(button->Title(), (n < 10 ? " " : "") + std::to_string(n)) << n;
   }
   // On the screen: frame 1 top left, 4 top right, 32 bottom right, under the camera's name.
@@ -285,7 +285,7 @@ TEST_F(CameraWindow, FormatDialogStoresChangedFlagsOnly) {
     auto* dialog = Running<TFilmFormatDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title, "Edit Format Info");
-    EXPECT_EQ(dialog->size, TPoint(35, 11));
+    EXPECT_EQ(dialog->size, (TPoint{35, 11}));
   });
   Command(cmFilmFormat);
   EXPECT_EQ(Film().FilmFormat(), kNewFilmFormat);

@@ -45,6 +45,7 @@ TEST_P(PerftTest, CountsTheKnownNumberOfPositions) {
   const TPerftCase& c = GetParam();
   const TPosition pos = std::string_view(c.fen) == "startpos" ? StartPosition() : Fen(c.fen);
   EXPECT_EQ(Perft(pos, c.depth), c.count);
+  EXPECT_EQ(Perft(pos, c.depth, TSquareCount::kPortable), c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownCounts, PerftTest, testing::ValuesIn(kCases));

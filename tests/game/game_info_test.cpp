@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,9 +19,12 @@ struct TPlace {
   const char* field;
 };
 
+// The length byte and the characters. Sized once: growing a one-byte vector by an insert makes
+// GCC 12 see a copy out of bounds that cannot happen.
 Bytes Text(const std::string& text) {
-  Bytes bytes{static_cast<std::uint8_t>(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  Bytes bytes(text.size() + 1);
+  bytes[0] = static_cast<std::uint8_t>(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + 1);
   return bytes;
 }
 

@@ -27,6 +27,7 @@ expect() {
 
 expect "perft" 0 "8902" 0 -- perft startpos 3
 expect "perft depth 0" 0 "1" 0 -- perft startpos 0
+expect "perft counting portably" 0 "8902" 0 -- perft --portable-count startpos 3
 expect "perft of a FEN" 0 "2039" 0 -- perft "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" 2
 # A FEN as puzzle files write it is repaired, each repair said on a line of stderr.
 expect "perft of a repaired FEN" 0 "6" 2 -- perft "8/8/8/4k3/8/8/4P3/4K3 w K - 0 0" 1
@@ -70,7 +71,7 @@ expect "notate an illegal move" 2 "e2e4${tab}e4${tab}P-K4${tab}BLACK to move" 1 
 expect "notate a result text" 2 "" 1 -- notate startpos 0-1
 
 expect "help" 0 "$("$vmtool" --help)" 0 -- --help
-"$vmtool" --help | grep -q "perft FEN DEPTH" || { echo "FAIL help lists perft"; failures=$((failures + 1)); }
+"$vmtool" --help | grep -q "perft \[--portable-count\] FEN DEPTH" || { echo "FAIL help lists perft"; failures=$((failures + 1)); }
 expect "no arguments" 2 "" "$("$vmtool" 2>&1 | wc -l)" -- 
 expect "unknown command" 2 "" 1 -- castle startpos
 expect "bad FEN" 2 "" 1 -- perft "rnbqkbnr/pppppppp/8/8 w - - 0 1" 1

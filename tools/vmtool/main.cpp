@@ -13,7 +13,7 @@ namespace {
 
 // One row per command, in the order of the help text.
 constexpr TCommand kCommands[] = {
-    {"perft", "FEN DEPTH", "number of positions DEPTH plies deep (FEN may be startpos)", RunPerft},
+    {"perft", "[--portable-count] FEN DEPTH", "number of positions DEPTH plies deep (FEN may be startpos)", RunPerft},
     {"divide", "FEN DEPTH", "perft split by root move, in generation order, then the total", RunDivide},
     {"moves", "FEN", "legal moves in generation order: text, algebraic, descriptive", RunMoves},
     {"notate", "FEN MOVE...", "plays the moves and prints their notations and the status after each", RunNotate},
