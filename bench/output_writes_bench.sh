@@ -35,7 +35,7 @@ read -r count bytes <<<"$(terminal_writes "$from")"
 echo "one typed move (e 2 e 4 until the board shows it): $count write() calls to the terminal, $bytes bytes"
 keys F8
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_gone "Changes made since last Save..."
 
 ask_to_print_at_300_dpi
@@ -50,5 +50,5 @@ echo "printing a 200-ply game at 300 dpi: $writes write() calls to PRINTER.OUT, 
 cp "$work/games/PRINTER.OUT" "${VM_KEEP_JOB:-/dev/null}" 2>/dev/null || true
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_for "EXIT=0"

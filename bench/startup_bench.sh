@@ -57,7 +57,7 @@ echo "one typed move (e 2 e 4 until the board shows it): $(stat -c %s "$work/mov
   "of which up to $((idle * seconds_spent)) may be the clock's; an idle second: $idle bytes"
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_for "EXIT=0"
 
 # Peak memory: four 500-ply games opened and a full film.
@@ -109,5 +109,5 @@ echo "printing a 200-ply game at 300 dpi in the program: $(( (end - start) / 100
   "$(stat -c %s "$work/games/PRINTER.OUT") bytes"
 keys M-x
 wait_for "Changes made since last Save..."
-keys c
+keys M-c
 wait_for "EXIT=0"
