@@ -49,8 +49,12 @@ TPrinterInfo BenchPrinter(int dpi, bool raster) {
   p.Flags = kNewPrinterFlags;
   p.Name = "Bench printer";
   p.Pitch17 = "\x0f";
-  p.Spacing6 = "\x1b" "2";
-  p.Spacing8 = "\x1b" "0";
+  p.Spacing6 =
+      "\x1b"
+      "2";
+  p.Spacing8 =
+      "\x1b"
+      "0";
   p.Reset = "\x1b@";
   p.FormFeed = "\x0c";
   p.Graphics1 = raster ? "\x1b*r1A" : "\x1b*";

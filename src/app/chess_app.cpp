@@ -6,15 +6,15 @@
 
 #include "app/app_commands.h"
 #include "app/camera_commands_app.h"
+#include "app/diagram_commands.h"
 #include "app/file_commands.h"
 #include "app/gadgets.h"
 #include "app/game_commands.h"
 #include "app/help_commands.h"
 #include "app/help_contexts.h"
-#include "app/diagram_commands.h"
+#include "app/hint_status_line.h"
 #include "app/interchange_commands.h"
 #include "app/pgn_save.h"
-#include "app/hint_status_line.h"
 #include "app/print_commands.h"
 #include "app/printer_commands.h"
 #include "app/quit_state.h"
@@ -66,10 +66,9 @@ TChessApp::TChessApp(platform::TTerminal& terminal) : TBaseApp(terminal) {
   InstallPgnSaving();
 
   const TRect screen = GetExtent();
-  clock_ = Insert(std::make_unique<TClockGadget>(
-      TRect(screen.b.x - kGadgetWidth, 0, screen.b.x, 1), terminal.Clock()));
-  freeMem_ = Insert(std::make_unique<TFreeMemGadget>(
-      TRect(screen.b.x - kGadgetWidth, screen.b.y - 1, screen.b.x, screen.b.y)));
+  clock_ = Insert(std::make_unique<TClockGadget>(TRect(screen.b.x - kGadgetWidth, 0, screen.b.x, 1), terminal.Clock()));
+  freeMem_ = Insert(
+      std::make_unique<TFreeMemGadget>(TRect(screen.b.x - kGadgetWidth, screen.b.y - 1, screen.b.x, screen.b.y)));
   camera_ = CreateCameraWindow();
 
   for (int i = 0; i < static_cast<int>(std::size(kProgramColors)); ++i) {
@@ -161,15 +160,9 @@ void TChessApp::BuildMenus() {
   };
   for (const TMenuRow& row : rows) {
     switch (row.kind) {
-      case TMenuRow::TKind::Item:
-        AddMenuItem(row.text, row.keyText, row.key, row.command, row.context);
-        break;
-      case TMenuRow::TKind::Line:
-        AddMenuLine();
-        break;
-      case TMenuRow::TKind::Menu:
-        CloseSubMenu(row.text, row.context);
-        break;
+      case TMenuRow::TKind::Item: AddMenuItem(row.text, row.keyText, row.key, row.command, row.context); break;
+      case TMenuRow::TKind::Line: AddMenuLine(); break;
+      case TMenuRow::TKind::Menu: CloseSubMenu(row.text, row.context); break;
     }
   }
 }

@@ -22,8 +22,7 @@ constexpr std::uint16_t kFileDialogOptions = fdOKButton | fdHelpButton;
 // folder reached through a symlink, a hard link). Replacing such a target would delete the source.
 bool SameFile(const std::string& source, const std::string& target) {
   std::error_code error;
-  return source == target ||
-         std::filesystem::equivalent(NameToSystem(source), NameToSystem(target), error);
+  return source == target || std::filesystem::equivalent(NameToSystem(source), NameToSystem(target), error);
 }
 
 // True when there is no `target` or the user let it be deleted (and it was).

@@ -26,8 +26,7 @@ std::string FindHelpFile() {
 void OpenHelp(std::uint16_t context) {
   auto file = std::make_unique<THelpFile>(FindHelpFile());
   if (file->Status() != stOk) {
-    ChoiceBox("ERROR",
-              "Could not open help file (Error = " + std::to_string(file->Status()) + ") :\r" + kHelpFileName,
+    ChoiceBox("ERROR", "Could not open help file (Error = " + std::to_string(file->Status()) + ") :\r" + kHelpFileName,
               cmOK, 0, 0, " Okay ");
     return;
   }

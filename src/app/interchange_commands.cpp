@@ -11,17 +11,17 @@
 #include "forms/ask_file_name.h"
 #include "forms/choice_box.h"
 #include "forms/input_box.h"
-#include "pgn/halfmove_clock.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/program.h"
 #include "framework/status_line.h"
-#include "printers/record_access.h"
-#include "util/replacing_file.h"
+#include "pgn/halfmove_clock.h"
 #include "pgn/pgn_charset.h"
 #include "pgn/pgn_export.h"
 #include "pgn/pgn_write_back.h"
+#include "printers/record_access.h"
 #include "util/files.h"
+#include "util/replacing_file.h"
 #include "util/text.h"
 #include "window/chess_window.h"
 #include "window/chess_windows.h"
@@ -32,8 +32,8 @@ namespace {
 void CopyToClipboard(const std::string& utf8, std::string_view what) {
   if (TProgram::application == nullptr) return;
   TProgram::application->Terminal().CopyToClipboard(utf8);
-  ShowStatusNotice(std::string(what) + " sent to the terminal's clipboard (" + IntText(static_cast<std::int32_t>(utf8.size())) +
-                   " bytes)");
+  ShowStatusNotice(std::string(what) + " sent to the terminal's clipboard (" +
+                   IntText(static_cast<std::int32_t>(utf8.size())) + " bytes)");
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void ExportPgn() {
   }
   // The game goes into the file in the file's own encoding.
   int lost = 0;
-  const std::string game =
-      Utf8InEncoding(ExportPgnGame(window->Game()), append ? PgnTextEncoding(text) : TTextEncoding::Utf8, lost);
+  const std::string game = Utf8InEncoding(ExportPgnGame(window->Game()),
+                                          append ? PgnTextEncoding(text) : TTextEncoding::Utf8, lost);
   text = append ? WithGameAppended(text, game) : game;
   if (const std::int16_t error = WriteWholeFile(name, text); error != 0) {
     MessageBox(FileErrorText("PGN File", name, TFileResult::Fail(error), true, "PGN file"), mfError | mfOKButton);
@@ -78,13 +78,14 @@ void NewGameFromFen() {
   if (fen.empty()) return;
   const TFenResult read = ParseFen(fen);
   std::string problem = read.error;
-  if (problem.empty() && !GameFileHolds(read.position)) problem = "the position has more pieces of a kind than a game file holds";
+  if (problem.empty() && !GameFileHolds(read.position))
+    problem = "the position has more pieces of a kind than a game file holds";
   if (!problem.empty()) {
     MessageBox("The FEN cannot be read:\r" + problem, mfError | mfOKButton);
     return;
   }
-  TFormWindow::Show(std::make_unique<TChessWindow>(std::make_unique<TGameRecord>("", read.position),
-                                                   std::string(kNewGameTitle)));
+  TFormWindow::Show(
+      std::make_unique<TChessWindow>(std::make_unique<TGameRecord>("", read.position), std::string(kNewGameTitle)));
   ShowReadRepairs("The FEN was read with these changes:", read.repairs);
 }
 

@@ -28,9 +28,9 @@ int main(int /*argc*/, char** argv) {
     // The glyph step and the board step: solid piece pictures when the terminal can show them,
     // pixel pieces where it draws images over the glyph pictures, letters where its colours leave
     // the pieces too faint.
-    const platform::TTextPictures textPictures =
-        platform::TextPictures(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"),
-                               std::getenv("TERM"), std::getenv("TERM_PROGRAM"));
+    const platform::TTextPictures textPictures = platform::TextPictures(
+        std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"),
+        std::getenv("TERM_PROGRAM"));
     SetSolidBlocks(textPictures.sextants ? TSolidBlocks::Sextants : TSolidBlocks::Quadrants);
     const bool glyphPictures = InitScreenGlyphs(terminal, ProgramFolders.data);
     InitBoardDisplay(TBoardScreen{glyphPictures, HasVGA(terminal),

@@ -53,7 +53,8 @@ std::vector<std::string> Losses(const TPgnGame& pgn, const TPgnImport& imported,
                     ") is kept with the game but not shown");
   }
   if (imported.uncheckedVariationMoves > 0) {
-    lines.push_back(Plural(imported.uncheckedVariationMoves, "variation move") + " kept as written: not legal where they stand");
+    lines.push_back(Plural(imported.uncheckedVariationMoves, "variation move") +
+                    " kept as written: not legal where they stand");
   }
   return lines;
 }
@@ -76,8 +77,8 @@ void OpenListedGame(const std::string& name, const TPgnText& file, const TPgnLis
   // The game's file is the PGN file: saving writes it back there.
   game->FileName = name;
   // Its place counts the file's bytes, the byte order mark that the text was read without too.
-  game->Annotations.Source = {name, entry.number, entry.offset + file.markSize, entry.length, SourceEncoding(file),
-                              std::string(text.substr(entry.offset, entry.length))};
+  game->Annotations.Source = {name,         entry.number,         entry.offset + file.markSize,
+                              entry.length, SourceEncoding(file), std::string(text.substr(entry.offset, entry.length))};
   const std::vector<std::string> losses = Losses(pgn, imported, *game);
   TFormWindow::Show(std::make_unique<TChessWindow>(std::move(game), name + " game " + IntText(entry.number)));
   ShowReadRepairs(label + " was read with these changes:", losses);

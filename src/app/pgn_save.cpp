@@ -116,12 +116,11 @@ bool RefuseUtf16PgnFile(const std::string& name, std::string_view bytes) {
 bool AgreeToGameFile(const TGameRecord& game) {
   const std::vector<std::string> losses = GameFileLosses(game).Lines();
   if (losses.empty()) return true;
-  std::string text = game.Annotations.Source.fileName.empty() ? "A game file cannot keep what this game has:"
-                                                              : "A game file cannot keep what this game has from its PGN:";
+  std::string text = game.Annotations.Source.fileName.empty()
+                         ? "A game file cannot keep what this game has:"
+                         : "A game file cannot keep what this game has from its PGN:";
   for (const std::string& loss : losses) text += "\r" + loss;
   return ChoiceBox("WARNING", text, cmYes, cmCancel, 0, " ~S~ave ", "~C~ancel") == cmYes;
 }
 
-void InstallPgnSaving() {
-  TChessWindow::OtherFiles = {IsPgnFileName, SaveGameToPgn, AgreeToGameFile};
-}
+void InstallPgnSaving() { TChessWindow::OtherFiles = {IsPgnFileName, SaveGameToPgn, AgreeToGameFile}; }

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "util/progress.h"
 #include "print/block_stream.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
 #include "print/printer_port.h"
 #include "printers/printer_info.h"
+#include "util/progress.h"
 
 class TCameraWindow;
 

@@ -18,8 +18,7 @@ int BannerLeft(int deskTopWidth) { return (deskTopWidth - TStartupBanner::kWidth
 }  // namespace
 
 TStartupBanner::TStartupBanner(int deskTopWidth)
-    : TFormWindow(BannerLeft(deskTopWidth), kTop, BannerLeft(deskTopWidth) + kWidth, kTop + kHeight, "",
-                  wnNoNumber) {
+    : TFormWindow(BannerLeft(deskTopWidth), kTop, BannerLeft(deskTopWidth) + kWidth, kTop + kHeight, "", wnNoNumber) {
   flags = 0;
   helpCtx = hcDesktop;
   SetPaletteEntry(1, 81);

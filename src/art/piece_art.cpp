@@ -12,14 +12,10 @@ namespace {
 
 TArt ArtOf(char c, int lineNumber) {
   switch (c) {
-    case '.':
-      return TArt::Empty;
-    case '#':
-      return TArt::Body;
-    case '+':
-      return TArt::Line;
-    default:
-      Fail(lineNumber, "unknown character '" + std::string(1, c) + "'");
+    case '.': return TArt::Empty;
+    case '#': return TArt::Body;
+    case '+': return TArt::Line;
+    default: Fail(lineNumber, "unknown character '" + std::string(1, c) + "'");
   }
 }
 
@@ -31,8 +27,8 @@ TPicture StartPicture(const std::string& heading, std::string& name, int lineNum
   TPicture picture;
   char by = 0;
   std::istringstream dimensions(size);
-  if (!(dimensions >> picture.width >> by >> picture.height) || by != 'x' || !dimensions.eof() ||
-      picture.width < 1 || picture.width > 255 || picture.height < 1 || picture.height > 255) {
+  if (!(dimensions >> picture.width >> by >> picture.height) || by != 'x' || !dimensions.eof() || picture.width < 1 ||
+      picture.width > 255 || picture.height < 1 || picture.height > 255) {
     Fail(lineNumber, "expected a size such as 11x13, not " + size);
   }
   return picture;
@@ -58,9 +54,8 @@ std::map<std::string, std::vector<TPicture>> ParsePictures(const std::string& te
       checkComplete();
       TPicture started = StartPicture(line.substr(8), name, lineNumber);
       auto& kind = pictures[name];
-      if (std::any_of(kind.begin(), kind.end(), [&](const TPicture& p) {
-            return p.width == started.width && p.height == started.height;
-          })) {
+      if (std::any_of(kind.begin(), kind.end(),
+                      [&](const TPicture& p) { return p.width == started.width && p.height == started.height; })) {
         Fail(lineNumber, name + " of that size twice");
       }
       picture = &kind.emplace_back(std::move(started));
@@ -68,8 +63,9 @@ std::map<std::string, std::vector<TPicture>> ParsePictures(const std::string& te
     }
     if (picture == nullptr || static_cast<int>(picture->rows.size()) >= picture->height ||
         static_cast<int>(line.size()) != picture->width) {
-      Fail(lineNumber, picture == nullptr ? std::string("expected a picture heading")
-                                          : "expected a picture row of " + std::to_string(picture->width) + " characters");
+      Fail(lineNumber, picture == nullptr
+                           ? std::string("expected a picture heading")
+                           : "expected a picture row of " + std::to_string(picture->width) + " characters");
     }
     auto& row = picture->rows.emplace_back();
     for (const char c : line) row.push_back(ArtOf(c, lineNumber));

@@ -37,9 +37,7 @@ TFlatPart Flatten(const TShapePart& part) {
         x = startX = step.x;
         y = startY = step.y;
         break;
-      case TPathStepKind::Line:
-        to(step.x, step.y);
-        break;
+      case TPathStepKind::Line: to(step.x, step.y); break;
       case TPathStepKind::Curve: {
         const double x0 = x, y0 = y;
         for (int i = 1; i <= kCurveSegments; ++i) {
@@ -49,9 +47,7 @@ TFlatPart Flatten(const TShapePart& part) {
         }
         break;
       }
-      case TPathStepKind::Close:
-        to(startX, startY);
-        break;
+      case TPathStepKind::Close: to(startX, startY); break;
     }
   }
   if (part.role == TShapeRole::Body && (x != startX || y != startY)) to(startX, startY);

@@ -9,9 +9,7 @@
 
 namespace {
 
-int Percent(std::uint64_t part, std::uint64_t whole) {
-  return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
-}
+int Percent(std::uint64_t part, std::uint64_t whole) { return whole == 0 ? 100 : static_cast<int>(part * 100 / whole); }
 
 // True for a position this program can have photographed: length 101, the standard frame, a
 // piece code or nothing on every square, and a known state. Anything else in a film file is

@@ -7,8 +7,8 @@
 #include "camera/film.h"
 #include "game/file_result.h"
 #include "game/game_file.h"
-#include "util/progress.h"
 #include "game/record_io.h"
+#include "util/progress.h"
 
 inline constexpr std::uint64_t kFilmFileSize = 2 + kFilmFrames * TPhotoFrame::kSize;
 

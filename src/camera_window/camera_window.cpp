@@ -134,8 +134,8 @@ void TCameraWindow::ShowFilm() {
 void TCameraWindow::DrawFrameMarks() {
   if ((state & sfActive) == 0 || (state & sfVisible) == 0) return;
   const int bottom = size.y - 1;
-  WriteStr(kFrameIndicatorColumn, bottom,
-           "[ " + IntText(film_->CurrentFrame()) + ":" + IntText(kFilmFrames) + " ]", kMarkColor);
+  WriteStr(kFrameIndicatorColumn, bottom, "[ " + IntText(film_->CurrentFrame()) + ":" + IntText(kFilmFrames) + " ]",
+           kMarkColor);
   if (film_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
 }
 

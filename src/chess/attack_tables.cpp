@@ -58,7 +58,8 @@ bool OnBoard(int rank, int file) { return rank >= 0 && rank < 8 && file >= 0 && 
 TBitboard SlideFrom(int square, const std::array<TDirection, 4>& directions, TBitboard occupied, bool edges) {
   TBitboard reached = 0;
   for (const TDirection& d : directions) {
-    for (int rank = square / 8 + d.rank, file = square % 8 + d.file; OnBoard(rank, file); rank += d.rank, file += d.file) {
+    for (int rank = square / 8 + d.rank, file = square % 8 + d.file; OnBoard(rank, file);
+         rank += d.rank, file += d.file) {
       if (!edges && !OnBoard(rank + d.rank, file + d.file)) break;
       reached |= Bit(rank * 8 + file);
       if ((occupied & Bit(rank * 8 + file)) != 0) break;

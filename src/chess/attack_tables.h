@@ -59,7 +59,7 @@ struct TSliderSquare {
 struct TAttackTables {
   std::array<TBitboard, 64> knight{};
   std::array<TBitboard, 64> king{};
-  std::array<std::array<TBitboard, 64>, 2> pawn{};     // [0] a White pawn's captures, [1] a Black one's
+  std::array<std::array<TBitboard, 64>, 2> pawn{};      // [0] a White pawn's captures, [1] a Black one's
   std::array<std::array<TBitboard, 64>, 64> between{};  // squares strictly between two on a line
   std::array<std::array<TBitboard, 64>, 64> line{};     // the whole line through both; 0 if none
   std::array<TSliderSquare, 64> rook{};
@@ -70,7 +70,9 @@ struct TAttackTables {
   TAttackTables(const TAttackTables&) = delete;
   TAttackTables& operator=(const TAttackTables&) = delete;
 
-  TBitboard Rook(int square, TBitboard occupied) const { return rook[static_cast<std::size_t>(square)].Lookup(occupied); }
+  TBitboard Rook(int square, TBitboard occupied) const {
+    return rook[static_cast<std::size_t>(square)].Lookup(occupied);
+  }
   TBitboard Bishop(int square, TBitboard occupied) const {
     return bishop[static_cast<std::size_t>(square)].Lookup(occupied);
   }

@@ -6,9 +6,7 @@ namespace chess_detail {
 
 bool IsAttackedBy(const TPosition& pos, std::uint8_t square, bool byWhite, std::uint8_t vacated) {
   if (!IsBoardSquare(square)) return false;
-  const auto codeAt = [&](std::uint8_t cell) -> std::uint8_t {
-    return cell == vacated ? pcEmpty : pos.cell[cell];
-  };
+  const auto codeAt = [&](std::uint8_t cell) -> std::uint8_t { return cell == vacated ? pcEmpty : pos.cell[cell]; };
   // Pawns attack forwards: a White pawn from one rank below, a Black pawn from one rank above.
   const std::uint8_t pawn = byWhite ? pcWhitePawn : pcBlackPawn;
   for (const int offset : byWhite ? std::array<int, 2>{-11, -9} : std::array<int, 2>{9, 11}) {

@@ -14,7 +14,8 @@ constexpr auto kRaySets = [] {
     for (std::size_t i = 0; i < 8; ++i) {
       const TRay& ray = kRays[static_cast<std::size_t>(cell)][i];
       for (std::size_t n = 0; n < ray.length; ++n) {
-        sets[static_cast<std::size_t>(SquareIndex(static_cast<std::uint8_t>(cell)))][i] |= Bit(SquareIndex(ray.square[n]));
+        sets[static_cast<std::size_t>(SquareIndex(static_cast<std::uint8_t>(cell)))][i] |= Bit(
+            SquareIndex(ray.square[n]));
       }
     }
   }

@@ -85,8 +85,13 @@ inline TBoard Castled(const TBoard& board, int kingTo) {
 class TLegalMoves {
  public:
   TLegalMoves(const TAttackTables& tables, const TBoard& board)
-      : t_(tables), b_(board), us_(board.toMove), them_(board.toMove ^ 1), own_(board.side[us_]),
-        enemy_(board.side[them_]), occupied_(own_ | enemy_),
+      : t_(tables),
+        b_(board),
+        us_(board.toMove),
+        them_(board.toMove ^ 1),
+        own_(board.side[us_]),
+        enemy_(board.side[them_]),
+        occupied_(own_ | enemy_),
         king_(std::countr_zero(board.Pieces(us_, kKing))) {
     const TBitboard straight = (b_.kind[kRook] | b_.kind[kQueen]) & enemy_;
     const TBitboard diagonal = (b_.kind[kBishop] | b_.kind[kQueen]) & enemy_;
@@ -192,9 +197,8 @@ class TLegalMoves {
   template <class Out>
   void CastlingMoves(Out& out) const {
     const int home = us_ == kWhite ? 4 : 60;
-    if ((b_.castling & LongCastling(us_)) != 0 &&
-        (occupied_ & (Bit(home - 1) | Bit(home - 2) | Bit(home - 3))) == 0 && !Attacked(home - 1, occupied_) &&
-        !Attacked(home - 2, occupied_)) {
+    if ((b_.castling & LongCastling(us_)) != 0 && (occupied_ & (Bit(home - 1) | Bit(home - 2) | Bit(home - 3))) == 0 &&
+        !Attacked(home - 1, occupied_) && !Attacked(home - 2, occupied_)) {
       out.Castle(home - 2);
     }
     if ((b_.castling & ShortCastling(us_)) != 0 && (occupied_ & (Bit(home + 1) | Bit(home + 2))) == 0 &&
@@ -258,7 +262,8 @@ struct TChildBoards {
         visit(Played(board, kPawn, to - offset, to));
         continue;
       }
-      for (const TKind promotion : {kQueen, kRook, kBishop, kKnight}) visit(Promoted(board, to - offset, to, promotion));
+      for (const TKind promotion : {kQueen, kRook, kBishop, kKnight})
+        visit(Promoted(board, to - offset, to, promotion));
     }
   }
   void EnPassant(int from) { visit(TakenEnPassant(board, from)); }

@@ -102,7 +102,8 @@ bool ReadBoard(const TPosition& pos, TBoard& board) {
     const int mover = board.toMove ^ 1;
     const int passed = mover == kWhite ? marked - 8 : marked + 8;
     const bool doubleStepRank = mover == kWhite ? marked / 8 == 3 : marked / 8 == 4;
-    if ((board.side[mover] & Bit(marked)) == 0 || !doubleStepRank || (board.Occupied() & Bit(passed)) != 0) return false;
+    if ((board.side[mover] & Bit(marked)) == 0 || !doubleStepRank || (board.Occupied() & Bit(passed)) != 0)
+      return false;
     board.enPassant = static_cast<std::uint8_t>(passed);
   }
   board.castling = CastlingRights(pos);

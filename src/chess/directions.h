@@ -13,21 +13,15 @@ inline constexpr std::array<int, 8> kKnightSteps = {-21, -12, 8, 19, 21, 12, -8,
 inline constexpr std::array<int, 8> kQueenSteps = {-1, 9, 10, 11, 1, -9, -10, -11};
 
 // A cell reached by a step; unsigned 8-bit arithmetic, so a step off the low end wraps above 89.
-inline std::uint8_t Step(std::uint8_t cell, int offset) {
-  return static_cast<std::uint8_t>(cell + offset);
-}
+inline std::uint8_t Step(std::uint8_t cell, int offset) { return static_cast<std::uint8_t>(cell + offset); }
 
 inline constexpr bool IsPawnCode(std::uint8_t code) { return code >= 1 && code <= 4; }
 inline constexpr bool IsKnightCode(std::uint8_t code) { return code == 5 || code == 6; }
 inline constexpr bool IsRookCode(std::uint8_t code) { return code >= 9 && code <= 12; }
 inline constexpr bool IsKingCode(std::uint8_t code) { return code >= 15 && code <= 18; }
 // Pieces that slide along diagonals (bishops, queens) or along ranks and files (rooks, queens).
-inline constexpr bool IsDiagonalSlider(std::uint8_t code) {
-  return code == 7 || code == 8 || code == 13 || code == 14;
-}
-inline constexpr bool IsStraightSlider(std::uint8_t code) {
-  return IsRookCode(code) || code == 13 || code == 14;
-}
+inline constexpr bool IsDiagonalSlider(std::uint8_t code) { return code == 7 || code == 8 || code == 13 || code == 14; }
+inline constexpr bool IsStraightSlider(std::uint8_t code) { return IsRookCode(code) || code == 13 || code == 14; }
 inline constexpr bool IsDiagonalStep(int offset) {
   return offset == 9 || offset == 11 || offset == -9 || offset == -11;
 }
@@ -49,9 +43,7 @@ struct TKnightTargets {
   std::uint8_t count = 0;
 };
 
-inline constexpr bool IsGridSquare(int cell) {
-  return cell >= 12 && cell <= 89 && cell % 10 >= 2 && cell % 10 <= 9;
-}
+inline constexpr bool IsGridSquare(int cell) { return cell >= 12 && cell <= 89 && cell % 10 >= 2 && cell % 10 <= 9; }
 
 // kRays[cell][i] follows kQueenSteps[i]; rook directions are the even i, bishop ones the odd i.
 inline constexpr auto kRays = [] {

@@ -12,9 +12,8 @@ struct TFenResult {
   TPosition position = EmptyBoard();
   int halfmoveClock = 0;
   int fullmoveNumber = 1;
-  std::string error;  // empty when the record was read
+  std::string error;                 // empty when the record was read
   std::vector<std::string> repairs;  // what was read leniently, each said in words
-
 
   bool Ok() const { return error.empty(); }
 };

@@ -93,8 +93,7 @@ std::string ReadCastling(std::string_view field, TPosition& pos, std::vector<std
 
 // Marks the pawn that has just made a double step; returns an error message or "". A square that
 // no pawn can have just passed is dropped and said in `repairs`.
-std::string ReadEnPassant(std::string_view field, bool whiteToMove, TPosition& pos,
-                          std::vector<std::string>& repairs) {
+std::string ReadEnPassant(std::string_view field, bool whiteToMove, TPosition& pos, std::vector<std::string>& repairs) {
   if (field == "-") return {};
   const std::uint8_t target = field.size() == 2 && field[0] >= 'a' && field[0] <= 'h' ? SquareOf(field) : 0;
   if (target == 0) return "en-passant field " + Quoted(field) + " is not - or a square";

@@ -49,7 +49,6 @@ std::string EnPassantField(const TPosition& pos, bool whiteToMove) {
 
 std::string PositionToFen(const TPosition& pos, int halfmoveClock, int fullmoveNumber) {
   const bool whiteToMove = !(IsBlackSideState(pos.State()) && !IsWhiteSideState(pos.State()));
-  return BoardField(pos) + (whiteToMove ? " w " : " b ") + CastlingField(pos) + " " +
-         EnPassantField(pos, whiteToMove) + " " + std::to_string(halfmoveClock) + " " +
-         std::to_string(fullmoveNumber);
+  return BoardField(pos) + (whiteToMove ? " w " : " b ") + CastlingField(pos) + " " + EnPassantField(pos, whiteToMove) +
+         " " + std::to_string(halfmoveClock) + " " + std::to_string(fullmoveNumber);
 }

@@ -49,8 +49,11 @@ struct TBoardScan {
 class TGenerator {
  public:
   TGenerator(const TPosition& pos, TMoveList& list)
-      : pos_(pos), white_(pos.State() == stWhiteToMove), scan_(pos, white_),
-        legal_(pos, white_, scan_.kings, scan_.markedPawns), list_(list) {}
+      : pos_(pos),
+        white_(pos.State() == stWhiteToMove),
+        scan_(pos, white_),
+        legal_(pos, white_, scan_.kings, scan_.markedPawns),
+        list_(list) {}
 
   void AllPieceMoves() {
     for (int i = 0; i < scan_.ownCount; ++i) PieceMoves(scan_.own[static_cast<std::size_t>(i)]);
@@ -154,9 +157,7 @@ class TGenerator {
   }
   bool Attacked(std::uint8_t cell) const { return IsAttackedBy(pos_, cell, !white_); }
   // The check test made for the legality test answers for the king it looked at.
-  bool KingAttacked(std::uint8_t king) const {
-    return scan_.kings.count == 1 ? legal_.InCheck() : Attacked(king);
-  }
+  bool KingAttacked(std::uint8_t king) const { return scan_.kings.count == 1 ? legal_.InCheck() : Attacked(king); }
 
   void Add(std::uint8_t from, std::uint8_t to, char promotion) {
     // No position has more legal moves than the list holds; the guard keeps foreign bytes safe.

@@ -7,8 +7,8 @@ namespace {
 
 // Rooks and kings lose their unmoved mark when they move.
 std::uint8_t AsMoved(std::uint8_t code) {
-  const bool unmoved = code == pcWhiteRookUnmoved || code == pcBlackRookUnmoved ||
-                       code == pcWhiteKingUnmoved || code == pcBlackKingUnmoved;
+  const bool unmoved = code == pcWhiteRookUnmoved || code == pcBlackRookUnmoved || code == pcWhiteKingUnmoved ||
+                       code == pcBlackKingUnmoved;
   return unmoved ? static_cast<std::uint8_t>(code - 1) : code;
 }
 
@@ -58,8 +58,7 @@ TPosition MakeMove(const TPosition& pos, TMove move, bool quick) {
 
   if (piece == pcWhitePawn || piece == pcBlackPawn) {
     const std::uint8_t behind = Step(to, whiteMoved ? -10 : 10);
-    if (IsBoardSquare(behind) &&
-        (next.cell[behind] == pcWhitePawnEP || next.cell[behind] == pcBlackPawnEP)) {
+    if (IsBoardSquare(behind) && (next.cell[behind] == pcWhitePawnEP || next.cell[behind] == pcBlackPawnEP)) {
       next.cell[behind] = pcEmpty;
     }
     const bool lastRank = whiteMoved ? to >= 82 : to <= 19;

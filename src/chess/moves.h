@@ -24,8 +24,8 @@ struct TMove {
 
   // The five characters of the move text ("e2e4 ", "e7e8Q"); both squares must be board squares.
   std::array<char, 5> Chars() const {
-    return {static_cast<char>(from % 10 + 0x5F), static_cast<char>(from / 10 + 0x30),
-            static_cast<char>(to % 10 + 0x5F), static_cast<char>(to / 10 + 0x30), promotion};
+    return {static_cast<char>(from % 10 + 0x5F), static_cast<char>(from / 10 + 0x30), static_cast<char>(to % 10 + 0x5F),
+            static_cast<char>(to / 10 + 0x30), promotion};
   }
   // The move text as a string.
   std::string Text() const {

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "chess/kept_position.h"
 #include "chess/directions.h"
+#include "chess/kept_position.h"
 
 namespace chess_detail {
 namespace {

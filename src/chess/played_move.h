@@ -9,10 +9,10 @@
 #include "chess/position.h"
 
 struct TPlayedMove {
-  TPosition after;             // MakeMove(pos, move, false)
-  bool check = false;          // the other side's king is attacked after the move
-  std::uint64_t twins = 0;     // the squares (bit SquareIndex) of the other pieces of the mover's
-                               // kind, rooks moved or not, with a legal move to the same square
+  TPosition after;          // MakeMove(pos, move, false)
+  bool check = false;       // the other side's king is attacked after the move
+  std::uint64_t twins = 0;  // the squares (bit SquareIndex) of the other pieces of the mover's
+                            // kind, rooks moved or not, with a legal move to the same square
 };
 
 // When `move` is a legal move of `pos` (one GenerateMoveList lists), fills `played` and returns

@@ -84,13 +84,9 @@ inline constexpr std::array<std::uint8_t, 256> kBoardSquare = [] {
 inline bool IsBoardSquare(std::uint8_t cell) { return chess_detail::kBoardSquare[cell] != 0; }
 
 // True for the White piece codes {1, 2, 5, 7, 9, 10, 13, 15, 16}.
-inline constexpr bool IsWhitePiece(std::uint8_t code) {
-  return code < 19 && ((0x1A6A6u >> code) & 1u) != 0;
-}
+inline constexpr bool IsWhitePiece(std::uint8_t code) { return code < 19 && ((0x1A6A6u >> code) & 1u) != 0; }
 // True for the Black piece codes {3, 4, 6, 8, 11, 12, 14, 17, 18}.
-inline constexpr bool IsBlackPiece(std::uint8_t code) {
-  return code < 19 && ((0x65958u >> code) & 1u) != 0;
-}
+inline constexpr bool IsBlackPiece(std::uint8_t code) { return code < 19 && ((0x65958u >> code) & 1u) != 0; }
 // True for every piece code 1..18 (any other byte on a square is no piece).
 inline constexpr bool IsPiece(std::uint8_t code) { return code >= 1 && code <= 18; }
 // True for the pieces of the named side.

@@ -67,8 +67,8 @@ std::optional<TMoveWords> ReadWords(std::string_view text) {
     if (c == 'x' || c == ':' || c == '-' || c == '=' || c == '(' || c == ')' || c == '/') continue;
     rest += c;
   }
-  if (!rest.empty() && std::string_view("QRBNqrbn").find(rest.back()) != std::string_view::npos &&
-      rest.size() >= 3 && IsRankChar(rest[rest.size() - 2])) {
+  if (!rest.empty() && std::string_view("QRBNqrbn").find(rest.back()) != std::string_view::npos && rest.size() >= 3 &&
+      IsRankChar(rest[rest.size() - 2])) {
     words.promotion = UpCaseChar(rest.back());
     rest.pop_back();
   }

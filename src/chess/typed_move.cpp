@@ -93,7 +93,8 @@ std::vector<std::string> SanForms(const TPosition& pos, const TMove& move) {
   }
   std::vector<std::string> forms;
   const bool capture = IsPiece(pos.cell[move.to]) || (letter == 'P' && fileStep != 0);
-  const std::vector<std::string> captureSigns = capture ? std::vector<std::string>{"", "x"} : std::vector<std::string>{""};
+  const std::vector<std::string> captureSigns = capture ? std::vector<std::string>{"", "x"}
+                                                        : std::vector<std::string>{""};
   if (letter != 'P') {
     for (const std::string& start : {std::string(), from.substr(0, 1), from.substr(1, 1), from})
       for (const std::string& sign : captureSigns) forms.push_back(letter + start + sign + to);

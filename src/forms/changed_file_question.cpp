@@ -15,11 +15,8 @@ TChangedFileChoice AskAboutChangedFile(std::string_view label, std::string_view 
   const std::uint16_t answer = withSaveAs ? GuardedChoiceBox("WARNING", message, withSaveAsButtons, 0)
                                           : GuardedChoiceBox("WARNING", message, overwriteButtons, 1);
   switch (answer) {
-    case cmYes:
-      return TChangedFileChoice::SaveAs;
-    case cmNo:
-      return TChangedFileChoice::Overwrite;
-    default:
-      return TChangedFileChoice::Cancel;
+    case cmYes: return TChangedFileChoice::SaveAs;
+    case cmNo: return TChangedFileChoice::Overwrite;
+    default: return TChangedFileChoice::Cancel;
   }
 }

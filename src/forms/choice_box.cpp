@@ -117,14 +117,15 @@ std::unique_ptr<TChoiceForm> MakeChoiceForm(std::string_view title, std::string_
   const TTextExtent extent = TextExtent(message, kMessageSize.x, desk.x - (kWidth - kMessageSize.x),
                                         desk.y - (kHeight - kMessageSize.y));
   TPoint growth{extent.width - kMessageSize.x, std::max(extent.lines - kMessageSize.y, 0)};
-  const auto count =
-      static_cast<int>(std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; }));
+  const auto count = static_cast<int>(
+      std::count_if(commands.begin(), commands.end(), [](std::uint16_t c) { return c != 0; }));
   const std::vector<int> columns = ButtonColumns(buttons, count, growth);
   auto form = std::make_unique<TChoiceForm>(title, commands, growth);
   form->DefaultKeys.Add(kbEnter);
   for (const TColorEntry& c : kColors) form->SetPaletteEntry(c.color, c.entry);
 
-  form->AddStaticText(kMessageAt.x, kMessageAt.y, message)->GrowTo(kMessageSize.x + growth.x, kMessageSize.y + growth.y);
+  form->AddStaticText(kMessageAt.x, kMessageAt.y, message)
+      ->GrowTo(kMessageSize.x + growth.x, kMessageSize.y + growth.y);
 
   for (int i = 0; i < count; ++i) {
     const TChoice& button = buttons[static_cast<std::size_t>(i)];

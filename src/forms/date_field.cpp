@@ -43,9 +43,7 @@ void TDateField::Paste() {}
 
 std::size_t TDateField::DataSize() { return kStoredLength + 1; }
 
-void TDateField::GetData(void* record) {
-  WritePString(static_cast<std::uint8_t*>(record), kStoredLength, DateText());
-}
+void TDateField::GetData(void* record) { WritePString(static_cast<std::uint8_t*>(record), kStoredLength, DateText()); }
 
 void TDateField::SetData(const void* record) {
   LoadDate(ReadPString(static_cast<const std::uint8_t*>(record), kStoredLength));

@@ -81,8 +81,7 @@ void TFormWindow::HandleModalEnd(TEvent& event) {
       EndModal(event.message.command);
       ClearEvent(event);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

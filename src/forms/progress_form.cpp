@@ -46,8 +46,7 @@ TRect CentredOnDeskTop(int width, int height) {
 // worker ends with an exception.
 class TShownForm {
  public:
-  TShownForm(TProgressForm* form, std::uint16_t helpCtx)
-      : form_(form), savedHelpCtx_(TProgram::application->helpCtx) {
+  TShownForm(TProgressForm* form, std::uint16_t helpCtx) : form_(form), savedHelpCtx_(TProgram::application->helpCtx) {
     TProgram::application->helpCtx = helpCtx;
   }
   ~TShownForm() {

@@ -190,9 +190,7 @@ void TTextEditor::WordRight() {
   column_ = i;
 }
 
-void TTextEditor::MoveLines(int count) {
-  line_ = std::clamp(line_ + count, 0, static_cast<int>(lines_.size()) - 1);
-}
+void TTextEditor::MoveLines(int count) { line_ = std::clamp(line_ + count, 0, static_cast<int>(lines_.size()) - 1); }
 
 void TTextEditor::Follow() {
   column_ = std::clamp(column_, 0, CurrentSize());

@@ -25,9 +25,7 @@ void TTextField::LoadValue(std::string_view text) {
   savedValue_ = value_;
 }
 
-bool TTextField::CanScrollRight() const {
-  return static_cast<int>(Picture().size()) - firstPos_ + 2 > size.x;
-}
+bool TTextField::CanScrollRight() const { return static_cast<int>(Picture().size()) - firstPos_ + 2 > size.x; }
 
 void TTextField::Draw() {
   const bool selected = (state & sfSelected) != 0;

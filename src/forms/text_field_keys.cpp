@@ -63,33 +63,15 @@ bool TTextField::HandleKey(std::uint16_t keyCode) {
       dataPos_ = TrimmedLength(value_);
       PadTo(value_, dataPos_);
       return true;
-    case kbBack:
-      Backspace();
-      return true;
-    case kbDel:
-      DeleteKey();
-      return true;
-    case kbIns:
-      SetState(sfCursorIns, (state & sfCursorIns) == 0);
-      return true;
-    case kbAltD:
-      InsertDate();
-      return true;
-    case kbAltT:
-      InsertTime();
-      return true;
-    case kbCtrlLeft:
-      WordLeft();
-      return true;
-    case kbCtrlRight:
-      WordRight();
-      return true;
-    case kbCtrlIns:
-      Copy();
-      return true;
-    case kbShiftIns:
-      Paste();
-      return true;
+    case kbBack: Backspace(); return true;
+    case kbDel: DeleteKey(); return true;
+    case kbIns: SetState(sfCursorIns, (state & sfCursorIns) == 0); return true;
+    case kbAltD: InsertDate(); return true;
+    case kbAltT: InsertTime(); return true;
+    case kbCtrlLeft: WordLeft(); return true;
+    case kbCtrlRight: WordRight(); return true;
+    case kbCtrlIns: Copy(); return true;
+    case kbShiftIns: Paste(); return true;
     default: {
       const auto ch = static_cast<char>(key & 0xFF);
       if ((key & 0xFF) >= 0x20) {

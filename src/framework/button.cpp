@@ -16,7 +16,7 @@ constexpr char kShadowSide = '\xDB';    // █
 constexpr char kShadowBottom = '\xDF';  // ▀
 
 // Monochrome displays show no shadow; brackets and arrows mark the button and its role.
-constexpr char kFocusMarkers[] = {'\xAF', '\xAE'};  // » «
+constexpr char kFocusMarkers[] = {'\xAF', '\xAE'};    // » «
 constexpr char kDefaultMarkers[] = {'\x1A', '\x1B'};  // → ←
 constexpr char kBracketLeft = '[';
 constexpr char kBracketRight = ']';
@@ -139,12 +139,10 @@ void TButton::HandleEvent(TEvent& event) {
             DrawView();
           }
           break;
-        default:
-          break;
+        default: break;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -143,12 +143,8 @@ bool TCluster::HandleArrow(std::uint16_t key) {
   if (count == 0 || size.y <= 0) return false;
   int s = sel_;
   switch (key) {
-    case kbUp:
-      s = s > 0 ? s - 1 : count - 1;
-      break;
-    case kbDown:
-      s = s + 1 < count ? s + 1 : 0;
-      break;
+    case kbUp: s = s > 0 ? s - 1 : count - 1; break;
+    case kbDown: s = s + 1 < count ? s + 1 : 0; break;
     case kbRight:
       s += size.y;
       if (s >= count) {
@@ -167,8 +163,7 @@ bool TCluster::HandleArrow(std::uint16_t key) {
         s = count - 1;
       }
       break;
-    default:
-      return false;
+    default: return false;
   }
   MoveSel(s);
   return true;

@@ -9,14 +9,14 @@
 #include <initializer_list>
 
 // Standard commands.
-inline constexpr std::uint16_t cmValid = 0;    // asked of a view that was just built
-inline constexpr std::uint16_t cmQuit = 1;     // ends the application's run
+inline constexpr std::uint16_t cmValid = 0;  // asked of a view that was just built
+inline constexpr std::uint16_t cmQuit = 1;   // ends the application's run
 inline constexpr std::uint16_t cmError = 2;
-inline constexpr std::uint16_t cmMenu = 3;     // opens the menu bar
-inline constexpr std::uint16_t cmClose = 4;    // closes the focused (or addressed) window
+inline constexpr std::uint16_t cmMenu = 3;   // opens the menu bar
+inline constexpr std::uint16_t cmClose = 4;  // closes the focused (or addressed) window
 inline constexpr std::uint16_t cmZoom = 5;
-inline constexpr std::uint16_t cmResize = 6;   // moves or sizes the focused window by keyboard
-inline constexpr std::uint16_t cmNext = 7;     // the next window of the desktop
+inline constexpr std::uint16_t cmResize = 6;  // moves or sizes the focused window by keyboard
+inline constexpr std::uint16_t cmNext = 7;    // the next window of the desktop
 inline constexpr std::uint16_t cmPrev = 8;
 inline constexpr std::uint16_t cmHelp = 9;
 inline constexpr std::uint16_t cmOK = 10;
@@ -46,11 +46,11 @@ inline constexpr std::uint16_t cmReleasedFocus = 51;      // a view lost the foc
 inline constexpr std::uint16_t cmCommandSetChanged = 52;  // sent by the idle step, no information
 inline constexpr std::uint16_t cmScrollBarChanged = 53;
 inline constexpr std::uint16_t cmScrollBarClicked = 54;
-inline constexpr std::uint16_t cmSelectWindowNum = 55;    // message.infoInt: the window number
+inline constexpr std::uint16_t cmSelectWindowNum = 55;  // message.infoInt: the window number
 inline constexpr std::uint16_t cmListItemSelected = 56;
 inline constexpr std::uint16_t cmRecordHistory = 60;
-inline constexpr std::uint16_t cmGrabDefault = 61;        // a button takes the default role
-inline constexpr std::uint16_t cmReleaseDefault = 62;     // and gives it back
+inline constexpr std::uint16_t cmGrabDefault = 61;     // a button takes the default role
+inline constexpr std::uint16_t cmReleaseDefault = 62;  // and gives it back
 
 // Help contexts.
 inline constexpr std::uint16_t hcNoContext = 0;

@@ -68,10 +68,9 @@ void TDeskTop::Tile(const TRect& area) {
     const int column = k % columns;
     const int row = k / columns;
     const auto edge = [](int from, int length, int parts, int index) { return from + length * index / parts; };
-    views[static_cast<std::size_t>(n - 1 - k)]->Locate({edge(area.a.x, area.Width(), columns, column),
-                                                        edge(area.a.y, area.Height(), rows, row),
-                                                        edge(area.a.x, area.Width(), columns, column + 1),
-                                                        edge(area.a.y, area.Height(), rows, row + 1)});
+    views[static_cast<std::size_t>(n - 1 - k)]->Locate(
+        {edge(area.a.x, area.Width(), columns, column), edge(area.a.y, area.Height(), rows, row),
+         edge(area.a.x, area.Width(), columns, column + 1), edge(area.a.y, area.Height(), rows, row + 1)});
   }
   Unlock();
 }
@@ -86,8 +85,7 @@ void TDeskTop::HandleEvent(TEvent& event) {
     case cmPrev:
       if (Valid(cmReleasedFocus) && Current() != nullptr) Current()->PutInFrontOf(background_);
       break;
-    default:
-      return;
+    default: return;
   }
   ClearEvent(event);
 }
@@ -95,9 +93,9 @@ void TDeskTop::HandleEvent(TEvent& event) {
 int TDeskTop::FreeWindowNumber(int first, int last) const {
   for (int n = first; n <= last; ++n) {
     const bool used = FirstThat([n](const TView* v) {
-      const auto* w = dynamic_cast<const TWindow*>(v);
-      return w != nullptr && w->number == n;
-    }) != nullptr;
+                        const auto* w = dynamic_cast<const TWindow*>(v);
+                        return w != nullptr && w->number == n;
+                      }) != nullptr;
     if (!used) return n;
   }
   return 0;

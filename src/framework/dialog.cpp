@@ -28,8 +28,7 @@ void TDialog::HandleEvent(TEvent& event) {
           ClearEvent(event);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -10,8 +10,8 @@
 inline constexpr std::uint16_t evNothing = 0x0000;
 inline constexpr std::uint16_t evMouseDown = 0x0001;
 inline constexpr std::uint16_t evMouseUp = 0x0002;
-inline constexpr std::uint16_t evMouseMove = 0x0004;   // moved with a button held
-inline constexpr std::uint16_t evMouseAuto = 0x0008;   // repeated while a button is held
+inline constexpr std::uint16_t evMouseMove = 0x0004;  // moved with a button held
+inline constexpr std::uint16_t evMouseAuto = 0x0008;  // repeated while a button is held
 inline constexpr std::uint16_t evMouseWheel = 0x0020;
 inline constexpr std::uint16_t evKeyDown = 0x0010;
 inline constexpr std::uint16_t evCommand = 0x0100;
@@ -26,11 +26,11 @@ inline constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
 inline constexpr std::uint16_t positionalEvents = evMouse;
 
 struct TMouseEvent {
-  TPoint where;                    // screen cell (global coordinates)
-  std::uint8_t buttons = 0;        // mbLeftButton ... held
-  bool doubleClick = false;        // the press completes a double click
+  TPoint where;                      // screen cell (global coordinates)
+  std::uint8_t buttons = 0;          // mbLeftButton ... held
+  bool doubleClick = false;          // the press completes a double click
   std::uint8_t controlKeyState = 0;  // kbShift, kbCtrlShift, kbAltShift bits
-  int wheel = 0;                   // evMouseWheel: -1 up, +1 down
+  int wheel = 0;                     // evMouseWheel: -1 up, +1 down
 };
 
 struct TKeyDownEvent {
@@ -53,9 +53,7 @@ struct TEvent {
   TKeyDownEvent keyDown;
   TMessageEvent message;
 
-  static TEvent Command(std::uint16_t command, void* infoPtr = nullptr) {
-    return Message(evCommand, command, infoPtr);
-  }
+  static TEvent Command(std::uint16_t command, void* infoPtr = nullptr) { return Message(evCommand, command, infoPtr); }
   static TEvent Broadcast(std::uint16_t command, void* infoPtr = nullptr) {
     return Message(evBroadcast, command, infoPtr);
   }

@@ -60,7 +60,8 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view aTitle, std
                          std::uint16_t buttonOptions, std::uint8_t historyId)
     : TDialog(TRect(0, 0, kWidth, kHeight), aTitle) {
   options |= ofCentered;
-  nameLine_ = Insert(std::make_unique<TInputLine>(TRect(3, 3, kListRight - 3, 4), static_cast<int>(kMaxFileNameLength)));
+  nameLine_ = Insert(
+      std::make_unique<TInputLine>(TRect(3, 3, kListRight - 3, 4), static_cast<int>(kMaxFileNameLength)));
   Insert(std::make_unique<TLabel>(TRect(2, 2, 3 + CStrLen(inputName), 3), inputName, nameLine_));
   Insert(std::make_unique<THistory>(TRect(kListRight - 3, 3, kListRight, 4), nameLine_, historyId));
   auto* bar = Insert(std::make_unique<TScrollBar>(TRect(3, 14, kListRight, 15)));
@@ -129,8 +130,7 @@ bool TFileDialog::Valid(std::uint16_t command) {
   if (!TDialog::Valid(command)) return false;
   const TNameChoice choice = InterpretFileName(nameLine_->Text(), directory_, wildcard_);
   switch (choice.kind) {
-    case TNameKind::File:
-      return true;
+    case TNameKind::File: return true;
     case TNameKind::Directory:
     case TNameKind::Wildcard:
       if (ReadDirectory(choice.directory, choice.name)) {
@@ -139,10 +139,8 @@ bool TFileDialog::Valid(std::uint16_t command) {
         return false;
       }
       [[fallthrough]];
-    case TNameKind::NoDirectory:
-      return Refuse(FolderRefusal(choice.directory));
-    case TNameKind::Invalid:
-      break;
+    case TNameKind::NoDirectory: return Refuse(FolderRefusal(choice.directory));
+    case TNameKind::Invalid: break;
   }
   return Refuse("Invalid file name");
 }

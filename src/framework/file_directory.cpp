@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "util/system_names.h"
 #include "util/files.h"
+#include "util/system_names.h"
 #include "util/text.h"
 
 namespace {
@@ -57,11 +57,8 @@ std::optional<std::vector<TFileEntry>> ListDirectory(const std::string& director
       case TEntryKind::File:
         if (MatchesWildcard(name, wildcard)) entries.push_back({std::move(name), false});
         break;
-      case TEntryKind::Directory:
-        entries.push_back({std::move(name), true});
-        break;
-      case TEntryKind::Other:
-        break;
+      case TEntryKind::Directory: entries.push_back({std::move(name), true}); break;
+      case TEntryKind::Other: break;
     }
   }
   ::closedir(dir);

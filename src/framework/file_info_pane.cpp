@@ -7,13 +7,13 @@ namespace {
 constexpr std::uint8_t kInfoPanePalette[] = {30};
 constexpr std::string_view kCutMark = "...";
 constexpr std::string_view kDirectoryText = "Directory";
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The text in at most `width` columns: its end, after "...", when it is longer.
 std::string KeepEnd(std::string_view text, int width) {
   if (static_cast<int>(text.size()) <= width) return std::string(text);
-  if (width <= static_cast<int>(kCutMark.size())) return std::string(text.substr(text.size() - static_cast<std::size_t>(std::max(width, 0))));
+  if (width <= static_cast<int>(kCutMark.size()))
+    return std::string(text.substr(text.size() - static_cast<std::size_t>(std::max(width, 0))));
   const auto tail = static_cast<std::size_t>(width) - kCutMark.size();
   return std::string(kCutMark) + std::string(text.substr(text.size() - tail));
 }

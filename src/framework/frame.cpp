@@ -135,8 +135,8 @@ void TFrame::HandleEvent(TEvent& event) {
   if (mouse.y == 0) {
     if (active && (flags & wfClose) != 0 && mouse.x >= kCloseLeft && mouse.x <= kCloseLeft + 2) {
       if (TrackIcon(event, kCloseLeft, kCloseLeft + 2)) PutEvent(TEvent::Command(cmClose, window));
-    } else if ((flags & wfZoom) != 0 &&
-               (event.mouse.doubleClick || (active && mouse.x >= ZoomLeft(size.x) && mouse.x <= ZoomLeft(size.x) + 2))) {
+    } else if ((flags & wfZoom) != 0 && (event.mouse.doubleClick ||
+                                         (active && mouse.x >= ZoomLeft(size.x) && mouse.x <= ZoomLeft(size.x) + 2))) {
       PutEvent(TEvent::Command(cmZoom, window));
     } else if ((flags & wfMove) != 0) {
       DragWindow(event, dmDragMove);

@@ -97,7 +97,8 @@ std::vector<TView*> TGroup::Snapshot() const {
 }
 
 TView* TGroup::FirstMatch(std::uint16_t aState, std::uint16_t aOptions) const {
-  return FirstThat([&](const TView* v) { return (v->state & aState) == aState && (v->options & aOptions) == aOptions; });
+  return FirstThat(
+      [&](const TView* v) { return (v->state & aState) == aState && (v->options & aOptions) == aOptions; });
 }
 
 // ---- Focus

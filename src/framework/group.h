@@ -131,7 +131,7 @@ class TGroup : public TView {
   void InsertChild(TChild child, int index);
   TChild TakeChild(TView* view);
   void MoveChild(int from, int to);
-  void Forget(TView* view);  // a subview's destructor is running
+  void Forget(TView* view);              // a subview's destructor is running
   std::vector<TView*> Snapshot() const;  // the subviews front to back, for loops that may change them
   bool Holds(const TView* view) const { return IndexOf(view) >= 0; }
   void HandToSubview(TView* view, TEvent& event);

@@ -138,8 +138,10 @@ bool THelpViewer::HandleKey(std::uint16_t keyCode) {
     case kbPgDn: ScrollTo(delta_.x, delta_.y + page); break;
     case kbLeft: ScrollTo(delta_.x - 1, delta_.y); break;
     case kbRight: ScrollTo(delta_.x + 1, delta_.y); break;
-    case kbHome: case kbCtrlPgUp: ScrollTo(0, 0); break;
-    case kbEnd: case kbCtrlPgDn: ScrollTo(0, lines); break;
+    case kbHome:
+    case kbCtrlPgUp: ScrollTo(0, 0); break;
+    case kbEnd:
+    case kbCtrlPgDn: ScrollTo(0, lines); break;
     default: return false;
   }
   return true;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "help/help_file.h"
 #include "framework/view.h"
 #include "framework/window.h"
+#include "help/help_file.h"
 
 class TScrollBar;
 

@@ -11,6 +11,4 @@ bool IsHotKey(const TEvent& event, char hot, bool plainLetter) {
   return plainLetter && UpCaseChar(static_cast<char>(event.keyDown.CharCode())) == hot;
 }
 
-bool InPostProcess(const TView& view) {
-  return view.Owner() != nullptr && view.Owner()->Phase() == phPostProcess;
-}
+bool InPostProcess(const TView& view) { return view.Owner() != nullptr && view.Owner()->Phase() == phPostProcess; }

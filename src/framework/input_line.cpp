@@ -19,10 +19,13 @@ bool IsWordChar(char c) {
 
 bool IsCursorKey(std::uint16_t key) {
   switch (key) {
-    case kbLeft: case kbRight: case kbHome: case kbEnd: case kbCtrlLeft: case kbCtrlRight:
-      return true;
-    default:
-      return false;
+    case kbLeft:
+    case kbRight:
+    case kbHome:
+    case kbEnd:
+    case kbCtrlLeft:
+    case kbCtrlRight: return true;
+    default: return false;
   }
 }
 
@@ -168,9 +171,7 @@ bool TInputLine::HandleKey(const TEvent& event) {
         }
         DeleteSelect();
         break;
-      case kbIns:
-        SetState(sfCursorIns, (state & sfCursorIns) == 0);
-        break;
+      case kbIns: SetState(sfCursorIns, (state & sfCursorIns) == 0); break;
       case kbCtrlY:
         data_.clear();
         curPos_ = 0;
@@ -195,8 +196,12 @@ bool TInputLine::HandleKey(const TEvent& event) {
 bool TInputLine::MoveCursor(std::uint16_t key) {
   const int length = static_cast<int>(data_.size());
   switch (key) {
-    case kbLeft: if (curPos_ > 0) --curPos_; return true;
-    case kbRight: if (curPos_ < length) ++curPos_; return true;
+    case kbLeft:
+      if (curPos_ > 0) --curPos_;
+      return true;
+    case kbRight:
+      if (curPos_ < length) ++curPos_;
+      return true;
     case kbHome: curPos_ = 0; return true;
     case kbEnd: curPos_ = length; return true;
     case kbCtrlLeft: curPos_ = PrevWord(curPos_); return true;

@@ -57,8 +57,11 @@ using platform::kbShiftIns; using platform::kbCtrlDel; using platform::kbShiftDe
 using platform::kbRightShift; using platform::kbLeftShift; using platform::kbCtrlShift;
 using platform::kbAltShift; using platform::kbShift;
 // clang-format on
-using platform::mbLeftButton; using platform::mbRightButton; using platform::mbMiddleButton;
-using platform::AltKeyChar; using platform::AltKeyForChar;
+using platform::AltKeyChar;
+using platform::AltKeyForChar;
+using platform::mbLeftButton;
+using platform::mbMiddleButton;
+using platform::mbRightButton;
 
 // The key a text editor means by a WordStar control key: Ctrl-S Left, Ctrl-D Right, Ctrl-E Up,
 // Ctrl-X Down, Ctrl-A Home, Ctrl-F End, Ctrl-G Del, Ctrl-V Ins, Ctrl-H Backspace, Ctrl-R PgUp,

@@ -26,9 +26,7 @@ void TLabel::Draw() {
 void TLabel::HandleEvent(TEvent& event) {
   TStaticText::HandleEvent(event);
   switch (event.what) {
-    case evMouseDown:
-      FocusLink(event);
-      break;
+    case evMouseDown: FocusLink(event); break;
     case evKeyDown:
       if (IsHotKey(event, HotKey(text_), InPostProcess(*this))) FocusLink(event);
       break;
@@ -41,8 +39,7 @@ void TLabel::HandleEvent(TEvent& event) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

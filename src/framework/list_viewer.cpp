@@ -14,7 +14,7 @@ constexpr char kEmptyText[] = "<empty>";
 // While the mouse is held outside the list, the focus moves one item every this many repeats.
 constexpr int kMouseAutosToSkip = 4;
 // Monochrome marks of the focused and the selected items.
-constexpr char kFocusMarkers[] = {'\xAF', '\xAE'};    // » «
+constexpr char kFocusMarkers[] = {'\xAF', '\xAE'};     // » «
 constexpr char kSelectedMarkers[] = {'\x1A', '\x1B'};  // → ←
 
 }  // namespace
@@ -100,7 +100,8 @@ void TListViewer::Draw() {
       row.MoveChar(column, ' ', color, width);
       if (item < range_) {
         const std::string text = GetText(item, width + indent);
-        if (static_cast<int>(text.size()) > indent) row.MoveStr(column + 1, std::string_view(text).substr(static_cast<std::size_t>(indent)), color, width);
+        if (static_cast<int>(text.size()) > indent)
+          row.MoveStr(column + 1, std::string_view(text).substr(static_cast<std::size_t>(indent)), color, width);
         if (ShowMarkers() && markers != nullptr) {
           row.PutChar(column, markers[0]);
           row.PutChar(column + width - 2, markers[1]);
@@ -140,8 +141,7 @@ void TListViewer::HandleEvent(TEvent& event) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

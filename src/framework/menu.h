@@ -21,8 +21,8 @@ struct TMenuItem {
   bool disabled = false;            // kept equal to !CommandEnabled(command) by the menu views
   std::uint16_t keyCode = kbNoKey;  // a key that chooses the item from anywhere
   std::uint16_t helpCtx = hcNoContext;
-  std::string keyText;              // shown right-aligned ("Alt-X")
-  std::unique_ptr<TMenu> subMenu;   // the items a submenu drops
+  std::string keyText;             // shown right-aligned ("Alt-X")
+  std::unique_ptr<TMenu> subMenu;  // the items a submenu drops
 
   TMenuItem() = default;
   TMenuItem(std::string name, std::uint16_t command, std::uint16_t keyCode = kbNoKey,
@@ -52,6 +52,5 @@ TMenuItem* FindMenuItem(TMenu& menu, std::uint16_t command);
 
 // A menu item that drops a box of `items`.
 struct TSubMenu : TMenuItem {
-  TSubMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem> items,
-           std::uint16_t keyCode = kbNoKey);
+  TSubMenu(std::string name, std::uint16_t helpCtx, std::vector<TMenuItem> items, std::uint16_t keyCode = kbNoKey);
 };

@@ -54,7 +54,8 @@ void TMenuRun::SetCurrent(TMenuView& v, int index) {
 int TMenuRun::FirstSelectable(const TMenuView& v) const {
   const auto& items = v.menu_->items;
   const int preferred = v.menu_->defaultIndex;
-  if (preferred >= 0 && preferred < static_cast<int>(items.size()) && !items[static_cast<std::size_t>(preferred)].IsLine())
+  if (preferred >= 0 && preferred < static_cast<int>(items.size()) &&
+      !items[static_cast<std::size_t>(preferred)].IsLine())
     return preferred;
   for (std::size_t i = 0; i < items.size(); ++i)
     if (!items[i].IsLine()) return static_cast<int>(i);
@@ -169,13 +170,9 @@ void TMenuRun::OnKey(const TEvent& event) {
       else
         CloseFrom(d);
       return;
-    case kbEnter:
-      Activate(d);
-      return;
+    case kbEnter: Activate(d); return;
     case kbHome:
-    case kbEnd:
-      MoveToEnd(v, key == kbEnd);
-      return;
+    case kbEnd: MoveToEnd(v, key == kbEnd); return;
     case kbLeft:
     case kbRight:
       if (v.IsBar())
@@ -195,8 +192,7 @@ void TMenuRun::OnKey(const TEvent& event) {
         Move(v, key == kbUp ? -1 : 1);
       }
       return;
-    default:
-      break;
+    default: break;
   }
   const char letter = alt != 0 ? alt : static_cast<char>(event.keyDown.CharCode());
   if (letter != 0) {
@@ -214,7 +210,8 @@ void TMenuRun::OnKey(const TEvent& event) {
       }
     }
   }
-  if (TMenuItem* item = root_.HotKey(key); item != nullptr && TView::CommandEnabled(item->command)) Choose(item->command);
+  if (TMenuItem* item = root_.HotKey(key); item != nullptr && TView::CommandEnabled(item->command))
+    Choose(item->command);
 }
 
 void TMenuRun::OnMouse(const TEvent& event, bool first) {

@@ -102,9 +102,7 @@ void TMenuView::DoSelect(TEvent& event) {
 void TMenuView::HandleEvent(TEvent& event) {
   if (menu_ == nullptr) return;
   switch (event.what) {
-    case evMouseDown:
-      DoSelect(event);
-      break;
+    case evMouseDown: DoSelect(event); break;
     case evKeyDown:
       if (FindItem(AltKeyChar(event.keyDown.keyCode)) >= 0) {
         DoSelect(event);
@@ -119,8 +117,7 @@ void TMenuView::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged && UpdateMenu()) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

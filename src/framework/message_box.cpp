@@ -37,8 +37,8 @@ constexpr TPoint kTextMargin{5, 5};
 // The box's size: 40 x 9, or as much larger (within `limit`) as the text needs, so that a long
 // file name does not push the question out of sight.
 TPoint BoxSizeFor(std::string_view text, TPoint limit) {
-  const TTextExtent extent =
-      TextExtent(text, kDefaultSize.x - kTextMargin.x, limit.x - kTextMargin.x, limit.y - kTextMargin.y);
+  const TTextExtent extent = TextExtent(text, kDefaultSize.x - kTextMargin.x, limit.x - kTextMargin.x,
+                                        limit.y - kTextMargin.y);
   return {extent.width + kTextMargin.x, std::max(extent.lines + kTextMargin.y, kDefaultSize.y)};
 }
 
@@ -62,7 +62,8 @@ std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view text, std::ui
   int width = -kButtonGap;
   for (const TButtonKind& kind : kButtons) {
     if ((options & kind.flag) == 0) continue;
-    buttons.push_back(std::make_unique<TButton>(TRect(0, 0, kButtonSize.x, kButtonSize.y), kind.title, kind.command, bfNormal));
+    buttons.push_back(
+        std::make_unique<TButton>(TRect(0, 0, kButtonSize.x, kButtonSize.y), kind.title, kind.command, bfNormal));
     width += buttons.back()->size.x + kButtonGap;
   }
   // The row of buttons is centred on the third row from the bottom.

@@ -52,17 +52,19 @@ void TProgram::InitViews() {
 std::unique_ptr<TDeskTop> TProgram::InitDesktop(const TRect& bounds) { return std::make_unique<TDeskTop>(bounds); }
 
 std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect& bounds) {
-  return std::make_unique<TStatusLine>(
-      bounds, std::vector<TStatusDef>{{0, 0xFFFF,
-                                       {{"~Alt-X~ Exit", kbAltX, cmQuit},
-                                        {"", kbF10, cmMenu},
-                                        {"", kbAltF3, cmClose},
-                                        {"", kbF5, cmZoom},
-                                        {"", kbCtrlF5, cmResize},
-                                        {"", kbF6, cmNext}}}});
+  return std::make_unique<TStatusLine>(bounds, std::vector<TStatusDef>{{0,
+                                                                        0xFFFF,
+                                                                        {{"~Alt-X~ Exit", kbAltX, cmQuit},
+                                                                         {"", kbF10, cmMenu},
+                                                                         {"", kbAltF3, cmClose},
+                                                                         {"", kbF5, cmZoom},
+                                                                         {"", kbCtrlF5, cmResize},
+                                                                         {"", kbF6, cmNext}}}});
 }
 
-std::unique_ptr<TMenuBar> TProgram::InitMenuBar(const TRect& bounds) { return std::make_unique<TMenuBar>(bounds, TMenu{}); }
+std::unique_ptr<TMenuBar> TProgram::InitMenuBar(const TRect& bounds) {
+  return std::make_unique<TMenuBar>(bounds, TMenu{});
+}
 
 void TProgram::Run() { Execute(); }
 
@@ -77,16 +79,14 @@ void TProgram::HandleInput(const platform::TInput& input, TEvent& event) {
   using platform::TInputKind;
   event = TEvent{};
   switch (input.kind) {
-    case TInputKind::Key:
-      event = TEvent::Key(input.keyCode, input.shift);
-      break;
+    case TInputKind::Key: event = TEvent::Key(input.keyCode, input.shift); break;
     case TInputKind::MouseDown:
     case TInputKind::MouseUp:
     case TInputKind::MouseMove:
     case TInputKind::MouseAuto:
     case TInputKind::MouseWheel:
-      event.what = input.kind == TInputKind::MouseDown ? evMouseDown
-                   : input.kind == TInputKind::MouseUp ? evMouseUp
+      event.what = input.kind == TInputKind::MouseDown   ? evMouseDown
+                   : input.kind == TInputKind::MouseUp   ? evMouseUp
                    : input.kind == TInputKind::MouseMove ? evMouseMove
                    : input.kind == TInputKind::MouseAuto ? evMouseAuto
                                                          : evMouseWheel;
@@ -96,18 +96,13 @@ void TProgram::HandleInput(const platform::TInput& input, TEvent& event) {
       event.mouse.controlKeyState = input.shift;
       event.mouse.wheel = input.wheel;
       break;
-    case TInputKind::Resize:
-      ScreenResized();
-      break;
-    case TInputKind::Quit:
-      event = TEvent::Command(cmQuit);
-      break;
+    case TInputKind::Resize: ScreenResized(); break;
+    case TInputKind::Quit: event = TEvent::Command(cmQuit); break;
     case TInputKind::Paste:
       pasted_ = input.text;
       event = TEvent::Command(cmPaste, &pasted_);
       break;
-    case TInputKind::None:
-      break;
+    case TInputKind::None: break;
   }
 }
 
@@ -135,9 +130,9 @@ void TProgram::GetEvent(TEvent& event) {
     pending_.pop_front();
   }
   if (statusLine != nullptr &&
-      (event.what == evKeyDown ||
-       (event.what == evMouseDown && FirstThat([&](const TView* v) { return v->ContainsMouse(event); }) ==
-                                         static_cast<TView*>(statusLine)))) {
+      (event.what == evKeyDown || (event.what == evMouseDown && FirstThat([&](const TView* v) {
+                                                                  return v->ContainsMouse(event);
+                                                                }) == static_cast<TView*>(statusLine)))) {
     static_cast<TView*>(statusLine)->HandleEvent(event);
   }
   // Ctrl-F5 moves or sizes the focused window by keyboard, whatever the status line says.
@@ -240,8 +235,8 @@ void TProgram::UpdateCursor() {
     }
   }
   if (!GetExtent().Contains(p)) return hidden();
-  terminal_.SetCursor(p.x, p.y, (v->state & sfCursorIns) != 0 ? platform::TCursorShape::Block
-                                                               : platform::TCursorShape::Normal);
+  terminal_.SetCursor(p.x, p.y,
+                      (v->state & sfCursorIns) != 0 ? platform::TCursorShape::Block : platform::TCursorShape::Normal);
 }
 
 // ---- Helpers for windows and dialogs

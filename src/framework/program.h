@@ -58,11 +58,10 @@ class TProgram : public TGroup {
   // Handles events until cmQuit ends the run.
   virtual void Run();
   // The next event: a queued one, else terminal input (waiting no longer than the next second
-  // of the clock, and not at all under TPollEvents), else evNothing after the idle step. Keys and clicks on the status line become
-  // its commands here, and Ctrl-F5 becomes cmResize. A paste from the terminal becomes the
-  // command cmPaste, whose infoPtr is the pasted text (a const std::string, kept until the next
-  // paste): only a field that takes it acts on it, so pasted text never works as keys. A quit
-  // from the terminal's small-screen notice becomes cmQuit.
+  // of the clock, and not at all under TPollEvents), else evNothing after the idle step. Keys and clicks on the status
+  // line become its commands here, and Ctrl-F5 becomes cmResize. A paste from the terminal becomes the command cmPaste,
+  // whose infoPtr is the pasted text (a const std::string, kept until the next paste): only a field that takes it acts
+  // on it, so pasted text never works as keys. A quit from the terminal's small-screen notice becomes cmQuit.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
   // Drops the keys, clicks and pastes already waiting, queued or at the terminal, then shows the

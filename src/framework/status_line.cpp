@@ -35,7 +35,8 @@ void TStatusLine::FindItems() {
 }
 
 void TStatusLine::Update() {
-  const std::uint16_t context = TProgram::application != nullptr ? TProgram::application->CurrentHelpCtx() : hcNoContext;
+  const std::uint16_t context = TProgram::application != nullptr ? TProgram::application->CurrentHelpCtx()
+                                                                 : hcNoContext;
   if (context == helpCtx) return;
   helpCtx = context;
   FindItems();
@@ -139,7 +140,6 @@ void TStatusLine::HandleEvent(TEvent& event) {
     case evBroadcast:
       if (event.message.command == cmCommandSetChanged) DrawView();
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -149,11 +149,8 @@ void TView::SetState(std::uint16_t aState, bool enable) {
       DrawUnderRect(r);
       break;
     }
-    case sfFocused:
-      Message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
-      break;
-    default:
-      break;
+    case sfFocused: Message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this); break;
+    default: break;
   }
 }
 
@@ -175,8 +172,7 @@ bool TView::Focus() {
   if ((state & (sfSelected | sfModal)) != 0 || owner_ == nullptr) return true;
   if (!owner_->Focus()) return false;
   TView* current = owner_->Current();
-  if (current != nullptr && (current->options & ofValidate) != 0 && !current->Valid(cmReleasedFocus))
-    return false;
+  if (current != nullptr && (current->options & ofValidate) != 0 && !current->Valid(cmReleasedFocus)) return false;
   Select();
   return true;
 }

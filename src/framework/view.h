@@ -27,24 +27,24 @@ inline constexpr std::uint16_t ofPreProcess = 0x0010;   // sees key and command 
 inline constexpr std::uint16_t ofPostProcess = 0x0020;  // sees them after the focused view
 inline constexpr std::uint16_t ofBuffered = 0x0040;     // a group that keeps its picture in a buffer
 inline constexpr std::uint16_t ofTileable = 0x0080;
-inline constexpr std::uint16_t ofCenterX = 0x0100;      // centred horizontally when inserted
+inline constexpr std::uint16_t ofCenterX = 0x0100;  // centred horizontally when inserted
 inline constexpr std::uint16_t ofCenterY = 0x0200;
 inline constexpr std::uint16_t ofCentered = ofCenterX | ofCenterY;
-inline constexpr std::uint16_t ofValidate = 0x0400;     // asked Valid(cmReleasedFocus) before it loses the focus
+inline constexpr std::uint16_t ofValidate = 0x0400;  // asked Valid(cmReleasedFocus) before it loses the focus
 
 // State flags (TView::state), changed only through SetState.
 inline constexpr std::uint16_t sfVisible = 0x0001;
 inline constexpr std::uint16_t sfCursorVis = 0x0002;
-inline constexpr std::uint16_t sfCursorIns = 0x0004;    // block cursor (overwrite mode)
+inline constexpr std::uint16_t sfCursorIns = 0x0004;  // block cursor (overwrite mode)
 inline constexpr std::uint16_t sfShadow = 0x0008;
-inline constexpr std::uint16_t sfActive = 0x0010;       // in the active window
-inline constexpr std::uint16_t sfSelected = 0x0020;     // the current view of its owner
-inline constexpr std::uint16_t sfFocused = 0x0040;      // selected, and every owner is focused
+inline constexpr std::uint16_t sfActive = 0x0010;    // in the active window
+inline constexpr std::uint16_t sfSelected = 0x0020;  // the current view of its owner
+inline constexpr std::uint16_t sfFocused = 0x0040;   // selected, and every owner is focused
 inline constexpr std::uint16_t sfDragging = 0x0080;
-inline constexpr std::uint16_t sfDisabled = 0x0100;     // gets no key, command or mouse events
-inline constexpr std::uint16_t sfModal = 0x0200;        // running ExecView
+inline constexpr std::uint16_t sfDisabled = 0x0100;  // gets no key, command or mouse events
+inline constexpr std::uint16_t sfModal = 0x0200;     // running ExecView
 inline constexpr std::uint16_t sfDefault = 0x0400;
-inline constexpr std::uint16_t sfExposed = 0x0800;      // visible, and its owners all the way up
+inline constexpr std::uint16_t sfExposed = 0x0800;  // visible, and its owners all the way up
 
 // Grow modes (TView::growMode): which edges follow the owner's bottom-right corner when the
 // owner changes size; gfGrowRel keeps the edges at the same fraction of the owner instead.
@@ -74,15 +74,15 @@ class TView {
   virtual ~TView();
 
   // Fields. Change origin and size with Locate (or ChangeBounds), state with SetState.
-  TPoint origin;                                   // top-left cell, in the owner's coordinates
-  TPoint size;                                     // columns and rows
-  TPoint cursor;                                   // the cursor cell, in the view's coordinates
-  std::uint16_t options = 0;                       // of* bits
-  std::uint16_t state = sfVisible;                 // sf* bits
+  TPoint origin;                                                  // top-left cell, in the owner's coordinates
+  TPoint size;                                                    // columns and rows
+  TPoint cursor;                                                  // the cursor cell, in the view's coordinates
+  std::uint16_t options = 0;                                      // of* bits
+  std::uint16_t state = sfVisible;                                // sf* bits
   std::uint16_t eventMask = evMouseDown | evKeyDown | evCommand;  // the events it wants
   std::uint16_t helpCtx = hcNoContext;
-  std::uint8_t growMode = 0;                       // gf* bits
-  std::uint8_t dragMode = dmLimitLoY;              // dm* bits
+  std::uint8_t growMode = 0;           // gf* bits
+  std::uint8_t dragMode = dmLimitLoY;  // dm* bits
 
   TGroup* Owner() const { return owner_; }
 
@@ -123,9 +123,9 @@ class TView {
   bool Exposed() const;
   // Write cells at (x, y) of the view; what lies outside the view, outside its owners or under
   // views in front of it is cut off.
-  void WriteBuf(int x, int y, int w, int h, const TCell* cells);  // h rows of w cells each
-  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);  // row r is buffer[r * w ...]
-  void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);  // the same line h times
+  void WriteBuf(int x, int y, int w, int h, const TCell* cells);           // h rows of w cells each
+  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);    // row r is buffer[r * w ...]
+  void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);   // the same line h times
   void WriteStr(int x, int y, std::string_view text, std::uint8_t color);  // color: palette index
   void WriteChar(int x, int y, char c, std::uint8_t color, int count);
 

@@ -100,8 +100,7 @@ bool TWindow::HandleWindowCommand(TEvent& event) {
         ClearEvent(event);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
@@ -109,8 +108,8 @@ bool TWindow::HandleWindowCommand(TEvent& event) {
 void TWindow::CloseModal() { PutEvent(TEvent::Command(cmCancel)); }
 
 void TWindow::HandleSelectWindowNum(TEvent& event) {
-  if (event.what == evBroadcast && event.message.command == cmSelectWindowNum &&
-      event.message.infoInt == number && number != wnNoNumber && (options & ofSelectable) != 0) {
+  if (event.what == evBroadcast && event.message.command == cmSelectWindowNum && event.message.infoInt == number &&
+      number != wnNoNumber && (options & ofSelectable) != 0) {
     Select();
     ClearEvent(event);
   }

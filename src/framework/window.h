@@ -36,8 +36,8 @@ class TWindow : public TGroup {
   ~TWindow() override;
 
   std::uint8_t flags = wfMove | wfGrow | wfClose | wfZoom;
-  TRect zoomRect;             // the bounds to return to when zoomed out
-  short number;               // 1 ... 9 are shown in the frame
+  TRect zoomRect;  // the bounds to return to when zoomed out
+  short number;    // 1 ... 9 are shown in the frame
   short palette = wpBlueWindow;
   std::string title;
 

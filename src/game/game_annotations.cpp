@@ -7,7 +7,8 @@
 
 bool TGameAnnotations::Empty() const {
   return Tags.empty() && StartComments.empty() && Termination.empty() && ResultWhenRead.empty() && Unread.empty() &&
-         Source.fileName.empty() && std::all_of(plies_.begin(), plies_.end(), [](const TMoveNotes& n) { return n.Empty(); });
+         Source.fileName.empty() &&
+         std::all_of(plies_.begin(), plies_.end(), [](const TMoveNotes& n) { return n.Empty(); });
 }
 
 TMoveNotes& TGameAnnotations::Ply(int ply) {
@@ -38,7 +39,8 @@ TRemovedAnnotations TGameAnnotations::TakeAfter(int ply) {
 
 void TGameAnnotations::PutBack(TRemovedAnnotations removed) {
   plies_.resize(static_cast<std::size_t>(removed.afterPly));
-  plies_.insert(plies_.end(), std::make_move_iterator(removed.plies.begin()), std::make_move_iterator(removed.plies.end()));
+  plies_.insert(plies_.end(), std::make_move_iterator(removed.plies.begin()),
+                std::make_move_iterator(removed.plies.end()));
   Unread = std::move(removed.unread);
   UnreadReason = std::move(removed.unreadReason);
   Termination = std::move(removed.termination);

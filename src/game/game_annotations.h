@@ -107,14 +107,14 @@ class TGameAnnotations {
   // The comments after ply `ply` (0: before the first move), made when missing.
   std::vector<TGameComment>& CommentsAt(int ply) { return ply <= 0 ? StartComments : Ply(ply).after; }
 
-  std::vector<TGameTag> Tags;             // in the order of the file
+  std::vector<TGameTag> Tags;               // in the order of the file
   std::vector<TGameComment> StartComments;  // before the first move
-  std::string Termination;                // the game termination marker as written; "" for none
+  std::string Termination;                  // the game termination marker as written; "" for none
   // The record's result ("1-0", "*", ...) when the game was read: while the record ends so, the
   // marker and the Result tag are written as they were.
   std::string ResultWhenRead;
-  int FirstMoveNumber = 1;                // the set-up position's own fullmove number
-  int HalfmoveClock = 0;                  // and halfmove clock
+  int FirstMoveNumber = 1;  // the set-up position's own fullmove number
+  int HalfmoveClock = 0;    // and halfmove clock
   // Main-line moves after the record's last, which the record could not take (a null move, an
   // unreadable move), and why; written back after the record's moves.
   TMoveLine Unread;

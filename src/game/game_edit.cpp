@@ -202,20 +202,20 @@ bool ApplyEdit(TGameEdit& edit, TGameRecord& game) {
 }
 
 void UndoEdit(TGameEdit& edit, TGameRecord& game) {
-  std::visit(TOverloaded{
-                 [&game](TPlayMove& e) { Restore(game, e.ply, e.replaced); },
-                 [&game](TPlayVariation& e) { Restore(game, e.ply, e.replaced); },
-                 [&game](TPromoteVariation& e) {
-                   Restore(game, e.ply - 1, e.replaced);
-                   game.GoToPly(e.ply);
-                 },
-                 [&game](TDeleteVariation& e) { Undo(e, game); },
-                 [&game](TRemoveMoves& e) { Restore(game, e.ply, e.removed); },
-                 [&game](TRecordResult& e) { Restore(game, e.ply, e.replaced); },
-                 [&game](TSetComment& e) { Undo(e, game); },
-                 [&game](auto& e) { Apply(e, game); },  // the exchanges and the flip take themselves back
-             },
-             edit);
+  std::visit(
+      TOverloaded{
+          [&game](TPlayMove& e) { Restore(game, e.ply, e.replaced); },
+          [&game](TPlayVariation& e) { Restore(game, e.ply, e.replaced); },
+          [&game](TPromoteVariation& e) {
+            Restore(game, e.ply - 1, e.replaced);
+            game.GoToPly(e.ply);
+          },
+          [&game](TDeleteVariation& e) { Undo(e, game); },
+          [&game](TRemoveMoves& e) { Restore(game, e.ply, e.removed); },
+          [&game](TRecordResult& e) { Restore(game, e.ply, e.replaced); }, [&game](TSetComment& e) { Undo(e, game); },
+          [&game](auto& e) { Apply(e, game); },  // the exchanges and the flip take themselves back
+      },
+      edit);
 }
 
 std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
@@ -228,8 +228,8 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
           },
           [&game](const TPromoteVariation& e) { return "promote variation " + MoveAt(game, e.ply); },
           [&game](const TDeleteVariation& e) {
-            return "delete variation " + (e.removed.empty() ? std::string() : e.removed.front().text) +
-                   " of " + MoveAt(game, e.ply);
+            return "delete variation " + (e.removed.empty() ? std::string() : e.removed.front().text) + " of " +
+                   MoveAt(game, e.ply);
           },
           [](const TRemoveMoves& e) {
             return e.removed.moves.empty() ? "clear result " + Quoted(e.removed.endState)

@@ -80,7 +80,7 @@ struct TSetComment {
   int ply = 0;
   std::string text;
   std::vector<TGameComment> replaced;  // filled when applied
-  int notedPlies = 0;                   // how many plies had notes before
+  int notedPlies = 0;                  // how many plies had notes before
 };
 
 // Flips the mark of the move that leads to `ply` (1 to Count).
@@ -98,9 +98,8 @@ struct TSetFormatInfo {
   TFormatInfo format;
 };
 
-using TGameEdit =
-    std::variant<TPlayMove, TPlayVariation, TPromoteVariation, TDeleteVariation, TRemoveMoves, TRecordResult,
-                 TSetNote, TSetComment, TToggleMark, TSetGameInfo, TSetFormatInfo>;
+using TGameEdit = std::variant<TPlayMove, TPlayVariation, TPromoteVariation, TDeleteVariation, TRemoveMoves,
+                               TRecordResult, TSetNote, TSetComment, TToggleMark, TSetGameInfo, TSetFormatInfo>;
 
 // Applies the edit to `game`; false, changing nothing, when it would change nothing (an illegal
 // move, a ply the game does not have, a block equal to the game's).

@@ -18,9 +18,7 @@ TFileResult ReadStopped(const TRecordSource& source, std::uint64_t blockStart) {
   return TFileResult::StoppedAt(blockStart, 0);
 }
 
-int Percent(std::uint64_t part, std::uint64_t whole) {
-  return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
-}
+int Percent(std::uint64_t part, std::uint64_t whole) { return whole == 0 ? 100 : static_cast<int>(part * 100 / whole); }
 
 }  // namespace
 

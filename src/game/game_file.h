@@ -6,9 +6,9 @@
 
 #include "game/file_result.h"
 #include "game/game_record.h"
-#include "util/progress.h"
 #include "game/record_io.h"
 #include "util/file_batch.h"
+#include "util/progress.h"
 #include "util/replacing_file.h"
 
 // Bytes before the first move: compact start position (34), game (208) and format (22) blocks.

@@ -20,7 +20,7 @@ struct TGameInfo {
   TPString<50> Opening;
   TPString<50> Tournament;
   TPString<5> RoundNum;
-  TPString<8> TournDate;                 // the date field's value, e.g. 03/15/94
+  TPString<8> TournDate;                        // the date field's value, e.g. 03/15/94
   std::array<std::uint8_t, 7> TournDateRest{};  // the 7 bytes after it, kept as read
 
   void Read(const std::uint8_t* from);
@@ -37,9 +37,9 @@ struct TFormatInfo {
   TReal48 PlyPerDiagram = DoubleToReal48(1);  // plies between two printed diagrams
   TReal48 StartAtPly = DoubleToReal48(1);     // first ply for which diagrams are printed
   TReal48 EndAtPly = DoubleToReal48(999);     // last ply for which diagrams are printed
-  std::uint16_t NotationType = ntAlgebraic;  // ntCoordinate, ntAlgebraic or ntDescriptive
-  bool UserNotes = true;        // print note symbols after the moves
-  bool InvertDiagrams = false;  // show and print the board from Black's side
+  std::uint16_t NotationType = ntAlgebraic;   // ntCoordinate, ntAlgebraic or ntDescriptive
+  bool UserNotes = true;                      // print note symbols after the moves
+  bool InvertDiagrams = false;                // show and print the board from Black's side
 
   void Read(const std::uint8_t* from);
   void Write(std::uint8_t* to) const;

@@ -25,12 +25,9 @@ void TStoredMove::Write(std::uint8_t* to) const { WriteFields(*this, to); }
 
 std::string TMoveRecord::Text(std::uint16_t notationType) const {
   switch (notationType) {
-    case ntAlgebraic:
-      return Algebraic.Str();
-    case ntDescriptive:
-      return Descriptive.Str();
-    default:
-      return Coordinate.Str();
+    case ntAlgebraic: return Algebraic.Str();
+    case ntDescriptive: return Descriptive.Str();
+    default: return Coordinate.Str();
   }
 }
 

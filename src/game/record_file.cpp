@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "util/system_names.h"
 #include "util/files.h"
+#include "util/system_names.h"
 
 namespace {
 

@@ -85,8 +85,9 @@ bool TGlyphArtReader::FinishPicture(std::string_view sourceName, int line) {
   const int expected = static_cast<int>(picture.cells.size()) * kGlyphHeight;
   if (picture.cells.empty()) return Fail(sourceName, line, "picture " + picture.name + " has no cells line");
   if (pixelRows_ != expected) {
-    return Fail(sourceName, line, "picture " + picture.name + " has " + std::to_string(pixelRows_) +
-                                      " pixel rows, not " + std::to_string(expected));
+    return Fail(sourceName, line,
+                "picture " + picture.name + " has " + std::to_string(pixelRows_) + " pixel rows, not " +
+                    std::to_string(expected));
   }
   pictureOpen_ = false;
   pixelRows_ = 0;
@@ -124,8 +125,9 @@ bool TGlyphArtReader::TakePixelRow(std::string_view row, std::string_view source
   const TGlyphPicture& picture = pictures_.back();
   const std::size_t width = picture.cells.front().size() * kGlyphWidth;
   if (row.size() != width) {
-    return Fail(sourceName, line, "a pixel row of picture " + picture.name + " has " + std::to_string(row.size()) +
-                                      " pixels, not " + std::to_string(width));
+    return Fail(sourceName, line,
+                "a pixel row of picture " + picture.name + " has " + std::to_string(row.size()) + " pixels, not " +
+                    std::to_string(width));
   }
   if (pixelRows_ >= static_cast<int>(picture.cells.size()) * kGlyphHeight) {
     return Fail(sourceName, line, "picture " + picture.name + " has more pixel rows than its cells hold");

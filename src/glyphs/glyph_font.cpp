@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "util/system_names.h"
 #include "util/files.h"
+#include "util/system_names.h"
 
 bool GlyphPixel(const TGlyph& glyph, int x, int y) {
   if (x < 0 || x >= kGlyphWidth || y < 0 || y >= kGlyphHeight) return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 int PieceCount(const TPosition& pos) {

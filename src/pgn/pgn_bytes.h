@@ -65,7 +65,7 @@ class TPgnDecoder {
   std::size_t markSize_ = 0;
   TPgnBytesError error_ = TPgnBytesError::None;
   TPgnEncoding encoding_ = TPgnEncoding::Ascii;
-  std::string start_;    // the bytes of the start until the encoding is settled
-  std::string pending_;  // the bytes of a unit or sequence split at the end of the last block
+  std::string start_;           // the bytes of the start until the encoding is settled
+  std::string pending_;         // the bytes of a unit or sequence split at the end of the last block
   char16_t highSurrogate_ = 0;  // the first half of a surrogate pair, waiting for the second
 };

@@ -156,7 +156,6 @@ class TMoveWords {
   std::vector<TWord> words_;
 };
 
-
 std::string MoveText(const TGameRecord& game, const std::string& result) {
   const TGameAnnotations& kept = game.Annotations;
   TPosition pos = game.StartPos();

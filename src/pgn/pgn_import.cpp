@@ -22,12 +22,9 @@ std::string Shown(std::string_view text) {
 
 std::string MatchError(TSanMatch match) {
   switch (match) {
-    case TSanMatch::NoMove:
-      return "illegal move ";
-    case TSanMatch::Ambiguous:
-      return "ambiguous move ";
-    default:
-      return "unreadable move ";
+    case TSanMatch::NoMove: return "illegal move ";
+    case TSanMatch::Ambiguous: return "ambiguous move ";
+    default: return "unreadable move ";
   }
 }
 
@@ -65,7 +62,8 @@ TMoveNotes CheckedNotes(const TMoveNotes& notes, const TPosition& before, bool c
   out.before = Utf8Comments(notes.before);
   out.nags = notes.nags;
   out.after = Utf8Comments(notes.after);
-  for (const TMoveLine& variation : notes.variations) out.variations.push_back(CheckedLine(variation, before, check, result));
+  for (const TMoveLine& variation : notes.variations)
+    out.variations.push_back(CheckedLine(variation, before, check, result));
   return out;
 }
 
@@ -94,9 +92,7 @@ TMoveLine CheckedLine(const TMoveLine& line, TPosition pos, bool check, TPgnImpo
   return out;
 }
 
-
 }  // namespace
-
 
 TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   TPgnImport result;
@@ -118,8 +114,8 @@ TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game) {
   std::size_t ply = 0;
   for (; ply < pgn.moves.size(); ++ply) {
     const TLineMove& step = pgn.moves[ply];
-    const std::string label =
-        MoveNumberText(static_cast<int>(ply), notes.FirstMoveNumber, blackFirst) + " " + Shown(step.text);
+    const std::string label = MoveNumberText(static_cast<int>(ply), notes.FirstMoveNumber, blackFirst) + " " +
+                              Shown(step.text);
     if (step.text == kNullMove) {
       result.partial = "null move " + label;
       break;

@@ -11,12 +11,12 @@
 #include "pgn/pgn_reader.h"
 
 struct TPgnImport {
-  std::string error;    // why the game could not be taken at all ("bad FEN tag: ..."); "" when taken
+  std::string error;  // why the game could not be taken at all ("bad FEN tag: ..."); "" when taken
   // Why the record stops before the end of the main line ("illegal move 12... Nf6", "null move
   // 20. --"); the moves from there are kept in the annotations. "" when the whole line was taken.
   std::string partial;
-  int droppedNags = 0;  // NAGs of the main line other than $1 to $6 and $220, and second notes
-  int uncheckedVariationMoves = 0;  // variation moves kept as written: after one that could not be read
+  int droppedNags = 0;                   // NAGs of the main line other than $1 to $6 and $220, and second notes
+  int uncheckedVariationMoves = 0;       // variation moves kept as written: after one that could not be read
   std::vector<std::string> droppedTags;  // tag values known but not kept in the record, each said in words
   std::vector<std::string> repairs;      // what the FEN tag needed repaired, each said in words
 
@@ -30,4 +30,3 @@ struct TPgnImport {
 // with the tag Termination "time forfeit") or an agreed draw. The annotations' source is left for
 // the caller to fill.
 TPgnImport ImportPgnGame(const TPgnGame& pgn, TGameRecord& game);
-

@@ -11,7 +11,7 @@
 
 // What a list shows of one game, in code page 437 ("?" for an unknown player, "" for the rest).
 struct TPgnListEntry {
-  int number = 0;  // from 1, in file order
+  int number = 0;          // from 1, in file order
   std::size_t offset = 0;  // the game's bytes in the text
   std::size_t length = 0;
   std::string white;

@@ -13,9 +13,9 @@
 namespace {
 
 // The tags whose values the record's fields hold (ECO only when there is no Opening).
-constexpr std::array<std::string_view, 12> kRecordTags = {"Event", "Date", "Round", "White", "Black", "Result",
-                                                          "WhiteElo", "BlackElo", "Opening", "Variation",
-                                                          "SetUp", "FEN"};
+constexpr std::array<std::string_view, 12> kRecordTags = {"Event",   "Date",      "Round",    "White",
+                                                          "Black",   "Result",    "WhiteElo", "BlackElo",
+                                                          "Opening", "Variation", "SetUp",    "FEN"};
 // The names of the tags shown in a line; the others are counted.
 constexpr std::size_t kNamesShown = 4;
 
@@ -29,7 +29,8 @@ bool IsMarkerOnly(const TGameComment& comment) { return IsDiagramOnly(comment.te
 
 void CountNotes(const TMoveNotes& notes, bool mainLine, TCounts& counts) {
   const auto comments = [&counts](const std::vector<TGameComment>& list) {
-    counts.comments += static_cast<int>(std::count_if(list.begin(), list.end(), [](const TGameComment& c) { return !IsMarkerOnly(c); }));
+    counts.comments += static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const TGameComment& c) { return !IsMarkerOnly(c); }));
   };
   comments(notes.before);
   comments(notes.after);
@@ -68,7 +69,8 @@ TGameFileLosses GameFileLosses(const TGameRecord& game) {
   }
   const auto compare = [&](std::string_view name, std::string_view field) {
     const std::string* value = kept.Tag(name);
-    if (value != nullptr && RecordTextToUtf8(field) != Trim(*value) && !Trim(field).empty()) losses.cut.emplace_back(name);
+    if (value != nullptr && RecordTextToUtf8(field) != Trim(*value) && !Trim(field).empty())
+      losses.cut.emplace_back(name);
   };
   compare("White", game.Info.White.View());
   compare("Black", game.Info.Black.View());
@@ -99,7 +101,8 @@ std::vector<std::string> TGameFileLosses::TagLines() const {
   if (!tags.empty()) lines.push_back(Listed(static_cast<int>(tags.size()), "tag", tags));
   if (!cut.empty()) lines.push_back(Listed(static_cast<int>(cut.size()), "text cut to its field", cut));
   if (!date.empty()) lines.push_back("the date " + date);
-  if (firstMoveNumber != 1) lines.push_back("the move numbers from " + IntText(firstMoveNumber) + " (a game file counts from 1)");
+  if (firstMoveNumber != 1)
+    lines.push_back("the move numbers from " + IntText(firstMoveNumber) + " (a game file counts from 1)");
   return lines;
 }
 

@@ -17,26 +17,25 @@
 using TPgnTag = TGameTag;  // the value with escapes resolved, bytes as in the file
 
 struct TPgnGame {
-  int line = 1;             // where the game starts in the text
-  std::size_t offset = 0;   // the game's bytes in the text, from its first tag pair or move
-  std::size_t length = 0;   // to its termination marker
+  int line = 1;            // where the game starts in the text
+  std::size_t offset = 0;  // the game's bytes in the text, from its first tag pair or move
+  std::size_t length = 0;  // to its termination marker
   std::vector<TPgnTag> tags;
   std::vector<TGameComment> startComments;  // before the first move
   // The main line: each move as written, without move number and suffix annotations ("!" and
   // the like become NAGs), with what stands around it.
   TMoveLine moves;
-  std::string result;  // the game termination marker; empty when the game had none
-  int comments = 0;    // comments of the main line, not counting those that only mark a diagram
-  int variations = 0;  // variations, nested ones included
+  std::string result;                 // the game termination marker; empty when the game had none
+  int comments = 0;                   // comments of the main line, not counting those that only mark a diagram
+  int variations = 0;                 // variations, nested ones included
   std::vector<std::string> problems;  // what was skipped: tags that could not be read, stray characters
-  int moreProblems = 0;  // problems past the first kMaxProblems, counted only
+  int moreProblems = 0;               // problems past the first kMaxProblems, counted only
 
   static constexpr std::size_t kMaxProblems = 5;
 
   // The value of the first tag of that name, if any.
   std::optional<std::string_view> Tag(std::string_view name) const;
 };
-
 
 class TPgnReader {
  public:
@@ -63,8 +62,7 @@ class TPgnReader {
   void ReadNag(TMoveLine& line, TPgnGame& game);
   // Takes a word that is no result: a move number, a move with its suffix annotation, or both.
   // The comments pending before it go with the move.
-  void TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending,
-                TPgnGame& game);
+  void TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending, TPgnGame& game);
   static void Problem(TPgnGame& game, std::string text);
 
   std::string_view text_;

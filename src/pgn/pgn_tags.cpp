@@ -23,8 +23,8 @@ std::string Known(const std::vector<TGameTag>& tags, std::string_view name) {
 }
 
 bool IsEcoCode(std::string_view text) {
-  return text.size() == 3 && text[0] >= 'A' && text[0] <= 'E' && text[1] >= '0' && text[1] <= '9' &&
-         text[2] >= '0' && text[2] <= '9';
+  return text.size() == 3 && text[0] >= 'A' && text[0] <= 'E' && text[1] >= '0' && text[1] <= '9' && text[2] >= '0' &&
+         text[2] <= '9';
 }
 
 std::string OrUnknown(std::string_view text) {
@@ -61,7 +61,8 @@ std::vector<std::string> TagsToGameInfo(const std::vector<TGameTag>& pgn, TGameI
   SetField(info.RoundNum, Known(pgn, "Round"));
   const std::string* date = FindTag(pgn, "Date");
   info.TournDate = date != nullptr ? PgnDateToGameDate(*date) : "";
-  if (const std::optional<TDate> full = date != nullptr ? CompletePgnDate(*date) : std::nullopt; full && info.TournDate.length == 0) {
+  if (const std::optional<TDate> full = date != nullptr ? CompletePgnDate(*date) : std::nullopt;
+      full && info.TournDate.length == 0) {
     dropped.push_back("date " + Trim(*date) + " dropped: " +
                       (YearFitsGameDate(full->year) ? "a game file's date has no year ending in 00"
                                                     : "a game file's date keeps only the years 1950 to 2049"));
@@ -180,19 +181,15 @@ std::string ResultOfState(std::uint8_t state) {
   switch (state) {
     case stWhiteCheckmated:
     case stWhiteResigns:
-    case stWhiteLostOnTime:
-      return "0-1";
+    case stWhiteLostOnTime: return "0-1";
     case stBlackCheckmated:
     case stBlackResigns:
-    case stBlackLostOnTime:
-      return "1-0";
+    case stBlackLostOnTime: return "1-0";
     case stWhiteStalemated:
     case stBlackStalemated:
     case stDrawAgreed:
-    case stDrawByRepetition:
-      return "1/2-1/2";
-    default:
-      return "*";
+    case stDrawByRepetition: return "1/2-1/2";
+    default: return "*";
   }
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/game_info.h"
-#include "util/dates.h"
 #include "pgn/pgn_reader.h"
+#include "util/dates.h"
 
 // Fills the game information from the tags (UTF-8 values): White, Black, WhiteElo and BlackElo as ratings, Event
 // as tournament, Round, Date as MM/DD/YY (empty unless year, month and day are all known), and

@@ -11,15 +11,14 @@ namespace {
 constexpr short kCursesOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The PC text palette as 0xRRGGBB.
-constexpr std::uint32_t kPcShade[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr std::uint32_t kPcShade[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 // xterm's default palette, in ANSI order (black red green yellow blue magenta cyan white, then
 // the bright ones).
-constexpr std::uint32_t kXtermShade[16] = {
-    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
-    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr std::uint32_t kXtermShade[16] = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD,
+                                           0x00CDCD, 0xE5E5E5, 0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                           0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 // The DOS colour a board colour shows as at Sixteen: the light squares' grey as dark grey.
 constexpr int kGrey = 7;
@@ -31,9 +30,9 @@ int BoardDosColor(int dosColor, TColorDepth depth) {
 // The board's shades: the PC's, but for a darker grey, green and cyan, so that bright white dots
 // stand out 3:1 from every square as black ones do (white on the grey 3.5:1, green 4.7:1, cyan
 // 4.4:1; black 6:1, 4.5:1, 4.8:1), the light squares still lighter than the dark ones.
-constexpr std::uint32_t kBoardShade[16] = {
-    0x000000, 0x0000AA, 0x008700, 0x008787, 0xAA0000, 0xAA00AA, 0xAA5500, 0x8A8A8A,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr std::uint32_t kBoardShade[16] = {0x000000, 0x0000AA, 0x008700, 0x008787, 0xAA0000, 0xAA00AA,
+                                           0xAA5500, 0x8A8A8A, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                           0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 constexpr int Channel(std::uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); }
 
@@ -46,8 +45,7 @@ constexpr std::uint32_t ShadeOfXterm256(int index) {
     return grey << 16 | grey << 8 | grey;
   }
   const int cube = index - 16;
-  return static_cast<std::uint32_t>(kCubeLevel[cube / 36] << 16 | kCubeLevel[cube / 6 % 6] << 8 |
-                                    kCubeLevel[cube % 6]);
+  return static_cast<std::uint32_t>(kCubeLevel[cube / 36] << 16 | kCubeLevel[cube / 6 % 6] << 8 | kCubeLevel[cube % 6]);
 }
 
 // Squared distance in RGB space.

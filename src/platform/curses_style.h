@@ -12,7 +12,7 @@ namespace platform {
 enum class TColorDepth : std::uint8_t { None, Eight, Sixteen, Xterm256 };
 
 struct TCursesStyle {
-  short pair = 0;          // colour pair number; 0 is the default pair, white on black
+  short pair = 0;  // colour pair number; 0 is the default pair, white on black
   bool bold = false;
   bool blink = false;
   bool reverse = false;

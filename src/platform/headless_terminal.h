@@ -57,8 +57,8 @@ class THeadlessTerminal final : public TTerminal {
 
   // The presented screen
   TCell CellAt(int x, int y) const;
-  std::string RowText(int y) const;      // the row's CP437 bytes
-  std::string RowUtf8(int y) const;      // the row as the display shows it, in UTF-8
+  std::string RowText(int y) const;        // the row's CP437 bytes
+  std::string RowUtf8(int y) const;        // the row as the display shows it, in UTF-8
   std::string RowAttributes(int y) const;  // the row's attribute bytes
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }

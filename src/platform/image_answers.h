@@ -1,6 +1,6 @@
 // The terminal's answers to the start-up queries that tell whether it draws images: the kitty
-// graphics query, the primary device attributes (CSI c) and the cell size in pixels (CSI 16 t). Pure: the backend sends the
-// queries and hands over what came back.
+// graphics query, the primary device attributes (CSI c) and the cell size in pixels (CSI 16 t). Pure: the backend sends
+// the queries and hands over what came back.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ struct TImageAnswers {
   bool kitty = false;       // the kitty query was answered OK
   int cellWidth = 0;        // pixels of a cell; 0 when not told
   int cellHeight = 0;
-  std::string other;        // every byte that is no answer (keys typed meanwhile), in order
+  std::string other;  // every byte that is no answer (keys typed meanwhile), in order
 };
 
 // Reads the answers out of the bytes: "ESC [ ? P ; ... c", "ESC [ 6 ; height ; width t" and

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "util/cp437_text.h"
 #include "platform/key_codes.h"
+#include "util/cp437_text.h"
 #include "util/utf8.h"
 
 namespace platform {
@@ -88,10 +88,12 @@ TSpecial FunctionKey(int index) { return static_cast<TSpecial>(static_cast<int>(
 // The key of ESC [ n ~ (and of the rxvt finals ^ $ @).
 std::optional<TSpecial> TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return TSpecial::Home;
+    case 1:
+    case 7: return TSpecial::Home;
     case 2: return TSpecial::Ins;
     case 3: return TSpecial::Del;
-    case 4: case 8: return TSpecial::End;
+    case 4:
+    case 8: return TSpecial::End;
     case 5: return TSpecial::PgUp;
     case 6: return TSpecial::PgDn;
     case 23: return TSpecial::F11;
@@ -177,7 +179,8 @@ std::optional<TInput> DecodeSs3(std::string_view params, char final) {
 // Alt with a key that has no letter: ESC followed by its control byte.
 std::optional<std::uint16_t> AltControlKey(std::uint8_t byte) {
   switch (byte) {
-    case 0x7F: case 0x08: return kbAltBack;
+    case 0x7F:
+    case 0x08: return kbAltBack;
     case 0x0D: return kbAltEnter;
     case 0x09: return kbAltTab;
     case ' ': return kbAltSpace;
@@ -407,13 +410,17 @@ std::optional<TInput> TKeyDecoder::DecodeCsi(std::string_view params, char final
     return std::nullopt;
   }
   switch (final) {
-    case '~': case '^': case '$': case '@': {
+    case '~':
+    case '^':
+    case '$':
+    case '@': {
       const auto key = TildeKey((*numbers)[0]);
       if (!key) return std::nullopt;
-      const int modifier = final == '^' ? kModCtrl
-                           : final == '$' ? kModShift
-                           : final == '@' ? kModCtrlShift
-                           : numbers->size() >= 2 ? (*numbers)[1] : 1;
+      const int modifier = final == '^'           ? kModCtrl
+                           : final == '$'         ? kModShift
+                           : final == '@'         ? kModCtrlShift
+                           : numbers->size() >= 2 ? (*numbers)[1]
+                                                  : 1;
       return SpecialKey(*key, modifier);
     }
     case 'Z': {

@@ -35,8 +35,8 @@ std::string KittyTransmit(const TIndexedImage& image, std::uint32_t imageId) {
 }
 
 std::string KittyPlace(std::uint32_t imageId, std::uint32_t placementId, int columns, int rows) {
-  return "\x1b_Ga=p,i=" + std::to_string(imageId) + ",p=" + std::to_string(placementId) + ",c=" +
-         std::to_string(columns) + ",r=" + std::to_string(rows) + ",C=1,q=2\x1b\\";
+  return "\x1b_Ga=p,i=" + std::to_string(imageId) + ",p=" + std::to_string(placementId) +
+         ",c=" + std::to_string(columns) + ",r=" + std::to_string(rows) + ",C=1,q=2\x1b\\";
 }
 
 std::string KittyDelete(std::uint32_t imageId, std::uint32_t placementId) {

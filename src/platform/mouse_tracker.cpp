@@ -5,8 +5,8 @@ namespace platform {
 TInput TMouseTracker::Track(TInput input, std::uint64_t nowMs) {
   switch (input.kind) {
     case TInputKind::MouseDown: {
-      input.doubleClick = havePress_ && input.buttons == pressButtons_ && input.x == pressX_ &&
-                          input.y == pressY_ && nowMs - pressMs_ <= kDoubleClickMs;
+      input.doubleClick = havePress_ && input.buttons == pressButtons_ && input.x == pressX_ && input.y == pressY_ &&
+                          nowMs - pressMs_ <= kDoubleClickMs;
       havePress_ = true;
       pressMs_ = nowMs;
       pressButtons_ = input.buttons;
@@ -17,10 +17,8 @@ TInput TMouseTracker::Track(TInput input, std::uint64_t nowMs) {
     }
     case TInputKind::MouseUp:
     case TInputKind::MouseMove:
-    case TInputKind::MouseWheel:
-      break;
-    default:
-      return input;
+    case TInputKind::MouseWheel: break;
+    default: return input;
   }
   held_ = input.buttons;
   shift_ = input.shift;

@@ -16,11 +16,11 @@
 #include <cwchar>
 #include <stdexcept>
 
-#include "platform/clipboard_sequence.h"
 #include "platform/cell_glyph.h"
-#include "util/cp437_text.h"
+#include "platform/clipboard_sequence.h"
 #include "platform/image_query.h"
 #include "platform/kitty_image.h"
+#include "util/cp437_text.h"
 
 namespace platform {
 namespace {
@@ -127,8 +127,8 @@ TNcursesTerminal::~TNcursesTerminal() {
 }
 
 void TNcursesTerminal::DetectImages() {
-  const TPictureSetting setting =
-      PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"), std::getenv("STY"), std::getenv("TERM"));
+  const TPictureSetting setting = PictureSetting(std::getenv("VELMARCH_PICTURES"), std::getenv("TMUX"),
+                                                 std::getenv("STY"), std::getenv("TERM"));
   if (setting == TPictureSetting::Text) return;
   const TImageAnswers answers = QueryImageSupport(STDIN_FILENO, STDOUT_FILENO, kImageQueryMs);
   decoder_.Feed(answers.other);
@@ -181,7 +181,8 @@ void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
   // xterm repaints a row with blinking text on its blink timer, text over any sixel image on the
   // row; there blinking cells stay lit (the picked square keeps its cursor colours).
   const bool sixel = images_.Protocol() == TImageProtocol::Sixel;
-  TCursesStyle style = StyleFor(ShownAttribute(cell, !sixel && blinkSecondPhase_), depth_, boardShades_ && cell.picture);
+  TCursesStyle style = StyleFor(ShownAttribute(cell, !sixel && blinkSecondPhase_), depth_,
+                                boardShades_ && cell.picture);
   if (sixel) style.blink = false;
   cchar_t shown;
   setcchar(&shown, text, VideoAttributes(style), style.pair, nullptr);

@@ -15,9 +15,9 @@
 #include "platform/mouse_tracker.h"
 #include "platform/screen_size.h"
 #include "platform/system_clock.h"
-#include "platform/terminal_images.h"
 #include "platform/terminal.h"
 #include "platform/terminal_guard.h"
+#include "platform/terminal_images.h"
 
 struct screen;
 

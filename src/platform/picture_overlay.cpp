@@ -5,7 +5,7 @@
 namespace platform {
 
 TOverlayChange TPictureOverlay::Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
-                                      const std::vector<TCell>& cells, int columns) {
+                                       const std::vector<TCell>& cells, int columns) {
   TOverlayChange change;
   std::map<std::size_t, TBlockImage> shown;
   const int rows = columns > 0 ? static_cast<int>(cells.size()) / columns : 0;

@@ -32,7 +32,7 @@ class TPictureOverlay {
   // unchanged cells of a row too where that is shorter than moving the cursor. A block on the
   // grid's last row is never drawn (an image there would scroll the screen).
   TOverlayChange Update(const TBlockPictures& pictures, const std::vector<TCell>& before,
-                                  const std::vector<TCell>& cells, int columns);
+                        const std::vector<TCell>& cells, int columns);
   // The screen was cleared: every block is drawn again at the next Update.
   void Forget() { shown_.clear(); }
 

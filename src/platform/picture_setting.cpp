@@ -12,7 +12,8 @@ bool InMultiplexer(const char* tmux, const char* sty, std::string_view term) {
 
 TPictureSetting PictureSetting(const char* pictures, const char* tmux, const char* sty, const char* term) {
   const std::string_view chosen = pictures != nullptr ? pictures : "";
-  if (chosen == "text" || chosen == "quadrants" || chosen == "sextants" || chosen == "braille") return TPictureSetting::Text;
+  if (chosen == "text" || chosen == "quadrants" || chosen == "sextants" || chosen == "braille")
+    return TPictureSetting::Text;
   if (chosen == "sixel") return TPictureSetting::Sixel;
   if (chosen == "kitty") return TPictureSetting::Kitty;
   const std::string_view type = term != nullptr ? term : "";
@@ -33,14 +34,10 @@ TTextPictures TextPictures(const char* pictures, const char* tmux, const char* s
 
 TImageProtocol ImageProtocol(TPictureSetting setting, const TImageAnswers& answers) {
   switch (setting) {
-    case TPictureSetting::Text:
-      return TImageProtocol::None;
-    case TPictureSetting::Sixel:
-      return TImageProtocol::Sixel;
-    case TPictureSetting::Kitty:
-      return TImageProtocol::Kitty;
-    case TPictureSetting::Ask:
-      break;
+    case TPictureSetting::Text: return TImageProtocol::None;
+    case TPictureSetting::Sixel: return TImageProtocol::Sixel;
+    case TPictureSetting::Kitty: return TImageProtocol::Kitty;
+    case TPictureSetting::Ask: break;
   }
   if (answers.kitty) return TImageProtocol::Kitty;
   return answers.sixel ? TImageProtocol::Sixel : TImageProtocol::None;

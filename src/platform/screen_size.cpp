@@ -11,9 +11,7 @@ TScreenSize ReportedSize(TScreenSize real) {
   return {std::max(real.columns, kMinimumScreen.columns), std::max(real.rows, kMinimumScreen.rows)};
 }
 
-bool TooSmall(TScreenSize real) {
-  return real.columns < kMinimumScreen.columns || real.rows < kMinimumScreen.rows;
-}
+bool TooSmall(TScreenSize real) { return real.columns < kMinimumScreen.columns || real.rows < kMinimumScreen.rows; }
 
 std::vector<std::string> SmallScreenNotice(TScreenSize real, TQuitState quit) {
   std::ostringstream sizes;

@@ -20,7 +20,8 @@ std::string RunAndWait(const std::string& program) {
   if (pipe2(report, O_CLOEXEC) != 0) return std::strerror(errno);
 
   // Like system(): the interpreter owns Ctrl-C and Ctrl-\ while it runs, not this program.
-  struct sigaction ignore {}, oldInt {}, oldQuit {};
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &oldInt);

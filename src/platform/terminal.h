@@ -31,7 +31,10 @@ enum class TColorMode : std::uint8_t { Color, BlackWhite, Monochrome };
 
 // Shift-state bits as the BIOS reports them.
 enum : std::uint8_t {
-  kbRightShift = 0x01, kbLeftShift = 0x02, kbCtrlShift = 0x04, kbAltShift = 0x08,
+  kbRightShift = 0x01,
+  kbLeftShift = 0x02,
+  kbCtrlShift = 0x04,
+  kbAltShift = 0x08,
   kbShift = kbLeftShift | kbRightShift
 };
 
@@ -39,8 +42,18 @@ enum : std::uint8_t {
 enum : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02, mbMiddleButton = 0x04 };
 
 // Quit: Alt-X or Ctrl-C on a terminal too small for the grid, while the program may quit at once.
-enum class TInputKind : std::uint8_t { None, Key, MouseDown, MouseUp, MouseMove, MouseAuto, MouseWheel, Resize, Paste,
-                                       Quit };
+enum class TInputKind : std::uint8_t {
+  None,
+  Key,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  MouseAuto,
+  MouseWheel,
+  Resize,
+  Paste,
+  Quit
+};
 
 // Whether the program could end now without asking anything: it may, or not because a game or
 // the film has unsaved changes, or because a dialog is open.
@@ -64,12 +77,14 @@ class TClock {
   virtual ~TClock() = default;
   virtual std::uint64_t MonotonicMs() const = 0;
   // Local wall-clock time and date.
-  struct TLocalTime { int year, month, day, hour, minute, second; };
+  struct TLocalTime {
+    int year, month, day, hour, minute, second;
+  };
   virtual TLocalTime Now() const = 0;
 };
 
 struct TGlyphOverrides;  // platform/cell_glyph.h
-class TBlockPictures;     // platform/block_pictures.h
+class TBlockPictures;    // platform/block_pictures.h
 
 class TTerminal {
  public:

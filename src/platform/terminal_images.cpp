@@ -27,8 +27,8 @@ std::vector<std::uint32_t> BlockPalette(std::uint8_t attr, TColorDepth depth, bo
   palette[kPictureOutline] = 0x000000;
   for (int blend = 0; blend < 3; ++blend) {
     for (int step = 1; step <= kPictureBlendSteps; ++step) {
-      palette[PictureBlendIndex(blend, step)] =
-          Mix(palette[kPictureBlends[blend].from], palette[kPictureBlends[blend].to], step);
+      palette[PictureBlendIndex(blend, step)] = Mix(palette[kPictureBlends[blend].from],
+                                                    palette[kPictureBlends[blend].to], step);
     }
   }
   return palette;
@@ -66,9 +66,14 @@ std::string TTerminalImages::Update(const std::vector<TCell>& before, const std:
   for (const TBlockImage& block : change.drawn) {
     if (block.x + kBlockColumns > realColumns || block.y + kBlockRows >= realRows) continue;
     const std::uint32_t kittyImage = kitty ? KittyImageOf(block, bytes) : 0;
-    bytes += "\x1b" "7\x1b[" + std::to_string(block.y + 1) + ';' + std::to_string(block.x + 1) + 'H';
+    bytes +=
+        "\x1b"
+        "7\x1b[" +
+        std::to_string(block.y + 1) + ';' + std::to_string(block.x + 1) + 'H';
     bytes += kitty ? KittyPlace(kittyImage, placement(block), kBlockColumns, kBlockRows) : SixelOf(block);
-    bytes += "\x1b" "8";
+    bytes +=
+        "\x1b"
+        "8";
   }
   return bytes;
 }

@@ -50,7 +50,7 @@ class TTerminalImages {
   bool boardShades_ = false;
   const TBlockPictures* pictures_ = nullptr;
   TPictureOverlay overlay_;
-  bool placementsShown_ = false;  // kitty placements that a cleared screen leaves behind
+  bool placementsShown_ = false;                                // kitty placements that a cleared screen leaves behind
   std::map<std::pair<int, std::uint8_t>, std::string> sixels_;  // by picture and attribute
   std::map<std::pair<int, std::uint8_t>, std::uint32_t> kittyIds_;
 };

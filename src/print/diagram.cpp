@@ -52,8 +52,7 @@ TRowResult PrintDiagramRow(TPrintDevice& device, TPieceImageSet& images, const T
       for (int d = 0; d < kDiagramsInRow; ++d) {
         for (int c = 1; c <= kCellsAcross; ++c) {
           const auto bytes = images.GetBand(b, ImageIndexOf(positions[static_cast<std::size_t>(d)], 10 * cellRow + c));
-          const auto offset =
-              static_cast<std::size_t>(layout.firstColumn + kCellsAcross * width * d + width * (c - 1));
+          const auto offset = static_cast<std::size_t>(layout.firstColumn + kCellsAcross * width * d + width * (c - 1));
           std::copy(bytes.begin(), bytes.end(), band.begin() + static_cast<std::ptrdiff_t>(offset));
           if (progress != nullptr && progress->Cancelled()) return TRowResult::Cancelled;
         }

@@ -12,17 +12,17 @@
 #include <string_view>
 
 #include "chess/position.h"
-#include "util/progress.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
+#include "util/progress.h"
 
 struct TDiagramLayout {
-  int bandWidth = 0;      // P: pixel columns across the printable width
-  int firstColumn = 0;    // M: where the first diagram starts in the band
-  int leftMargin = 0;     // L: pixels left of the diagrams
-  int diagramWidth = 0;   // D: pixels of one diagram
-  int marginChars = 0;    // m: the left margin in characters at 17 cpi
-  int columnChars = 0;    // w: one diagram's width in characters at 17 cpi
+  int bandWidth = 0;     // P: pixel columns across the printable width
+  int firstColumn = 0;   // M: where the first diagram starts in the band
+  int leftMargin = 0;    // L: pixels left of the diagrams
+  int diagramWidth = 0;  // D: pixels of one diagram
+  int marginChars = 0;   // m: the left margin in characters at 17 cpi
+  int columnChars = 0;   // w: one diagram's width in characters at 17 cpi
 
   // False when the printable width cannot hold four diagrams and the pixel to spare.
   bool FitsFourDiagrams() const { return firstColumn >= 0; }

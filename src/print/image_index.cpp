@@ -13,24 +13,15 @@ bool IsDarkCell(int cell) { return IsBoardSquareNumber(cell) && IsDarkSquare(sta
 
 int FrameImage(std::uint8_t code) {
   switch (code) {
-    case fcTopLeft:
-      return kImageFrameTopLeft;
-    case fcTopRight:
-      return kImageFrameTopRight;
-    case fcBottomLeft:
-      return kImageFrameBottomLeft;
-    case fcBottomRight:
-      return kImageFrameBottomRight;
-    case fcTopEdge:
-      return kImageFrameTop;
-    case fcBottomEdge:
-      return kImageFrameBottom;
-    case fcLeftEdge:
-      return kImageFrameLeft;
-    case fcRightEdge:
-      return kImageFrameRight;
-    default:
-      return kImageEmptyLight;
+    case fcTopLeft: return kImageFrameTopLeft;
+    case fcTopRight: return kImageFrameTopRight;
+    case fcBottomLeft: return kImageFrameBottomLeft;
+    case fcBottomRight: return kImageFrameBottomRight;
+    case fcTopEdge: return kImageFrameTop;
+    case fcBottomEdge: return kImageFrameBottom;
+    case fcLeftEdge: return kImageFrameLeft;
+    case fcRightEdge: return kImageFrameRight;
+    default: return kImageEmptyLight;
   }
 }
 

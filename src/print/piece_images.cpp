@@ -15,15 +15,11 @@ std::string PieceImageFileName(std::string_view directory, int dpiH, int dpiV) {
 
 std::string ImageLoadMessage(int result, std::string_view fileName) {
   switch (result) {
-    case kImageFileNotFound:
-      return "Image File not found...\r" + std::string(fileName);
+    case kImageFileNotFound: return "Image File not found...\r" + std::string(fileName);
     case kImageFileTooShort:
-    case kImageIncomplete:
-      return "Error Loading Image File...\r" + std::string(fileName);
-    case kImagePrinterNotSelected:
-      return "Printer not selected...";
-    default:
-      return {};
+    case kImageIncomplete: return "Error Loading Image File...\r" + std::string(fileName);
+    case kImagePrinterNotSelected: return "Printer not selected...";
+    default: return {};
   }
 }
 
@@ -69,8 +65,8 @@ std::span<const std::uint8_t> TPieceImageSet::GetBand(int band, int index) {
     std::fill(band_.begin(), band_.end(), std::uint8_t{0});
   } else {
     const auto from = images_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(index) * imageSize_ +
-                                                                   static_cast<std::size_t>(width_) *
-                                                                       static_cast<std::size_t>(band - 1));
+                                                                    static_cast<std::size_t>(width_) *
+                                                                        static_cast<std::size_t>(band - 1));
     std::copy_n(from, width_, band_.begin());
   }
   return band_;

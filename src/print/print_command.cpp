@@ -9,10 +9,10 @@
 
 #include <cerrno>
 
-#include "util/child_groups.h"
-#include "util/system_names.h"
 #include "print/printer_stream.h"
+#include "util/child_groups.h"
 #include "util/io_error.h"
+#include "util/system_names.h"
 
 extern char** environ;
 

@@ -74,15 +74,9 @@ void TPrintDevice::RecomputeHeaderHeight() {
 void TPrintDevice::SelectSpacing(int linesPerInch) {
   lineHeight_ = LineHeightOf(linesPerInch);
   switch (linesPerInch) {
-    case 8:
-      Send(printer_.Spacing8.View());
-      break;
-    case 12:
-      Send(printer_.Spacing12.View());
-      break;
-    default:
-      Send(printer_.Spacing6.View());
-      break;
+    case 8: Send(printer_.Spacing8.View()); break;
+    case 12: Send(printer_.Spacing12.View()); break;
+    default: Send(printer_.Spacing6.View()); break;
   }
 }
 
@@ -95,18 +89,11 @@ std::size_t TPrintDevice::SendFitting(std::uint8_t style, std::string_view text)
   const TPitch pitch = PitchOfStyle(style);
   const double room = std::trunc((AreaWidth() - x_) * MetricsOf(pitch).factor);
   switch (pitch) {
-    case TPitch::Cpi12:
-      Send(printer_.Pitch12.View());
-      break;
-    case TPitch::Cpi17:
-      Send(printer_.Pitch17.View());
-      break;
-    case TPitch::Cpi10:
-      Send(printer_.Pitch10.View());
-      break;
+    case TPitch::Cpi12: Send(printer_.Pitch12.View()); break;
+    case TPitch::Cpi17: Send(printer_.Pitch17.View()); break;
+    case TPitch::Cpi10: Send(printer_.Pitch10.View()); break;
   }
-  const std::size_t count =
-      room <= 0 ? 0 : static_cast<std::size_t>(std::min(room, static_cast<double>(text.size())));
+  const std::size_t count = room <= 0 ? 0 : static_cast<std::size_t>(std::min(room, static_cast<double>(text.size())));
   Send(text.substr(0, count));
   return count;
 }

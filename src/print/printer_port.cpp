@@ -12,9 +12,9 @@
 #include <ctime>
 #include <utility>
 
-#include "util/system_names.h"
 #include "printers/printer_selection.h"
 #include "util/io_error.h"
+#include "util/system_names.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ std::int16_t TPrinterPort::Write(std::string_view bytes) {
     GiveUp();
     if (IsNotReady(error)) return ioPrinterNotReady;
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? IoErrorCode(error, TIoAction::Write)
-                                                                 : ioDeviceWriteFault;
+                                                                : ioDeviceWriteFault;
   }
   return ioOk;
 }
@@ -221,7 +221,7 @@ std::int16_t TPrinterPort::Close() {
     if (result == ioOk && drawPdf_ != nullptr && target_.kind == TPrinterTarget::TKind::File &&
         IsPdfTarget(target_.name)) {
       result = drawPdf_(PdfSideFile(target_.name), static_cast<std::uint64_t>(std::max<off_t>(jobStart_, 0)),
-                      target_.name, PrinterFilePath(kSelectedPrinterFile));
+                        target_.name, PrinterFilePath(kSelectedPrinterFile));
     }
   }
   if (command_.Started()) {

@@ -55,8 +55,7 @@ class TPrinterPort final : public TPrinterStream {
   // `patience` is how long the port waits for a busy printer before it asks whether to go on;
   // `grace` how long a job given up still waits for a printer that takes nothing.
   TPrinterPort(TPrinterTarget target, TPrinterAttendant* attendant,
-               std::chrono::milliseconds patience = kDefaultPatience,
-               std::chrono::milliseconds grace = kDefaultGrace);
+               std::chrono::milliseconds patience = kDefaultPatience, std::chrono::milliseconds grace = kDefaultGrace);
   ~TPrinterPort() override;
   TPrinterPort(const TPrinterPort&) = delete;
   TPrinterPort& operator=(const TPrinterPort&) = delete;
@@ -99,7 +98,7 @@ class TPrinterPort final : public TPrinterStream {
   int fd_ = -1;
   TPrintCommand command_;
   TPdfJobDrawer drawPdf_ = nullptr;
-  off_t jobStart_ = 0;  // of a PDF target: where the job began in its side file
-  bool cancelled_ = false;  // the user cancelled this job
+  off_t jobStart_ = 0;                          // of a PDF target: where the job began in its side file
+  bool cancelled_ = false;                      // the user cancelled this job
   std::optional<TClock::time_point> giveUpAt_;  // of a job given up: when to stop waiting
 };

@@ -53,7 +53,8 @@ void PrintDesktopGames(TReportJob& job, const TDesktopGames& games) {
   job.device.WriteLine(kStyle17Cpi6Lpi, "");
 
   const auto anyReaches = [&](int ply) {
-    return std::any_of(games.begin(), games.end(), [ply](const TGameRecord* g) { return g != nullptr && g->Count() >= ply; });
+    return std::any_of(games.begin(), games.end(),
+                       [ply](const TGameRecord* g) { return g != nullptr && g->Count() >= ply; });
   };
   for (int k = 1; anyReaches(k); k += 2) {
     TFourCaptions columns;

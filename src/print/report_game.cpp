@@ -32,7 +32,8 @@ void SetGameHeader(TPrintDevice& device, const TGameInfo& info) {
   }
   if (!info.Opening.Empty()) lines.push_back("     " + info.Opening.Str());
   if (!lines.empty()) lines.emplace_back();
-  for (std::size_t i = 0; i < lines.size(); ++i) device.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, lines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    device.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, lines[i]);
   device.SetHeaderCount(static_cast<int>(lines.size()));
 }
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "game/game_record.h"
-#include "util/progress.h"
 #include "print/diagram.h"
 #include "print/piece_images.h"
 #include "print/print_device.h"
+#include "util/progress.h"
 #include "util/real48.h"
 
 // The questions and messages of printing; the application answers them with its boxes.

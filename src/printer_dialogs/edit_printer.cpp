@@ -94,8 +94,8 @@ void TEditPrinterForm::AddRangedField(int x, int y, std::string_view label, TRea
 }
 
 bool TEditPrinterForm::FieldValid(TView* field) {
-  const auto ranged =
-      std::find_if(ranged_.begin(), ranged_.end(), [field](const TRangedField& r) { return r.field == field; });
+  const auto ranged = std::find_if(ranged_.begin(), ranged_.end(),
+                                   [field](const TRangedField& r) { return r.field == field; });
   if (ranged == ranged_.end()) return true;
   const std::optional<double> value = ranged->field->DataNumber();
   if (value && ranged->range.Contains(*value)) return true;

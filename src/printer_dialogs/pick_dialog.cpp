@@ -150,18 +150,12 @@ void TPickDialog::HandleEvent(TEvent& event) {
 
 bool TPickDialog::HandleListKey(const TKeyDownEvent& key) {
   switch (key.keyCode) {
-    case kbTab:
-      ToggleMark();
-      return true;
-    case kbF9:
-      SearchList(*this);
-      return true;
+    case kbTab: ToggleMark(); return true;
+    case kbF9: SearchList(*this); return true;
     case kbBack:
       if (!searchText_.empty()) searchText_.pop_back();
       break;
-    case kbDel:
-      searchText_.clear();
-      break;
+    case kbDel: searchText_.clear(); break;
     default: {
       const std::uint8_t c = key.CharCode();
       if (c < ' ' || c > '~') return false;

@@ -27,7 +27,8 @@ void SearchList(TPickDialog& dialog) {
   const std::string wanted = UpperText(answer);
   for (int i = 0; i < source.Count(); ++i) {
     const TPickItem& entry = source.At(i);
-    if (UpperText(entry.text).find(wanted) == std::string::npos && UpperText(entry.more).find(wanted) == std::string::npos) {
+    if (UpperText(entry.text).find(wanted) == std::string::npos &&
+        UpperText(entry.more).find(wanted) == std::string::npos) {
       continue;
     }
     const int at = matches.Insert(entry.text, entry.key, i);

@@ -9,8 +9,8 @@
 #include "util/file_identity.h"
 
 struct TSelectedPrinter {
-  std::string fileName;  // the full name of PRINTER.NFO
-  TPrinterInfo printer;  // a cleared record while none is selected
+  std::string fileName;    // the full name of PRINTER.NFO
+  TPrinterInfo printer;    // a cleared record while none is selected
   TFileIdentity identity;  // the file as it was read or last written here
 
   // The copy takes the file's record (a cleared one when the file cannot be read).

@@ -65,6 +65,7 @@ class TFieldWriter {
     std::copy(real.begin(), real.end(), to_.begin() + static_cast<std::ptrdiff_t>(at_));
     at_ += real.size();
   }
+
  private:
   TPrinterInfo::TBytes& to_;
   std::size_t at_ = 0;

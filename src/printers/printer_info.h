@@ -32,20 +32,20 @@ struct TPrinterInfo {
   TPString<25> Spacing6;
   TPString<25> Spacing8;
   TPString<25> Spacing12;
-  TPString<25> SetUp;       // sent at the start of every job, after Reset
-  TPString<25> Reset;       // sent at the start and at the end of every job
+  TPString<25> SetUp;  // sent at the start of every job, after Reset
+  TPString<25> Reset;  // sent at the start and at the end of every job
   TPString<5> FormFeed;
-  TPString<25> Graphics1;   // opens a graphics line (column style) or a raster block
+  TPString<25> Graphics1;  // opens a graphics line (column style) or a raster block
   TPString<10> Graphics2;
   TPString<10> Graphics3;
-  TPString<10> Graphics4;   // closes a raster block
+  TPString<10> Graphics4;  // closes a raster block
   TPString<10> PixUp;
-  TPString<10> PixDown;     // advances the paper one pixel row (column style)
+  TPString<10> PixDown;  // advances the paper one pixel row (column style)
   TPString<10> PixLeft;
   TPString<10> PixRight;
-  TReal48 AreaWidth{};      // printable width, inches
-  TReal48 AreaLength{};     // printable length, inches
-  TReal48 DpiH{};           // graphics resolution, dots per inch
+  TReal48 AreaWidth{};   // printable width, inches
+  TReal48 AreaLength{};  // printable length, inches
+  TReal48 DpiH{};        // graphics resolution, dots per inch
   TReal48 DpiV{};
   std::uint8_t RasterStyle = 0;  // 1: graphics go as raster rows; 0: as columns of pins
 

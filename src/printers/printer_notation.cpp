@@ -164,14 +164,10 @@ std::string FieldText(const TPrinterInfo& printer, const TFieldAccess& field) {
       std::snprintf(text, sizeof text, "0x%02X", printer.Flags);
       return text;
     }
-    case TFieldKind::Name:
-      return std::string(field.text(printer));
-    case TFieldKind::Code:
-      return CodeToText(field.text(printer));
-    case TFieldKind::Real:
-      return RealText(printer.*field.real);
-    case TFieldKind::Switch:
-      return printer.IsRaster() ? "yes" : "no";
+    case TFieldKind::Name: return std::string(field.text(printer));
+    case TFieldKind::Code: return CodeToText(field.text(printer));
+    case TFieldKind::Real: return RealText(printer.*field.real);
+    case TFieldKind::Switch: return printer.IsRaster() ? "yes" : "no";
   }
   return {};
 }

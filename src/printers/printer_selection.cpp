@@ -5,8 +5,8 @@
 #include "printers/record_access.h"
 #include "util/files.h"
 #include "util/io_error.h"
-#include "util/replacing_file.h"
 #include "util/program_dir.h"
+#include "util/replacing_file.h"
 
 std::string PrinterFilePath(std::string_view fileName, std::string_view directory) {
   std::string path(directory);
@@ -26,8 +26,8 @@ TPrinterFileError OpenPrinterFiles(TPrinterDatabase& database, const TProgramFol
   if (const std::int16_t error = MakeSettingsFolder(folders); error != ioOk) return {folders.settings, error};
   std::string databaseFile = PrinterFilePath(kPrinterDatabaseFile, folders.settings);
   std::string selectedFile = PrinterFilePath(kSelectedPrinterFile, folders.settings);
-  const std::int16_t opened =
-      database.Open(databaseFile, folders.Installed() ? PrinterFilePath(kPrinterDatabaseFile, folders.data) : "");
+  const std::int16_t opened = database.Open(
+      databaseFile, folders.Installed() ? PrinterFilePath(kPrinterDatabaseFile, folders.data) : "");
   const std::int16_t ensured = EnsureSelectedFile(selectedFile);
   if (opened != ioOk) return {std::move(databaseFile), opened};
   if (ensured != ioOk) return {std::move(selectedFile), ensured};

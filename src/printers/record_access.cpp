@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <utility>
 
-#include "util/system_names.h"
 #include "util/files.h"
 #include "util/io_error.h"
+#include "util/system_names.h"
 
 namespace {
 

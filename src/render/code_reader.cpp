@@ -47,16 +47,11 @@ TCode TCodeReader::Read(std::string_view bytes, std::size_t at) const {
     if (rest.starts_with(entry.bytes)) return {entry.kind, entry.bytes.size()};
   }
   switch (rest.front()) {
-    case kCarriageReturn:
-      return {TCodeKind::CarriageReturn, 1};
-    case kLineFeed:
-      return {TCodeKind::LineFeed, 1};
-    case kFormFeed:
-      return {TCodeKind::FormFeed, 1};
-    case kEscape:
-      return {TCodeKind::Unknown, UnknownEscapeLength(bytes, at)};
-    default:
-      break;
+    case kCarriageReturn: return {TCodeKind::CarriageReturn, 1};
+    case kLineFeed: return {TCodeKind::LineFeed, 1};
+    case kFormFeed: return {TCodeKind::FormFeed, 1};
+    case kEscape: return {TCodeKind::Unknown, UnknownEscapeLength(bytes, at)};
+    default: break;
   }
   if (IsTextByte(static_cast<unsigned char>(rest.front()))) return {TCodeKind::Text, 1};
   return {TCodeKind::Unknown, 1};

@@ -11,7 +11,7 @@
 #include "printers/printer_info.h"
 
 enum class TCodeKind {
-  Text,            // one character byte
+  Text,  // one character byte
   CarriageReturn,
   LineFeed,
   FormFeed,
@@ -23,9 +23,9 @@ enum class TCodeKind {
   Spacing12,
   SetUp,
   Reset,
-  Graphics,        // Graphics1: a column line (column style) or a raster block opens
-  RasterRow,       // Graphics2 of a raster printer: a row's byte count, Graphics3 and the bytes follow
-  RasterEnd,       // Graphics4 of a raster printer
+  Graphics,   // Graphics1: a column line (column style) or a raster block opens
+  RasterRow,  // Graphics2 of a raster printer: a row's byte count, Graphics3 and the bytes follow
+  RasterEnd,  // Graphics4 of a raster printer
   PixelDown,
   PixelUp,
   Unknown,

@@ -33,20 +33,13 @@ class TDiagramCanvas {
 
 std::optional<TFigure> FigureOf(std::uint8_t code) {
   switch (PieceLetter(code)) {
-    case 'P':
-      return TFigure::Pawn;
-    case 'N':
-      return TFigure::Knight;
-    case 'B':
-      return TFigure::Bishop;
-    case 'R':
-      return TFigure::Rook;
-    case 'Q':
-      return TFigure::Queen;
-    case 'K':
-      return TFigure::King;
-    default:
-      return std::nullopt;
+    case 'P': return TFigure::Pawn;
+    case 'N': return TFigure::Knight;
+    case 'B': return TFigure::Bishop;
+    case 'R': return TFigure::Rook;
+    case 'Q': return TFigure::Queen;
+    case 'K': return TFigure::King;
+    default: return std::nullopt;
   }
 }
 
@@ -90,18 +83,10 @@ void SetColour(cairo_t* cr, TRgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g 
 void AddPath(cairo_t* cr, const std::vector<TPathStep>& path) {
   for (const TPathStep& step : path) {
     switch (step.kind) {
-      case TPathStepKind::Move:
-        cairo_move_to(cr, step.x, step.y);
-        break;
-      case TPathStepKind::Line:
-        cairo_line_to(cr, step.x, step.y);
-        break;
-      case TPathStepKind::Curve:
-        cairo_curve_to(cr, step.x1, step.y1, step.x2, step.y2, step.x, step.y);
-        break;
-      case TPathStepKind::Close:
-        cairo_close_path(cr);
-        break;
+      case TPathStepKind::Move: cairo_move_to(cr, step.x, step.y); break;
+      case TPathStepKind::Line: cairo_line_to(cr, step.x, step.y); break;
+      case TPathStepKind::Curve: cairo_curve_to(cr, step.x1, step.y1, step.x2, step.y2, step.x, step.y); break;
+      case TPathStepKind::Close: cairo_close_path(cr); break;
     }
   }
 }
@@ -198,19 +183,13 @@ std::string PathText(const std::vector<TPathStep>& path) {
   for (const TPathStep& step : path) {
     if (!text.empty()) text += ' ';
     switch (step.kind) {
-      case TPathStepKind::Move:
-        text += "M" + Number(step.x) + " " + Number(step.y);
-        break;
-      case TPathStepKind::Line:
-        text += "L" + Number(step.x) + " " + Number(step.y);
-        break;
+      case TPathStepKind::Move: text += "M" + Number(step.x) + " " + Number(step.y); break;
+      case TPathStepKind::Line: text += "L" + Number(step.x) + " " + Number(step.y); break;
       case TPathStepKind::Curve:
         text += "C" + Number(step.x1) + " " + Number(step.y1) + " " + Number(step.x2) + " " + Number(step.y2) + " " +
                 Number(step.x) + " " + Number(step.y);
         break;
-      case TPathStepKind::Close:
-        text += "Z";
-        break;
+      case TPathStepKind::Close: text += "Z"; break;
     }
   }
   return text;

@@ -91,37 +91,20 @@ class TInterpreter {
     }
     expectSetUp_ = false;
     switch (code.kind) {
-      case TCodeKind::Text:
-        return AddCharacter(bytes_[start]);
-      case TCodeKind::CarriageReturn:
-        x_ = 0;
-        return;
-      case TCodeKind::LineFeed:
-        y_ += lineHeight_;
-        return;
+      case TCodeKind::Text: return AddCharacter(bytes_[start]);
+      case TCodeKind::CarriageReturn: x_ = 0; return;
+      case TCodeKind::LineFeed: y_ += lineHeight_; return;
       case TCodeKind::FormFeed:
         EjectPage();
         y_ = 0;
         x_ = 0;
         return;
-      case TCodeKind::Pitch10:
-        pitch_ = 10;
-        return;
-      case TCodeKind::Pitch12:
-        pitch_ = 12;
-        return;
-      case TCodeKind::Pitch17:
-        pitch_ = 17;
-        return;
-      case TCodeKind::Spacing6:
-        lineHeight_ = 1.0 / 6;
-        return;
-      case TCodeKind::Spacing8:
-        lineHeight_ = 1.0 / 8;
-        return;
-      case TCodeKind::Spacing12:
-        lineHeight_ = 1.0 / 12;
-        return;
+      case TCodeKind::Pitch10: pitch_ = 10; return;
+      case TCodeKind::Pitch12: pitch_ = 12; return;
+      case TCodeKind::Pitch17: pitch_ = 17; return;
+      case TCodeKind::Spacing6: lineHeight_ = 1.0 / 6; return;
+      case TCodeKind::Spacing8: lineHeight_ = 1.0 / 8; return;
+      case TCodeKind::Spacing12: lineHeight_ = 1.0 / 12; return;
       case TCodeKind::Graphics:
         if (printer_.IsRaster()) {
           rasterLeft_ = x_;
@@ -129,19 +112,11 @@ class TInterpreter {
           ColumnLine(start);
         }
         return;
-      case TCodeKind::RasterRow:
-        return RasterRow(start);
-      case TCodeKind::RasterEnd:
-        rasterLeft_.reset();
-        return;
-      case TCodeKind::PixelDown:
-        y_ += 1.0 / dpiV_;
-        return;
-      case TCodeKind::PixelUp:
-        y_ = std::max(0.0, y_ - 1.0 / dpiV_);
-        return;
-      default:
-        return Problem(start, at_, "unknown code");
+      case TCodeKind::RasterRow: return RasterRow(start);
+      case TCodeKind::RasterEnd: rasterLeft_.reset(); return;
+      case TCodeKind::PixelDown: y_ += 1.0 / dpiV_; return;
+      case TCodeKind::PixelUp: y_ = std::max(0.0, y_ - 1.0 / dpiV_); return;
+      default: return Problem(start, at_, "unknown code");
     }
   }
 
@@ -260,7 +235,8 @@ class TInterpreter {
       count = 10 * count + static_cast<std::size_t>(bytes_[at_++] - '0');
       ++digits;
     }
-    if (digits == 0 || !Take(printer_.Graphics3.View())) return Problem(start, at_, "raster row without its byte count");
+    if (digits == 0 || !Take(printer_.Graphics3.View()))
+      return Problem(start, at_, "raster row without its byte count");
     const std::size_t held = std::min(count, bytes_.size() - at_);
     ComeOntoPage();
     const int left = DotColumn(rasterLeft_.value_or(x_));
@@ -350,8 +326,7 @@ TInterpretation InterpretPrinterOutput(std::string_view bytes, const TPrinterInf
 }
 
 std::string ProblemText(const TStreamProblem& problem) {
-  std::string text = "offset " + std::to_string(problem.offset) + ": " + problem.what + " " +
-                     CodeToText(problem.bytes);
+  std::string text = "offset " + std::to_string(problem.offset) + ": " + problem.what + " " + CodeToText(problem.bytes);
   if (problem.count > 1) text += " (" + std::to_string(problem.count) + " times)";
   return text;
 }

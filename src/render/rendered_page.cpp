@@ -33,5 +33,6 @@ void TRenderedPage::SetDot(int column, int row) {
 
 bool TRenderedPage::Dot(int column, int row) const {
   const auto line = dots_.find(row);
-  return line != dots_.end() && column >= 0 && column < dotColumns_ && line->second[static_cast<std::size_t>(column)] != 0;
+  return line != dots_.end() && column >= 0 && column < dotColumns_ &&
+         line->second[static_cast<std::size_t>(column)] != 0;
 }

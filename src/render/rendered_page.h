@@ -9,11 +9,11 @@
 #include <vector>
 
 struct TTextRun {
-  double x = 0;            // left edge of the first character, inches
-  double y = 0;            // top of the line, inches
-  double pitch = 10;       // characters per inch
-  double lineHeight = 0;   // inches, of the spacing the line was printed in
-  std::string text;        // the printer's bytes (code page 437)
+  double x = 0;           // left edge of the first character, inches
+  double y = 0;           // top of the line, inches
+  double pitch = 10;      // characters per inch
+  double lineHeight = 0;  // inches, of the spacing the line was printed in
+  std::string text;       // the printer's bytes (code page 437)
 
   // Left edge of character i (from 0).
   double CharacterX(std::size_t i) const { return x + static_cast<double>(i) / pitch; }

@@ -31,9 +31,7 @@ std::string FormatDate(int year, int month, int day) {
   return TwoDigits(month) + "/" + TwoDigits(day) + "/" + TwoDigits(year);
 }
 
-TDate ParseDate(std::string_view text) {
-  return TDate{DatePart(text, 6), DatePart(text, 0), DatePart(text, 3)};
-}
+TDate ParseDate(std::string_view text) { return TDate{DatePart(text, 6), DatePart(text, 0), DatePart(text, 3)}; }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

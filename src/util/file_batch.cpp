@@ -65,9 +65,8 @@ std::int16_t TFileBatch::CommitInBackground() {
   if (error != ioOk) return error;
   committing_ = std::move(names_);
   names_.clear();
-  commit_ = std::jthread([this, &work = Filling(), entries = std::move(entries_)] {
-    commitError_ = CommitEntries(work, entries);
-  });
+  commit_ = std::jthread(
+      [this, &work = Filling(), entries = std::move(entries_)] { commitError_ = CommitEntries(work, entries); });
   entries_.clear();
   filling_ = 1 - filling_;
   return ioOk;
@@ -98,6 +97,7 @@ std::int16_t TFileBatch::CommitEntries(const TWorkFolder& work, const std::vecto
   }
   RemoveFiles(work, std::span(entries).subspan(renamed));
   // The new names must be on the disk too.
-  if (const int failed = SyncDirectory(folder_); failed != 0 && error == ioOk) error = IoErrorCode(failed, TIoAction::Write);
+  if (const int failed = SyncDirectory(folder_); failed != 0 && error == ioOk)
+    error = IoErrorCode(failed, TIoAction::Write);
   return error;
 }

@@ -8,18 +8,13 @@ namespace {
 
 std::string_view KindWords(TFileKind kind) {
   switch (kind) {
-    case TFileKind::Folder:
-      return "a folder";
-    case TFileKind::Device:
-      return "a device";
-    case TFileKind::Fifo:
-      return "a FIFO";
-    case TFileKind::Socket:
-      return "a socket";
+    case TFileKind::Folder: return "a folder";
+    case TFileKind::Device: return "a device";
+    case TFileKind::Fifo: return "a FIFO";
+    case TFileKind::Socket: return "a socket";
     case TFileKind::Missing:
     case TFileKind::Regular:
-    case TFileKind::Other:
-      break;
+    case TFileKind::Other: break;
   }
   return "something";
 }

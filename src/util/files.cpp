@@ -139,9 +139,7 @@ std::string WorkingDirectory() {
   }
 }
 
-bool SetWorkingDirectory(std::string_view name) {
-  return !name.empty() && ::chdir(NameToSystem(name).c_str()) == 0;
-}
+bool SetWorkingDirectory(std::string_view name) { return !name.empty() && ::chdir(NameToSystem(name).c_str()) == 0; }
 
 bool FileExists(std::string_view name) {
   if (name.empty()) return false;
@@ -203,9 +201,7 @@ bool CopyFile(std::string_view source, std::string_view destination) {
   return FileExists(source) && CopyWholeFile(source, destination) == 0;
 }
 
-bool DeleteFile(std::string_view name) {
-  return !name.empty() && ::unlink(NameToSystem(name).c_str()) == 0;
-}
+bool DeleteFile(std::string_view name) { return !name.empty() && ::unlink(NameToSystem(name).c_str()) == 0; }
 
 int MoveFile(std::string_view oldName, std::string_view newName, bool replace) {
   if (oldName.empty() || newName.empty()) return ENOENT;

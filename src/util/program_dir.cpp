@@ -19,7 +19,8 @@ constexpr std::string_view kProgramName = "velmarch";
 
 // $XDG_CONFIG_HOME/velmarch, else $HOME/.config/velmarch, in the program's form of names.
 std::string SettingsFolder(const char* configHome, const char* home) {
-  if (configHome != nullptr && configHome[0] == '/') return NameFromSystem(configHome) + "/" + std::string(kProgramName);
+  if (configHome != nullptr && configHome[0] == '/')
+    return NameFromSystem(configHome) + "/" + std::string(kProgramName);
   if (home == nullptr || home[0] == '\0') {
     const passwd* user = ::getpwuid(::getuid());
     home = user != nullptr ? user->pw_dir : "";

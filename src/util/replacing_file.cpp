@@ -159,7 +159,8 @@ std::int16_t TReplacingFile::Commit() {
 
   if (expected_.ChangedUnder(givenName_)) return StopWith(ioChangedElsewhere);
   if (const std::int16_t failed = MakeBackupOfOld(); failed != ioOk) return failed;
-  if (std::rename(NameToSystem(tempName_).c_str(), NameToSystem(name_).c_str()) != 0) return FailAndRemove(errno, TIoAction::Rename);
+  if (std::rename(NameToSystem(tempName_).c_str(), NameToSystem(name_).c_str()) != 0)
+    return FailAndRemove(errno, TIoAction::Rename);
   tempName_.clear();
   committed_ = true;
   // The new file kept its lock until it had the name; its content is on the disk already, so a

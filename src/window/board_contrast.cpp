@@ -23,7 +23,8 @@ constexpr TSquareKind kSquareKinds[] = {
 
 }  // namespace
 
-std::vector<TPieceContrast> BoardContrasts(platform::TColorDepth depth, bool boardShades, platform::TOwnPalette palette) {
+std::vector<TPieceContrast> BoardContrasts(platform::TColorDepth depth, bool boardShades,
+                                           platform::TOwnPalette palette) {
   std::vector<TPieceContrast> contrasts;
   for (const std::uint8_t piece : {pcWhiteRook, pcBlackRook}) {
     for (const TSquareKind& kind : kSquareKinds) {
@@ -31,7 +32,8 @@ std::vector<TPieceContrast> BoardContrasts(platform::TColorDepth depth, bool boa
       pos.cell[kind.square] = piece;
       const std::uint8_t attr = SquareColor(pos, kind.square, kind.marks);
       const auto shade = [&](int color) { return platform::ShownShade(color, depth, boardShades, palette); };
-      contrasts.push_back({piece == pcWhiteRook, kind.name, attr, platform::Contrast(shade(attr & 0x0F), shade(attr >> 4 & 0x07))});
+      contrasts.push_back(
+          {piece == pcWhiteRook, kind.name, attr, platform::Contrast(shade(attr & 0x0F), shade(attr >> 4 & 0x07))});
     }
   }
   return contrasts;

@@ -11,15 +11,16 @@
 inline constexpr double kLeastPieceContrast = 3.0;
 
 struct TPieceContrast {
-  bool white = false;          // a White piece, else a Black one
-  const char* square = "";     // "light", "dark", "cursor light" ...
-  std::uint8_t attr = 0;       // the square's attribute with that piece
+  bool white = false;       // a White piece, else a Black one
+  const char* square = "";  // "light", "dark", "cursor light" ...
+  std::uint8_t attr = 0;    // the square's attribute with that piece
   double contrast = 0;
 };
 
 // Every piece colour on every kind of square (light, dark, under the cursor, picked, the last
 // move's), in the shades the terminal shows at `depth` with its 16 colours from `palette`.
-std::vector<TPieceContrast> BoardContrasts(platform::TColorDepth depth, bool boardShades, platform::TOwnPalette palette);
+std::vector<TPieceContrast> BoardContrasts(platform::TColorDepth depth, bool boardShades,
+                                           platform::TOwnPalette palette);
 // The palettes a terminal at `depth` may show: at 256 colours the fixed ones, at 8 and 16 its own
 // 16 colours, measured in the PC's and xterm's default palette.
 std::vector<platform::TOwnPalette> PalettesAt(platform::TColorDepth depth);

@@ -39,7 +39,8 @@ void DrawBorder(TDrawBuffer& b, char left, char right, std::uint8_t attr) {
 std::string FileLetters(bool inverted) {
   std::string row(TBoardView::kWidth, ' ');
   for (int file = 1; file <= 8; ++file)
-    row[static_cast<std::size_t>(SquareColumn(file) + 2)] = static_cast<char>(inverted ? 'h' + 1 - file : 'a' - 1 + file);
+    row[static_cast<std::size_t>(SquareColumn(file) + 2)] = static_cast<char>(inverted ? 'h' + 1 - file
+                                                                                       : 'a' - 1 + file);
   return row;
 }
 
@@ -121,24 +122,15 @@ bool TBoardView::HandleKey(std::uint16_t keyCode) {
         Cursor = FirstKingSquare(game_->Current());
       }
       return true;
-    case kbUp:
-      StepCursor(kStepUp);
-      return true;
-    case kbDown:
-      StepCursor(kStepDown);
-      return true;
-    case kbLeft:
-      StepCursor(kStepLeft);
-      return true;
-    case kbRight:
-      StepCursor(kStepRight);
-      return true;
+    case kbUp: StepCursor(kStepUp); return true;
+    case kbDown: StepCursor(kStepDown); return true;
+    case kbLeft: StepCursor(kStepLeft); return true;
+    case kbRight: StepCursor(kStepRight); return true;
     case kbEsc:
       Cursor = 0;
       FromSquare = 0;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -14,8 +14,8 @@
 
 #include "chess/typed_move.h"
 #include "framework/view.h"
-#include "window/board_squares.h"
 #include "game/game_record.h"
+#include "window/board_squares.h"
 
 class TBoardView : public TView {
  public:

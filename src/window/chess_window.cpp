@@ -9,10 +9,10 @@
 #include "util/files.h"
 #include "util/text.h"
 #include "window/board_view.h"
-#include "window/document_saves.h"
 #include "window/chess_windows.h"
 #include "window/comment_edit.h"
 #include "window/comment_row.h"
+#include "window/document_saves.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
 #include "window/undo_items.h"
@@ -126,8 +126,8 @@ void TChessWindow::HandleEvent(TEvent& event) {
   if (mouseDown && dynamic_cast<TButton*>(Current()) != nullptr) board_->Select();
   // Nothing of a window that has just closed may be touched; its event is cleared.
   if (event.what == evNothing) return;
-  if (event.what == evKeyDown && (InVariation() ? StepThroughVariation(event.keyDown.keyCode)
-                                                : StepThroughGame(event.keyDown.keyCode))) {
+  if (event.what == evKeyDown &&
+      (InVariation() ? StepThroughVariation(event.keyDown.keyCode) : StepThroughGame(event.keyDown.keyCode))) {
     ClearEvent(event);
     ShowGame();
   } else if (event.what == evBroadcast &&

@@ -111,8 +111,7 @@ void TChessWindow::Close() {
   if (game_->Changed) {
     // The game asked about comes to the front (quitting asks the windows behind it too).
     if (Owner() != nullptr) Select();
-    const std::string message =
-        "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
+    const std::string message = "Game " + IntText(number) + " : " + title + "\rChanges made since last Save...";
     // Asked so that no key typed before it was seen answers it; the focus starts on Save.
     const TChoice buttons[] = {{cmYes, " ~S~ave "}, {cmNo, "~C~lose "}, {cmCancel, "C~a~ncel"}};
     switch (GuardedChoiceBox("WARNING", message, buttons, 0)) {
@@ -122,10 +121,8 @@ void TChessWindow::Close() {
         if (!Save(false).Ok()) return;
         break;
       }
-      case cmNo:
-        break;
-      default:
-        return;
+      case cmNo: break;
+      default: return;
     }
   }
   if (!Valid(cmClose)) return;

@@ -28,9 +28,7 @@ std::string MovesText(const TPosition& pos, const std::vector<TMove>& moves) {
 }
 
 // A result recorded at the last move, shown now: it stops every move.
-bool ResultShown(const TGameRecord& game) {
-  return game.CurrentPly() == game.Count() && game.EndState() != stNoSide;
-}
+bool ResultShown(const TGameRecord& game) { return game.CurrentPly() == game.Count() && game.EndState() != stNoSide; }
 
 }  // namespace
 
@@ -46,7 +44,8 @@ void TChessWindow::TryMove(const TTypedMove& entered) {
     MessageBox(RefusalText(entered), mfError | mfOKButton);
   } else if (played.promotion == 0) {
     // The promotion was called off: the move is taken back, nothing is wrong with it.
-  } else if (game.CurrentPly() < game.Count() && Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(played.Text())) {
+  } else if (game.CurrentPly() < game.Count() &&
+             Trim(game.Move(game.CurrentPly()).Coordinate.Str()) == Trim(played.Text())) {
     game.StepForward();  // the move recorded next: the game keeps its later moves
     if (const std::int16_t note = NoteOfSymbol(entered.note); note != 0) Edit(TSetNote{game.CurrentPly(), note});
   } else if (game.CurrentPly() >= TGameRecord::kMaxMoves) {

@@ -27,7 +27,7 @@ std::string MoveWithNumber(const TGameRecord& game, int ply) {
 const std::vector<TMoveLine>* VariationsAt(const TGameRecord& game, int ply) {
   const TMoveNotes* notes = game.Annotations.FindPly(ply);
   return ply >= 1 && ply <= game.Count() && notes != nullptr && !notes->variations.empty() ? &notes->variations
-                                                                                          : nullptr;
+                                                                                           : nullptr;
 }
 
 }  // namespace
@@ -80,8 +80,10 @@ void TChessWindow::StepOut() {
   variations_.pop_back();
   // The line stepped back to shows the move the variation replaces; the game itself only moves
   // there once every variation is left.
-  if (InVariation()) variations_.back().game->GoToPly(ply);
-  else game_->GoToPly(ply);
+  if (InVariation())
+    variations_.back().game->GoToPly(ply);
+  else
+    game_->GoToPly(ply);
   ShowLine();
 }
 
@@ -125,8 +127,10 @@ bool TChessWindow::HandledInVariation(std::uint16_t command) {
     case cmGoToPly:
       // A move before the variation starts is one of the line it branches from.
       while (InVariation() && panel_->ChosenPly < variations_.back().ply) StepOut();
-      if (InVariation()) variations_.back().game->GoToPly(panel_->ChosenPly);
-      else game_->GoToPly(panel_->ChosenPly);
+      if (InVariation())
+        variations_.back().game->GoToPly(panel_->ChosenPly);
+      else
+        game_->GoToPly(panel_->ChosenPly);
       return true;
     case cmWhiteResigns:
     case cmBlackResigns:

@@ -31,6 +31,7 @@ void InitBoardDisplay(bool hasVga, bool coloursStandOut) {
 
 void CycleBoardDisplayMode() {
   do {
-    BoardDisplayMode = BoardDisplayMode >= kSolidPictures ? kLinePictures : static_cast<std::uint8_t>(BoardDisplayMode + 1);
+    BoardDisplayMode = BoardDisplayMode >= kSolidPictures ? kLinePictures
+                                                          : static_cast<std::uint8_t>(BoardDisplayMode + 1);
   } while (!Available(BoardDisplayMode));
 }

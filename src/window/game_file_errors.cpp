@@ -9,8 +9,8 @@ std::string CountText(int count, std::string_view recordName) {
   return IntText(count) + " " + std::string(recordName) + (count == 1 ? "" : "s");
 }
 
-std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
-                          bool saving, std::string_view document, std::string_view recordName) {
+std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result, bool saving,
+                          std::string_view document, std::string_view recordName) {
   const std::string heading = std::string(label) + " : " + std::string(fileName) + "\r";
   if (result.outcome == TFileOutcome::Incomplete) {
     std::string text = heading + "Only part of the " + std::string(document) + " could be read";

@@ -13,8 +13,8 @@ enum class TGameFileAction { Load, Save };
 // cut or damaged file was read only in part ("Only part of the DOCUMENT could be read"), with the
 // records read and where reading stopped when it stopped early ("18 moves; reading stopped at
 // byte 1020" for the record name "move"): the text of every document's file error box.
-std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result,
-                          bool saving, std::string_view document, std::string_view recordName = {});
+std::string FileErrorText(std::string_view label, std::string_view fileName, const TFileResult& result, bool saving,
+                          std::string_view document, std::string_view recordName = {});
 // "18 moves", "1 frame".
 std::string CountText(int count, std::string_view recordName);
 

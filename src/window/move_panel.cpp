@@ -44,17 +44,10 @@ void TMovePanel::DrawFrameRow(TDrawBuffer& b, int y, std::uint8_t attr) const {
     b.MoveChar(kFrameRight, right, attr, 1);
   };
   switch (y) {
-    case 0:
-      break;
-    case kTopRow:
-      line('\xDA', '\xBF');
-      break;
-    case kDividerRow:
-      line('\xC3', '\xB4');
-      break;
-    case kBottomRow:
-      line('\xC0', '\xD9');
-      break;
+    case 0: break;
+    case kTopRow: line('\xDA', '\xBF'); break;
+    case kDividerRow: line('\xC3', '\xB4'); break;
+    case kBottomRow: line('\xC0', '\xD9'); break;
     default:
       b.MoveChar(kFrameLeft, '\xB3', attr, 1);
       b.MoveChar(kFrameRight, '\xB3', attr, 1);

@@ -48,7 +48,8 @@ std::array<std::string, kPanelScoreRows> PanelScoreRows(const TGameRecord& game)
   const int ply = std::min<int>(game.CurrentPly(), game.Count());
   if (ply >= 1) {
     for (int slot = 1; slot <= kSlots; ++slot)
-      if (const int shown = PanelSlotPly(game, slot); shown > 0) slots[static_cast<std::size_t>(slot - 1)] = SlotText(game, shown - 1);
+      if (const int shown = PanelSlotPly(game, slot); shown > 0)
+        slots[static_cast<std::size_t>(slot - 1)] = SlotText(game, shown - 1);
 
     int number = game.MoveNumber(ply);
     for (int row = kPanelScoreRows - 1; row >= 0 && number >= game.MoveNumber(1); --row, --number)

@@ -30,11 +30,10 @@ platform::TGlyphOverrides PiecePartOverrides(const TGlyphFont& font) {
 platform::TGlyphOverrides AsciiLinePictures() {
   // The codes of the line pictures (piece_text.cpp) and the ASCII character each shows.
   static constexpr std::pair<std::uint8_t, char> kShown[] = {
-      {0xC2, 'P'},  {0xE2, 'N'}, {0xEA, 'B'}, {0xD1, 'R'}, {0xCA, 'Q'}, {0xC5, 'K'},   // the letters
-      {0xDA, '/'},  {0xBF, '\\'}, {0xD5, '['}, {0xB8, ']'}, {0xC6, '<'}, {0xB5, '>'},  // heads
-      {0xB7, '{'},  {0xD6, '}'},
-      {0xD4, '('},  {0xCF, '_'}, {0xCD, '_'}, {0xBE, ')'},                           // bases
-      {0xC0, '\\'}, {0xC4, '_'}, {0xD9, '/'}, {0xD3, '\\'}, {0xBD, '/'},
+      {0xC2, 'P'},  {0xE2, 'N'},  {0xEA, 'B'}, {0xD1, 'R'},  {0xCA, 'Q'}, {0xC5, 'K'},  // the letters
+      {0xDA, '/'},  {0xBF, '\\'}, {0xD5, '['}, {0xB8, ']'},  {0xC6, '<'}, {0xB5, '>'},  // heads
+      {0xB7, '{'},  {0xD6, '}'},  {0xD4, '('}, {0xCF, '_'},  {0xCD, '_'}, {0xBE, ')'},  // bases
+      {0xC0, '\\'}, {0xC4, '_'},  {0xD9, '/'}, {0xD3, '\\'}, {0xBD, '/'},
   };
   platform::TGlyphOverrides overrides;
   for (const auto& [code, shown] : kShown) overrides.bright[code] = static_cast<char32_t>(shown);

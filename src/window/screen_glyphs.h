@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "glyphs/glyph_font.h"
 #include "platform/cell_glyph.h"
 #include "platform/terminal.h"
-#include "glyphs/glyph_font.h"
 
 // The glyph file, looked for in the current directory at start-up.
 inline constexpr std::string_view kGlyphFileName = "TEXTGRX.VMG";

@@ -77,8 +77,9 @@ TPixels PixelsOf(const TPicture& picture, bool white) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) edge = edge || art(x + dx, y + dy) == TArt::Empty;
       }
-      pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-          white ? here == TArt::Line || (here == TArt::Body && edge) : here == TArt::Body;
+      pixels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = white ? here == TArt::Line ||
+                                                                                     (here == TArt::Body && edge)
+                                                                               : here == TArt::Body;
     }
   }
   return pixels;
@@ -86,7 +87,7 @@ TPixels PixelsOf(const TPicture& picture, bool white) {
 
 // The pictures of the twelve pieces in one kind of block, and their codes.
 struct TSolidSet {
-  std::array<TPixels, 2 * kKinds> pixels;                 // White pawn ... king, Black pawn ... king
+  std::array<TPixels, 2 * kKinds> pixels;                   // White pawn ... king, Black pawn ... king
   std::array<std::array<std::string, 2>, 2 * kKinds> text;  // the same, two rows of five codes
 };
 
@@ -112,7 +113,8 @@ TSolidSet MakeSet(TSolidBlocks blocks) {
           TPattern pattern = 0;
           for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < 2; ++x) {
-              if (set.pixels[index][static_cast<std::size_t>(half * rows + y)][static_cast<std::size_t>(2 * column + x)])
+              if (set.pixels[index][static_cast<std::size_t>(half * rows + y)]
+                            [static_cast<std::size_t>(2 * column + x)])
                 pattern |= 1u << (2 * y + x);
             }
           }

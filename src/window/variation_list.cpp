@@ -79,13 +79,9 @@ TVariationChoice ChooseVariation(std::string_view title, const std::vector<std::
   const std::uint16_t answer = TProgram::deskTop->ExecView(&dialog);
   const auto index = static_cast<std::size_t>(list->Focused());
   switch (answer) {
-    case cmOK:
-      return {TVariationAction::StepIn, index};
-    case cmYes:
-      return {TVariationAction::Promote, index};
-    case cmNo:
-      return {TVariationAction::Delete, index};
-    default:
-      return {TVariationAction::Cancel, index};
+    case cmOK: return {TVariationAction::StepIn, index};
+    case cmYes: return {TVariationAction::Promote, index};
+    case cmNo: return {TVariationAction::Delete, index};
+    default: return {TVariationAction::Cancel, index};
   }
 }

@@ -28,7 +28,7 @@ inline constexpr std::uint16_t cmMainLine = 20120;        // from a variation ba
 inline constexpr std::uint16_t cmPhotoRequest = 20233;
 
 inline constexpr std::uint16_t cmBoardMove = 30100;
-inline constexpr std::uint16_t cmGoToPly = 30101;  // a move clicked in the panel's score
+inline constexpr std::uint16_t cmGoToPly = 30101;    // a move clicked in the panel's score
 inline constexpr std::uint16_t cmTypedNote = 30102;  // a note typed after the move the panel played
 inline constexpr std::uint16_t cmCycleDisplay = 30103;
 inline constexpr std::uint16_t cmTypedMove = 30200;

@@ -11,8 +11,8 @@
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "platform/headless_terminal.h"
-#include "window/chess_window.h"
 #include "support/pump_events.h"
+#include "window/chess_window.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ TEST_F(CameraApp, ShowCameraBringsItToTheFrontWithItsStatusKeysAndF8HidesIt) {
   Command(cmShowCamera);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(app.deskTop->Current(), app.Camera());
-  EXPECT_EQ(StatusRow().substr(0, 70),
-            "  F1 Help  F2 Save  F5 Move  F6 Format  F7 Print  F8 Hide  F9 Invert  ");
+  EXPECT_EQ(StatusRow().substr(0, 70), "  F1 Help  F2 Save  F5 Move  F6 Format  F7 Print  F8 Hide  F9 Invert  ");
   Key(kbF8);
   EXPECT_FALSE(Shown());
 }

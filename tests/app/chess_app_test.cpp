@@ -14,9 +14,9 @@
 #include "framework/desktop.h"
 #include "framework/status_line.h"
 #include "platform/headless_terminal.h"
-#include "window/chess_windows.h"
 #include "support/pump_events.h"
 #include "test_chess_app.h"
+#include "window/chess_windows.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(ChessAppScreen, PaletteHoldsTheProgramEntries) {
   const TPalette palette = app.GetPalette();
   ASSERT_EQ(palette.size(), 128u);
   const std::pair<int, std::uint8_t> entries[] = {
-      {64, 0x37}, {71, 0x1E}, {72, 0x70}, {80, 0x1A}, {81, 0x5F}, {82, 0x57}, {90, 0x40},
+      {64, 0x37}, {71, 0x1E}, {72, 0x70}, {80, 0x1A}, {81, 0x5F},  {82, 0x57},  {90, 0x40},
       {91, 0x10}, {92, 0x0F}, {93, 0x07}, {97, 0x30}, {103, 0x1F}, {104, 0x07}, {128, 0x07},
   };
   for (const auto& [entry, attr] : entries) EXPECT_EQ(palette[static_cast<std::size_t>(entry - 1)], attr) << entry;
@@ -75,8 +75,8 @@ TEST_F(ChessAppScreen, StatusDefinitionsByHelpContext) {
     std::uint16_t min, max;
     std::size_t keys, shown;
   };
-  const Def expected[] = {{0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 17, 7}, {10003, 10003, 10, 7},
-                          {20000, 20056, 1, 1}};
+  const Def expected[] = {
+      {0, 0, 1, 0}, {10001, 10001, 5, 5}, {10002, 10002, 17, 7}, {10003, 10003, 10, 7}, {20000, 20056, 1, 1}};
   const auto& defs = TProgram::statusLine->Defs();
   ASSERT_EQ(defs.size(), std::size(expected));
   for (std::size_t i = 0; i < defs.size(); ++i) {
@@ -200,7 +200,10 @@ TEST(ChessAppQuit, AQuitFromTheSmallScreenNoticeEndsTheRunWithUnchangedGamesClos
 
 TEST(FreeMemText, FitsNineColumns) {
   const std::pair<std::uint64_t, const char*> cases[] = {
-      {0, "0"}, {123456789, "123456789"}, {1'000'000'000, "976562K"}, {25'000'000'000'000ULL, "23841857M"},
+      {0, "0"},
+      {123456789, "123456789"},
+      {1'000'000'000, "976562K"},
+      {25'000'000'000'000ULL, "23841857M"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(TFreeMemGadget::FreeMemText(bytes, 9), text) << bytes;
 }

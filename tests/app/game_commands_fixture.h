@@ -59,4 +59,3 @@ class GameCommands : public testing::Test {
   platform::THeadlessTerminal terminal{80, 25};
   TTestChessApp app{terminal};
 };
-

@@ -19,12 +19,12 @@
 #include "framework/menu_view.h"
 #include "framework/static_text.h"
 #include "game/game_file.h"
+#include "game_commands_fixture.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
 #include "window/chess_window.h"
 #include "window/chess_windows.h"
 #include "window/window_commands.h"
-#include "support/pump_events.h"
-#include "game_commands_fixture.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(GameCommands, QuitAsksAboutAnUnsavedFilmFirst) {
   Keys({kbF9});  // a photo: the hidden camera's film has changes
   ASSERT_TRUE(app.Camera()->Film().Changed);
 
-  WhenAskedKeys({kbAltC}, [this] {  // ~C~ancel
+  WhenAskedKeys({kbAltC}, [this] {                                                 // ~C~ancel
     EXPECT_EQ(MessageText(), "Film : New Film\rChanges made since last Save...");  // the question names it
     EXPECT_TRUE((app.Camera()->state & sfVisible) != 0);  // the camera shows what is asked about
   });

@@ -16,8 +16,8 @@
 #include "app/help_contexts.h"
 #include "app/hint_text.h"
 #include "platform/headless_terminal.h"
-#include "util/program_dir.h"
 #include "test_chess_app.h"
+#include "util/program_dir.h"
 
 namespace {
 
@@ -159,8 +159,10 @@ TEST_F(HelpScreen, F1OpensTheTopicsOfTheItemsWithoutStatusKeys) {
 }
 
 TEST_F(HelpScreen, TheHelpMenuOpensItsTopics) {
-  const std::pair<std::uint16_t, const char*> commands[] = {
-      {cmHelpIndex, "HELP INDEX"}, {cmUsingHelp, "USING HELP"}, {cmAbout, "ABOUT VELMARCH"}, {cmSupport, "ORVANE SUPPORT"}};
+  const std::pair<std::uint16_t, const char*> commands[] = {{cmHelpIndex, "HELP INDEX"},
+                                                            {cmUsingHelp, "USING HELP"},
+                                                            {cmAbout, "ABOUT VELMARCH"},
+                                                            {cmSupport, "ORVANE SUPPORT"}};
   for (const auto& [command, title] : commands) {
     std::string shown;
     app.steps.push_back([&] {

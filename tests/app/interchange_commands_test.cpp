@@ -118,10 +118,10 @@ TEST_F(Interchange, OpenGameListsThePgnGamesByWhiteAndOpensTheChosenOneWithoutIt
   EXPECT_TRUE(game.Changed);
 
   // Save As a game file first says what it cannot keep.
-  WhenAsked(dir / "MORPHY\r", [this] {
-    EXPECT_EQ(dynamic_cast<TFileDialog*>(app.ModalView())->WildCard(), "*.VM5");
+  WhenAsked(dir / "MORPHY\r", [this] { EXPECT_EQ(dynamic_cast<TFileDialog*>(app.ModalView())->WildCard(), "*.VM5"); });
+  WhenAsked("s", [this] {
+    EXPECT_EQ(MessageText(), "A game file cannot keep what this game has from its PGN:\r1 tag: Site");
   });
-  WhenAsked("s", [this] { EXPECT_EQ(MessageText(), "A game file cannot keep what this game has from its PGN:\r1 tag: Site"); });
   WhenAsked("\r");  // Okay to Save?
   Command(cmSaveGameAs);
   EXPECT_TRUE(app.steps.empty());
@@ -170,8 +170,9 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   WriteText(dir / "part.pgn", "[Event \"x\"]\n[Broken\n\n1. e4 e5 2. Ke3 Nc6 *\n");
   WhenAsked(dir / "part.pgn\r");
   WhenAsked("\r", [this] {
-    EXPECT_EQ(MessageText(), "Game 1 of part.pgn was read with these changes:\rskipped the tag pair [Broken\r"
-                             "read up to the illegal move 2. Ke3: the rest (2 moves) is kept with the game but not shown");
+    EXPECT_EQ(MessageText(),
+              "Game 1 of part.pgn was read with these changes:\rskipped the tag pair [Broken\r"
+              "read up to the illegal move 2. Ke3: the rest (2 moves) is kept with the game but not shown");
   });
   Keys({kbF3});
   EXPECT_TRUE(app.steps.empty());
@@ -179,13 +180,14 @@ TEST_F(Interchange, APgnFileOfOneGameOpensItAndWhatCannotBeOpenedIsSaid) {
   EXPECT_NE(ExportPgnGame(Front().Game()).find("1. e4 e5 2. Ke3 Nc6 *"), std::string::npos);
   Command(cmClose);
 
-  static constexpr char kBinary[] = "\x7F" "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *\n";
+  static constexpr char kBinary[] =
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *\n";
   const std::pair<std::string, std::string> refused[] = {
       {"[FEN \"rnbqkbnr/pppppppp/8/8/8/Q7/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n*\n",
        "Game 1 of bad.pgn cannot be opened:\rthe FEN position has more pieces of a kind than a game file holds"},
       {"% nothing but a comment\n", "PGN File : " + dir / "bad.pgn" + "\rThe file holds no game."},
-      {std::string(kBinary, sizeof kBinary - 1),
-       "PGN File : " + dir / "bad.pgn" + "\rThe file is not a text file."},
+      {std::string(kBinary, sizeof kBinary - 1), "PGN File : " + dir / "bad.pgn" + "\rThe file is not a text file."},
   };
   for (const auto& [text, message] : refused) {
     WriteText(dir / "bad.pgn", text);
@@ -261,11 +263,18 @@ TEST_F(Interchange, ExportAsPgnWritesANewFileAndAppendsOrReplacesAnExistingOne) 
 
 TEST_F(Interchange, AppendWritesInTheEncodingOfTheFileAndSaysWhatItCannotHold) {
   TChessWindow& window = NewGameWith({"e2e4"});
-  window.Game().Info.White = "Polg\xA0r";                 // CP437 a-acute
-  window.Game().Info.Black = "Benk\x7F" "C5\x7F" "91";  // a character the screen lacks, as its stand-in
+  window.Game().Info.White = "Polg\xA0r";  // CP437 a-acute
+  window.Game().Info.Black =
+      "Benk\x7F"
+      "C5\x7F"
+      "91";  // a character the screen lacks, as its stand-in
   const std::pair<std::string, std::string> files[] = {
-      {"[White \"Sj\xF6" "berg\"]\n\n1. d4 *\n\n", "[White \"Polg\xE1r\"]\n[Black \"Benk?\"]"},  // Latin-1
-      {"[White \"Sj\xC3\xB6" "berg\"]\n\n1. d4 *\n\n", "[White \"Polg\xC3\xA1r\"]\n[Black \"Benk\xC5\x91\"]"},
+      {"[White \"Sj\xF6"
+       "berg\"]\n\n1. d4 *\n\n",
+       "[White \"Polg\xE1r\"]\n[Black \"Benk?\"]"},  // Latin-1
+      {"[White \"Sj\xC3\xB6"
+       "berg\"]\n\n1. d4 *\n\n",
+       "[White \"Polg\xC3\xA1r\"]\n[Black \"Benk\xC5\x91\"]"},
   };
   for (const auto& [old, written] : files) {
     WriteText(dir / "OUT.PGN", old);
@@ -273,8 +282,9 @@ TEST_F(Interchange, AppendWritesInTheEncodingOfTheFileAndSaysWhatItCannotHold) {
     WhenAsked("a");
     if (old.find('\xF6') != std::string::npos) {
       WhenAsked("\r", [this] {
-        EXPECT_EQ(MessageText(), "PGN File : " + dir / "OUT.PGN" +
-                                     "\rThe file is in ISO 8859-1: 1 characters of the game it cannot hold were written as '?'.");
+        EXPECT_EQ(MessageText(),
+                  "PGN File : " + dir / "OUT.PGN" +
+                      "\rThe file is in ISO 8859-1: 1 characters of the game it cannot hold were written as '?'.");
       });
     }
     Command(cmExportPgn);
@@ -287,9 +297,8 @@ TEST_F(Interchange, AppendWritesInTheEncodingOfTheFileAndSaysWhatItCannotHold) {
 
 TEST_F(Interchange, NewGameFromFenOpensThePositionOrSaysWhatIsWrong) {
   WhenAsked("8/8/8/4k3/8/8/4P3/4K3 w - - 0 0\r");
-  WhenAsked("\r", [this] {
-    EXPECT_EQ(MessageText(), "The FEN was read with these changes:\rfullmove number 0 taken as 1");
-  });
+  WhenAsked("\r",
+            [this] { EXPECT_EQ(MessageText(), "The FEN was read with these changes:\rfullmove number 0 taken as 1"); });
   Command(cmNewGameFromFen);
   EXPECT_TRUE(app.steps.empty());
   const TGameRecord& game = Front().Game();
@@ -305,7 +314,9 @@ TEST_F(Interchange, NewGameFromFenOpensThePositionOrSaysWhatIsWrong) {
   };
   for (const auto& [fen, problem] : refused) {
     WhenAsked(fen);
-    WhenAsked("\r", [this, problem = problem] { EXPECT_EQ(MessageText(), std::string("The FEN cannot be read:\r") + problem); });
+    WhenAsked("\r", [this, problem = problem] {
+      EXPECT_EQ(MessageText(), std::string("The FEN cannot be read:\r") + problem);
+    });
     Command(cmNewGameFromFen);
     EXPECT_TRUE(app.steps.empty());
     EXPECT_EQ(WindowCount(), 1);

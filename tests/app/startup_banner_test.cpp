@@ -22,14 +22,17 @@ class StartupBannerScreen : public testing::Test {
   std::string BannerRow(int y) { return terminal.RowText(y).substr(17, 45); }
   std::string BannerAttrs(int y) { return terminal.RowAttributes(y).substr(17, 45); }
   TStartupBanner* Banner() const {
-    return dynamic_cast<TStartupBanner*>(TProgram::deskTop->FirstThat([](TView* v) { return dynamic_cast<TStartupBanner*>(v) != nullptr; }));
+    return dynamic_cast<TStartupBanner*>(
+        TProgram::deskTop->FirstThat([](TView* v) { return dynamic_cast<TStartupBanner*>(v) != nullptr; }));
   }
 
   platform::THeadlessTerminal terminal{80, 25};
   TChessApp app{terminal};
 };
 
-std::string Attrs(std::uint8_t attr, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(attr)); }
+std::string Attrs(std::uint8_t attr, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(attr));
+}
 
 TEST_F(StartupBannerScreen, StandsCentredBelowTheMenuBarWithThreeCentredLinesInItsColours) {
   Pump();
@@ -56,8 +59,8 @@ TEST_F(StartupBannerScreen, StandsCentredBelowTheMenuBarWithThreeCentredLinesInI
     EXPECT_EQ(BannerRow(4 + i), "\xBA" + std::string(static_cast<std::size_t>(line.column - 1), ' ') + line.text +
                                     std::string(static_cast<std::size_t>(after), ' ') + "\xBA")
         << i;
-    EXPECT_EQ(BannerAttrs(4 + i), Attrs(0x5F, line.column) + Attrs(0x57, static_cast<int>(line.text.size())) +
-                                      Attrs(0x5F, after + 1))
+    EXPECT_EQ(BannerAttrs(4 + i),
+              Attrs(0x5F, line.column) + Attrs(0x57, static_cast<int>(line.text.size())) + Attrs(0x5F, after + 1))
         << i;
   }
   EXPECT_EQ(BannerRow(8), "\xC8" + std::string(43, '\xCD') + "\xBC");

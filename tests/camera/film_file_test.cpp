@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../game/test_support.h"
-#include "fixture_film.h"
 #include "chess/moves.h"
+#include "fixture_film.h"
 #include "util/files.h"
 #include "util/io_error.h"
 
@@ -159,9 +159,9 @@ TEST(FilmFile, SavingReportsItsStepsAndACancelKeepsTheFiles) {
   TFilm film = FixtureFilm(dir / "STEPS.CAM");
   TRecordingProgress progress;
   ASSERT_TRUE(SaveFilm(film, progress).Ok());
-  EXPECT_EQ(progress.lines, (std::vector<std::string>{"1:Saving Format Information...",
-                                                      "1:Saving Format Information...Done.",
-                                                      "2:Saving Photo Frames...", "2:Saving Photo Frames...Done."}));
+  EXPECT_EQ(progress.lines,
+            (std::vector<std::string>{"1:Saving Format Information...", "1:Saving Format Information...Done.",
+                                      "2:Saving Photo Frames...", "2:Saving Photo Frames...Done."}));
   ASSERT_EQ(progress.percents.size(), 32u);
   EXPECT_EQ(progress.percents.front(), (2 + 359) * 100 / 11490);
   EXPECT_EQ(progress.percents.back(), 100);

@@ -94,9 +94,7 @@ class CameraWindow : public form_test::FormScreen {
     return [this, text] { EXPECT_EQ(MessageText(), text); };
   }
   // The left end of the bottom row of the window's frame, as the screen shows it.
-  std::string FrameBottom() {
-    return Cp437ToUtf8(Text(*camera, TCameraWindow::kHeight - 1).substr(0, 14));
-  }
+  std::string FrameBottom() { return Cp437ToUtf8(Text(*camera, TCameraWindow::kHeight - 1).substr(0, 14)); }
   std::vector<TButton*> Buttons() const {
     std::vector<TButton*> buttons;
     for (int i = 0; i < camera->Count(); ++i)
@@ -430,7 +428,7 @@ TEST_F(CameraFilmFiles, SavingAFilmReadInPartAsksAndKeepsTheWholeDamagedFileAsTh
   EXPECT_NE(Text(*camera, 0).find(" (partly read) "), std::string::npos) << Text(*camera, 0);
 
   WhenAsked({kbAltC}, Shows("Film : " + saved.FileName +
-                             "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
+                            "\rThe file was read only in part (1 frame).\rReplace the whole file with the part read?"));
   WhenAsked({kbEsc});  // the Save As that Cancel leads to
   Command(cmSaveFilm);
   EXPECT_TRUE(app.steps.empty());
@@ -457,7 +455,8 @@ TEST_F(CameraFilmFiles, ADamagedFrameIsLeftEmptyAndTheBoxSaysHowManyFrames) {
   test_support::WriteBytes(saved.FileName, bytes);
 
   WhenAsked({saved.FileName.c_str(), kbEnter});
-  WhenAsked({kbEnter}, Shows("Film : " + saved.FileName + "\rOnly part of the film could be read\r2 frames could not be read"));
+  WhenAsked({kbEnter},
+            Shows("Film : " + saved.FileName + "\rOnly part of the film could be read\r2 frames could not be read"));
   Command(cmLoadFilm);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(Film().PhotoCount(), 30);

@@ -72,8 +72,8 @@ inline std::vector<TPosition> PositionsOfPlay() {
 // pawns on the edge ranks, bytes that are no piece, and many positions of play still.
 inline TPosition AlteredPosition(const std::vector<TPosition>& positions, std::mt19937& random) {
   TPosition pos = positions[std::uniform_int_distribution<std::size_t>(0, positions.size() - 1)(random)];
-  pos.cell[SquareFromIndex(std::uniform_int_distribution<int>(0, 63)(random))] =
-      static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 20)(random));
+  pos.cell[SquareFromIndex(std::uniform_int_distribution<int>(0, 63)(random))] = static_cast<std::uint8_t>(
+      std::uniform_int_distribution<int>(0, 20)(random));
   if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
     pos.SetState(pos.State() == stWhiteToMove ? stBlackToMove : stWhiteToMove);
   }

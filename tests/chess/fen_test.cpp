@@ -82,15 +82,16 @@ TEST_P(RepairedFenTest, IsReadWithTheRepairSaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RepairedFenTest,
-    testing::Values(
-        TRepairedFen{"8/8/8/4k3/8/8/4P3/4K3 w - - 0 0", "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", "fullmove number 0 taken as 1"},
-        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
-                     "castling right K dropped: it needs the White king on e1 and a White rook on h1"},
-        TRepairedFen{"r2k4/8/8/8/8/8/8/R3K3 b Qq - 3 9", "r2k4/8/8/8/8/8/8/R3K3 b Q - 3 9", "castling right q dropped"},
-        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
-                     "en-passant square e3 dropped: it must be on rank 6"},
-        TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
-                     "en-passant square e6 dropped: there is no Black pawn"}));
+    testing::Values(TRepairedFen{"8/8/8/4k3/8/8/4P3/4K3 w - - 0 0", "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1",
+                                 "fullmove number 0 taken as 1"},
+                    TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                                 "castling right K dropped: it needs the White king on e1 and a White rook on h1"},
+                    TRepairedFen{"r2k4/8/8/8/8/8/8/R3K3 b Qq - 3 9", "r2k4/8/8/8/8/8/8/R3K3 b Q - 3 9",
+                                 "castling right q dropped"},
+                    TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                                 "en-passant square e3 dropped: it must be on rank 6"},
+                    TRepairedFen{"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                                 "en-passant square e6 dropped: there is no Black pawn"}));
 
 TEST(FenTest, RecordsAsWrittenNeedNoRepair) {
   for (const char* fen : {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "4k3/8/8/8/8/8/8/4K3 w - -"}) {
@@ -112,26 +113,26 @@ TEST_P(BadFenTest, IsRejectedWithAClearMessage) {
   EXPECT_EQ(result.error.find('\n'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadFenTest,
-    testing::Values(TBadFen{"", "4 to 6 fields"}, TBadFen{"8/8/8/8/8/8/8/8 w", "4 to 6 fields"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra", "4 to 6 fields"},
-                    TBadFen{"4k3/8/8/8/8/8/4K3 w - - 0 1", "7 ranks"},
-                    TBadFen{"4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "more than 8 ranks"},
-                    TBadFen{"4k3/9/8/8/8/8/8/4K3 w - - 0 1", "unknown piece letter '9'"},
-                    TBadFen{"4k3/ppppppppp/8/8/8/8/8/4K3 w - - 0 1", "more than 8 squares"},
-                    TBadFen{"4k3/7/8/8/8/8/8/4K3 w - - 0 1", "rank 7 does not have 8 squares"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K2X w - - 0 1", "unknown piece letter 'X'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move 'x'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K2R w KK - 0 1", "castling field 'KK'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w A - 0 1", "castling field 'A'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - e9 0 1", "en-passant field 'e9'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - x 1", "halfmove clock 'x'"},
-                    TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 -1", "fullmove number '-1'"},
-                    TBadFen{"8/8/8/8/8/8/8/4K3 w - - 0 1", "exactly one Black king"},
-                    TBadFen{"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "exactly one White king"},
-                    TBadFen{"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "first or last rank"},
-                    TBadFen{"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", "side not to move (Black) is in check"}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadFenTest,
+                         testing::Values(TBadFen{"", "4 to 6 fields"}, TBadFen{"8/8/8/8/8/8/8/8 w", "4 to 6 fields"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 1 extra", "4 to 6 fields"},
+                                         TBadFen{"4k3/8/8/8/8/8/4K3 w - - 0 1", "7 ranks"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", "more than 8 ranks"},
+                                         TBadFen{"4k3/9/8/8/8/8/8/4K3 w - - 0 1", "unknown piece letter '9'"},
+                                         TBadFen{"4k3/ppppppppp/8/8/8/8/8/4K3 w - - 0 1", "more than 8 squares"},
+                                         TBadFen{"4k3/7/8/8/8/8/8/4K3 w - - 0 1", "rank 7 does not have 8 squares"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K2X w - - 0 1", "unknown piece letter 'X'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move 'x'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K2R w KK - 0 1", "castling field 'KK'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 w A - 0 1", "castling field 'A'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 w - e9 0 1", "en-passant field 'e9'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - x 1", "halfmove clock 'x'"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/4K3 w - - 0 -1", "fullmove number '-1'"},
+                                         TBadFen{"8/8/8/8/8/8/8/4K3 w - - 0 1", "exactly one Black king"},
+                                         TBadFen{"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", "exactly one White king"},
+                                         TBadFen{"4k2P/8/8/8/8/8/8/4K3 w - - 0 1", "first or last rank"},
+                                         TBadFen{"4k2R/8/8/8/8/8/8/4K3 w - - 0 1",
+                                                 "side not to move (Black) is in check"}));
 
 }  // namespace
 }  // namespace chess_test

@@ -60,8 +60,10 @@ TEST(GeneratorOracleTest, ArbitraryBytesListTheSameMoves) {
     TPosition pos = StartPosition();
     for (std::size_t cell = 1; cell <= 100; ++cell) {
       const bool square = IsBoardSquare(static_cast<std::uint8_t>(cell));
-      if (!square) pos.cell[cell] = static_cast<std::uint8_t>(anyByte(random));
-      else pos.cell[cell] = occupied(random) ? static_cast<std::uint8_t>(anyCode(random)) : pcEmpty;
+      if (!square)
+        pos.cell[cell] = static_cast<std::uint8_t>(anyByte(random));
+      else
+        pos.cell[cell] = occupied(random) ? static_cast<std::uint8_t>(anyCode(random)) : pcEmpty;
     }
     pos.SetState(round % 2 == 0 ? stWhiteToMove : stBlackToMove);
     ExpectSameAsOracle(pos, round % 10 == 0);

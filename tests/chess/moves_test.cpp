@@ -87,8 +87,8 @@ TEST(CastlingTest, MovedPiecesLoseTheRightAndCastlingMovesTheRook) {
   EXPECT_TRUE(Lists(rookMoved, "e1c1 "));
   EXPECT_EQ(MoveTexts(start, 16).back(), "e1g1 ");  // castling last, long before short
   EXPECT_EQ(MoveTexts(start, 16)[MoveTexts(start, 16).size() - 2], "e1c1 ");
-  EXPECT_EQ(MoveTexts(start, 12), (Texts{"a1a2 ", "a1a3 ", "a1a4 ", "a1a5 ", "a1a6 ", "a1a7 ", "a1a8 ", "a1b1 ",
-                                         "a1c1 ", "a1d1 "}));
+  EXPECT_EQ(MoveTexts(start, 12),
+            (Texts{"a1a2 ", "a1a3 ", "a1a4 ", "a1a5 ", "a1a6 ", "a1a7 ", "a1a8 ", "a1b1 ", "a1c1 ", "a1d1 "}));
   const TPosition castled = MakeMove(start, "e1g1 ", false);
   EXPECT_EQ(castled.cell[18], pcWhiteKing);
   EXPECT_EQ(castled.cell[17], pcWhiteRook);
@@ -106,7 +106,8 @@ TEST(CastlingTest, MovedPiecesLoseTheRightAndCastlingMovesTheRook) {
 TEST(EnPassantTest, MarkLastsOneMove) {
   const TPosition afterE4 = MakeMove(StartPosition(), "e2e4 ", false);
   EXPECT_EQ(afterE4.cell[46], pcWhitePawnEP);
-  for (const std::string& reply : MoveTexts(afterE4)) EXPECT_EQ(MakeMove(afterE4, reply, false).cell[46], pcWhitePawn) << reply;
+  for (const std::string& reply : MoveTexts(afterE4))
+    EXPECT_EQ(MakeMove(afterE4, reply, false).cell[46], pcWhitePawn) << reply;
 
   const TPosition afterD5 = MakeMove(Fen("4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1"), "d7d5 ", false);
   EXPECT_TRUE(Lists(afterD5, "e5d6 "));
@@ -119,7 +120,8 @@ TEST(EnPassantTest, MarkLastsOneMove) {
 
 TEST(PromotionTest, FourEntriesInOrderByStepAndByCapture) {
   const TPosition pos = Fen("3r3k/4P3/8/8/8/8/8/K7 w - - 0 1");
-  EXPECT_EQ(MoveTexts(pos, SquareOf("e7")), (Texts{"e7e8Q", "e7e8R", "e7e8B", "e7e8N", "e7d8Q", "e7d8R", "e7d8B", "e7d8N"}));
+  EXPECT_EQ(MoveTexts(pos, SquareOf("e7")),
+            (Texts{"e7e8Q", "e7e8R", "e7e8B", "e7e8N", "e7d8Q", "e7d8R", "e7d8B", "e7d8N"}));
   std::string four = "e7e8";
   EXPECT_FALSE(IsLegalMove(pos, four));
   std::string lower = "e7e8q";

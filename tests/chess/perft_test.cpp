@@ -17,11 +17,24 @@ struct TPerftCase {
 
 // Deeper counts (startpos 6: 119060324) are left to the benchmark.
 const TPerftCase kCases[] = {
-    {"startpos", 1, 20},      {"startpos", 2, 400},     {"startpos", 3, 8902},   {"startpos", 4, 197281},
-    {kKiwipete, 1, 48},       {kKiwipete, 2, 2039},     {kKiwipete, 3, 97862},   {kRookEndgame, 1, 14},
-    {kRookEndgame, 2, 191},   {kRookEndgame, 3, 2812},  {kRookEndgame, 4, 43238}, {kRookEndgame, 5, 674624},
-    {kPromotions, 1, 6},      {kPromotions, 2, 264},    {kPromotions, 3, 9467},  {kDiscovered, 1, 44},
-    {kDiscovered, 2, 1486},   {kDiscovered, 3, 62379},
+    {"startpos", 1, 20},
+    {"startpos", 2, 400},
+    {"startpos", 3, 8902},
+    {"startpos", 4, 197281},
+    {kKiwipete, 1, 48},
+    {kKiwipete, 2, 2039},
+    {kKiwipete, 3, 97862},
+    {kRookEndgame, 1, 14},
+    {kRookEndgame, 2, 191},
+    {kRookEndgame, 3, 2812},
+    {kRookEndgame, 4, 43238},
+    {kRookEndgame, 5, 674624},
+    {kPromotions, 1, 6},
+    {kPromotions, 2, 264},
+    {kPromotions, 3, 9467},
+    {kDiscovered, 1, 44},
+    {kDiscovered, 2, 1486},
+    {kDiscovered, 3, 62379},
     // en passant that would expose the king along a rank or a diagonal, or that must not be offered
     {"3k4/3p4/8/K1P4r/8/8/8/8 b - - 0 1", 6, 1134888},
     {"8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1", 6, 1440467},
@@ -54,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(KnownCounts, PerftTest, testing::ValuesIn(kCases));
 std::uint64_t ListedPaths(const TPosition& pos, int depth) {
   if (depth == 0) return 1;
   std::uint64_t total = 0;
-  for (const std::string& move : TReferenceGenerator(pos).Moves(0)) total += ListedPaths(MakeMove(pos, move, true), depth - 1);
+  for (const std::string& move : TReferenceGenerator(pos).Moves(0))
+    total += ListedPaths(MakeMove(pos, move, true), depth - 1);
   return total;
 }
 

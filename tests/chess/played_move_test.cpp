@@ -44,9 +44,9 @@ TEST(PlayedMoveTest, PositionsOfPlayGiveWhatTheSeparateCallsGive) {
   const std::vector<TPosition> positions = PositionsOfPlay();
   for (std::size_t i = 0; i < positions.size(); i += 2) ExpectSameAsSeparateCalls(positions[i]);
   // Mate, stalemate, a promotion with check, three twins and castling with check.
-  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", "k7/2Q5/1K6/8/8/8/8/8 w - - 0 1",
-                          "1k6/4P3/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/5N2/8/1N2KN2 w - - 0 1",
-                          "5k2/8/8/8/8/8/8/4K2R w K - 0 1"}) {
+  for (const char* fen :
+       {"7k/5Q2/6K1/8/8/8/8/8 w - - 0 1", "k7/2Q5/1K6/8/8/8/8/8 w - - 0 1", "1k6/4P3/8/8/8/8/8/4K3 w - - 0 1",
+        "4k3/8/8/8/8/5N2/8/1N2KN2 w - - 0 1", "5k2/8/8/8/8/8/8/4K2R w K - 0 1"}) {
     ExpectSameAsSeparateCalls(Fen(fen));
   }
 }
@@ -60,8 +60,8 @@ TEST(PlayedMoveTest, AlteredPositionsGiveWhatTheSeparateCallsGive) {
 // Played one after the other, each move hands its board over to the next questions: the moves to
 // each square and the next move played still agree with the functions that read the board anew.
 TEST(PlayedMoveTest, GamesPlayedMoveByMoveAgreeWithTheSeparateCalls) {
-  for (const char* fen : {"startpos", kKiwipete, kPromotions, kDiscovered, kCornerPromotions,
-                          "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1"}) {
+  for (const char* fen :
+       {"startpos", kKiwipete, kPromotions, kDiscovered, kCornerPromotions, "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3 0 1"}) {
     TPosition pos = std::string_view(fen) == "startpos" ? StartPosition() : Fen(fen);
     std::mt19937 random(7);
     for (int ply = 0; ply < 80; ++ply) {
@@ -71,13 +71,15 @@ TEST(PlayedMoveTest, GamesPlayedMoveByMoveAgreeWithTheSeparateCalls) {
         const std::uint8_t square = SquareFromIndex(index);
         std::vector<TMove> expected;
         for (int n = 0; n < all.count; ++n) {
-          if (all.move[static_cast<std::size_t>(n)].to == square) expected.push_back(all.move[static_cast<std::size_t>(n)]);
+          if (all.move[static_cast<std::size_t>(n)].to == square)
+            expected.push_back(all.move[static_cast<std::size_t>(n)]);
         }
         TMoveList to;
         GenerateMovesTo(pos, square, to);
         ASSERT_EQ(std::vector<TMove>(to.move.begin(), to.move.begin() + to.count), expected) << PositionToFen(pos);
       }
-      const TMove move = all.move[std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(all.count - 1))(random)];
+      const TMove move =
+          all.move[std::uniform_int_distribution<std::size_t>(0, static_cast<std::size_t>(all.count - 1))(random)];
       std::string text = move.Text();
       TPlayedMove played;
       ASSERT_TRUE(PlayLegalMove(pos, move, played)) << PositionToFen(pos) << " " << text;

@@ -38,8 +38,8 @@ TEST(SquareTest, RanksFilesColoursAndSteps) {
     bool dark;
     const char* turned;
   } squares[] = {
-      {"a1", 1, 1, true, "h8"}, {"h1", 8, 1, false, "a8"}, {"e4", 5, 4, false, "d5"}, {"d4", 4, 4, true, "e5"},
-      {"h8", 8, 8, true, "a1"},
+      {"a1", 1, 1, true, "h8"}, {"h1", 8, 1, false, "a8"}, {"e4", 5, 4, false, "d5"},
+      {"d4", 4, 4, true, "e5"}, {"h8", 8, 8, true, "a1"},
   };
   for (const auto& c : squares) {
     const std::uint8_t square = SquareOf(c.square);
@@ -132,7 +132,8 @@ TEST(RotateTest, TurnsTheBoardAndKeepsTheRest) {
     }
   }
   std::mt19937 random(7);
-  for (const TPosition& pos : RandomGame(Fen(kKiwipete), 40, random)) EXPECT_EQ(RotatePosition(RotatePosition(pos)), pos);
+  for (const TPosition& pos : RandomGame(Fen(kKiwipete), 40, random))
+    EXPECT_EQ(RotatePosition(RotatePosition(pos)), pos);
 }
 
 std::string Hex(const TCompactPosition& compact, std::size_t first, std::size_t last) {

@@ -41,7 +41,9 @@ class TReferenceGenerator {
     const std::string text = SquareName(from) + SquareName(to) + " ";
     return KingSafe(MakeMove(pos_, text, true), white_);
   }
-  void Add(std::uint8_t from, std::uint8_t to, char fifth) { moves_.push_back(SquareName(from) + SquareName(to) + fifth); }
+  void Add(std::uint8_t from, std::uint8_t to, char fifth) {
+    moves_.push_back(SquareName(from) + SquareName(to) + fifth);
+  }
   void AddTested(std::uint8_t from, std::uint8_t to, bool promotion) {
     if (!Legal(from, to)) return;
     if (!promotion) {
@@ -102,7 +104,8 @@ class TReferenceGenerator {
     const std::uint8_t unmovedRook = white_ ? pcWhiteRookUnmoved : pcBlackRookUnmoved;
     std::uint8_t k = 0;
     for (int square = 12; square <= 89 && k == 0; ++square) {
-      if (IsBoardSquare(static_cast<std::uint8_t>(square)) && pos_.cell[static_cast<std::size_t>(square)] == unmovedKing) {
+      if (IsBoardSquare(static_cast<std::uint8_t>(square)) &&
+          pos_.cell[static_cast<std::size_t>(square)] == unmovedKing) {
         k = static_cast<std::uint8_t>(square);
       }
     }

@@ -20,7 +20,8 @@ TEST(SafetyTest, ArbitraryPositionsAndTexts) {
     for (auto& cell : pos.cell) cell = byte();
     // Mostly piece codes on the squares and a side to move, so that the rules have work to do.
     if (round % 3 != 0) {
-      for (int index = 0; index < 64; ++index) pos.cell[SquareFromIndex(index)] = static_cast<std::uint8_t>(byte() % 20);
+      for (int index = 0; index < 64; ++index)
+        pos.cell[SquareFromIndex(index)] = static_cast<std::uint8_t>(byte() % 20);
       pos.SetState(round % 2 == 0 ? stWhiteToMove : stBlackToMove);
     }
     for (int i = 0; i < 8; ++i) {

@@ -15,15 +15,39 @@ TEST(TypedMove, ShapesOfCoordinateAndSanTexts) {
     TMoveTextShape coordinate;
     TMoveTextShape san;
   } cases[] = {
-      {"e", Start, Start},      {"e4", Start, Whole},      {"e2e4", Whole, None},     {"E2E4", Whole, None},
-      {"B", Start, Start},      {"Bb", None, Start},       {"Bb5+", None, Whole},     {"Nbd2", None, Whole},
-      {"Nb1d2", None, Whole},   {"exd5", None, Whole},     {"ed5", None, Whole},      {"e8=Q+", None, Whole},
-      {"e8Q", None, Whole},     {"e8=", None, Whole},      {"O-O", None, Whole},      {"0-0-0#", None, Whole},
-      {"O-O-", None, Start},    {"Nf3!?", None, Whole},    {"Nf3!?!", None, None},    {"2", None, None},
-      {"e22", None, None},      {"n", None, Start},        {"Ni", None, None},        {"Kx", None, Start},
+      {"e", Start, Start},
+      {"e4", Start, Whole},
+      {"e2e4", Whole, None},
+      {"E2E4", Whole, None},
+      {"B", Start, Start},
+      {"Bb", None, Start},
+      {"Bb5+", None, Whole},
+      {"Nbd2", None, Whole},
+      {"Nb1d2", None, Whole},
+      {"exd5", None, Whole},
+      {"ed5", None, Whole},
+      {"e8=Q+", None, Whole},
+      {"e8Q", None, Whole},
+      {"e8=", None, Whole},
+      {"O-O", None, Whole},
+      {"0-0-0#", None, Whole},
+      {"O-O-", None, Start},
+      {"Nf3!?", None, Whole},
+      {"Nf3!?!", None, None},
+      {"2", None, None},
+      {"e22", None, None},
+      {"n", None, Start},
+      {"Ni", None, None},
+      {"Kx", None, Start},
       // piece letters in either case; o for castling; a promotion piece in small letters
-      {"nf3", None, Whole},     {"qxf7#!!", None, Whole},  {"bc4", None, Whole},      {"o-o-o", None, Whole},
-      {"e8=q", None, Whole},    {"dxc8n", None, Whole},    {"p", None, None},         {"dd", None, Start},
+      {"nf3", None, Whole},
+      {"qxf7#!!", None, Whole},
+      {"bc4", None, Whole},
+      {"o-o-o", None, Whole},
+      {"e8=q", None, Whole},
+      {"dxc8n", None, Whole},
+      {"p", None, None},
+      {"dd", None, Start},
       {"ddd", None, None},
   };
   for (const auto& c : cases) {
@@ -96,9 +120,8 @@ TEST(TypedMove, SignsAndTheNoteAMoveTextEndsWith) {
     const char* signs;
     const char* note;
   } cases[] = {
-      {"Nf3", "", ""},         {"Nf3!", "!", "!"},      {"e4?!", "?!", "?!"},    {"Qxf7#!!", "#!!", "!!"},
-      {"Bb5+", "+", ""},       {"O-O+??", "+??", "??"}, {"Nf3!!!", "", ""},      {"!?", "!?", "!?"},
-      {"e4!+", "", ""},
+      {"Nf3", "", ""},         {"Nf3!", "!", "!"}, {"e4?!", "?!", "?!"}, {"Qxf7#!!", "#!!", "!!"}, {"Bb5+", "+", ""},
+      {"O-O+??", "+??", "??"}, {"Nf3!!!", "", ""}, {"!?", "!?", "!?"},   {"e4!+", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TypedSigns(c.text), c.signs) << c.text;
@@ -117,10 +140,10 @@ TEST(TypedMove, TheValueOfATypedOrPickedMove) {
   constexpr const char* kCapturePromotion = "3rk3/4P3/8/8/8/8/8/4K3 w - - 0 1";
   const struct {
     const char* fen;
-    const char* text;     // typed, or two squares picked on the board when `picked`
+    const char* text;  // typed, or two squares picked on the board when `picked`
     bool picked;
     TTypedMoveState state;
-    const char* move;     // with Move: the move text, its piece ' ' while one is to be chosen
+    const char* move;  // with Move: the move text, its piece ' ' while one is to be chosen
     bool choose;
     const char* note;
     std::vector<std::string> candidates;

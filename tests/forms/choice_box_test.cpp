@@ -111,7 +111,8 @@ TEST_F(ChoiceBoxScreen, MessageFillsFortyFiveByThreeAndACarriageReturnBreaksTheL
   const TCase cases[] = {
       {"Game 1 : UNTITLED.VM5\rChanges made since last Save...",
        {"Game 1 : UNTITLED.VM5", "Changes made since last Save...", ""}},
-      {"Could not open help file (Error = 2) :\rVMHELP.HLP", {"Could not open help file (Error = 2) :", "VMHELP.HLP", ""}},
+      {"Could not open help file (Error = 2) :\rVMHELP.HLP",
+       {"Could not open help file (Error = 2) :", "VMHELP.HLP", ""}},
       {"A message long enough that it has to wrap at a word inside the forty-five columns",
        {"A message long enough that it has to wrap at", "a word inside the forty-five columns", ""}},
   };
@@ -145,13 +146,15 @@ TEST_F(ChoiceBoxScreen, ALongFileNameMakesTheBoxGrowSoNoLineIsLost) {
 TEST_F(ChoiceBoxScreen, ShowsInTheChoiceBoxEntriesOfTheApplicationPalette) {
   // The test palette gives entries above 63 their own number as the attribute.
   Ask("Okay?", {{" ~O~kay ", cmOK}, {"~C~ancel", cmCancel}}, {kbEnter}, [&](TChoiceForm& form) {
-    EXPECT_EQ(Attributes(form, 0).substr(5, 40), Attrs(83, 40));  // active frame
+    EXPECT_EQ(Attributes(form, 0).substr(5, 40), Attrs(83, 40));                              // active frame
     EXPECT_EQ(Attributes(form, 0).substr(2, 3), Attrs(83, 1) + Attrs(84, 1) + Attrs(83, 1));  // close icon
-    EXPECT_EQ(Attributes(form, 2).substr(3, 45), Attrs(85, 45));  // message
+    EXPECT_EQ(Attributes(form, 2).substr(3, 45), Attrs(85, 45));                              // message
     // Between shadow cells: the focused first button " Okay " (selected, hot letter O), and the
     // second "Cancel" (normal, hot letter C), which gave the default role to the focused one.
-    EXPECT_EQ(Attributes(form, 5).substr(27, 10), Attrs(90, 1) + Attrs(88, 2) + Attrs(89, 1) + Attrs(88, 5) + Attrs(90, 1));
-    EXPECT_EQ(Attributes(form, 5).substr(11, 10), Attrs(90, 1) + Attrs(86, 1) + Attrs(89, 1) + Attrs(86, 6) + Attrs(90, 1));
+    EXPECT_EQ(Attributes(form, 5).substr(27, 10),
+              Attrs(90, 1) + Attrs(88, 2) + Attrs(89, 1) + Attrs(88, 5) + Attrs(90, 1));
+    EXPECT_EQ(Attributes(form, 5).substr(11, 10),
+              Attrs(90, 1) + Attrs(86, 1) + Attrs(89, 1) + Attrs(86, 6) + Attrs(90, 1));
     EXPECT_EQ(Attributes(form, 6).substr(11, 10), Attrs(90, 10));  // the shadow below
   });
 }

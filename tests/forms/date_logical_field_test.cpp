@@ -114,13 +114,10 @@ TEST_F(LogicalField, TakesOnlyItsOwnLettersUpperCased) {
     bool stored;
   };
   const TCase cases[] = {
-      {"Y", false, {"y"}, "Y", true},
-      {"Y", true, {"n"}, "N", false},
+      {"Y", false, {"y"}, "Y", true},          {"Y", true, {"n"}, "N", false},
       {"Y", false, {kbHome, "x"}, "N", false},  // a rejected letter is swallowed
-      {"Y", false, {kbIns, "t"}, "N", false},
-      {"", false, {"t"}, "T", true},
-      {"", true, {"f"}, "F", false},
-      {"", true, {kbDel}, "", false},  // an emptied field reads false
+      {"Y", false, {kbIns, "t"}, "N", false},  {"", false, {"t"}, "T", true},
+      {"", true, {"f"}, "F", false},           {"", true, {kbDel}, "", false},  // an emptied field reads false
   };
   for (const TCase& c : cases) {
     Build(c.picture, c.initial);
@@ -139,8 +136,8 @@ TEST_F(LogicalField, APasteTakesOnlyItsOwnLetters) {
     const char* value;
     bool stored;
   };
-  for (const TCase& c : {TCase{" ", "N", false}, TCase{"x", "N", false}, TCase{"y", "Y", true},
-                         TCase{"yes", "Y", true}, TCase{" y", "Y", true}}) {
+  for (const TCase& c : {TCase{" ", "N", false}, TCase{"x", "N", false}, TCase{"y", "Y", true}, TCase{"yes", "Y", true},
+                         TCase{" y", "Y", true}}) {
     Build("Y", false);
     Clipboard = c.clipboard;
     Press({kbShiftIns});

@@ -37,7 +37,8 @@ inline std::array<std::uint8_t, kPaletteSize> TestPalette() {
   std::array<std::uint8_t, kPaletteSize> palette{};
   const TAppPalette& standard = StandardAppPalette(platform::TColorMode::Color);
   for (int i = 0; i < kPaletteSize; ++i)
-    palette[static_cast<std::size_t>(i)] = i < kAppPaletteSize ? standard[static_cast<std::size_t>(i)] : static_cast<std::uint8_t>(i + 1);
+    palette[static_cast<std::size_t>(i)] = i < kAppPaletteSize ? standard[static_cast<std::size_t>(i)]
+                                                               : static_cast<std::uint8_t>(i + 1);
   return palette;
 }
 
@@ -63,7 +64,7 @@ class TFormApp : public test_support::TWithIdleSteps<TApplication> {
 // One step of typing: a text typed character by character, or one key.
 struct K {
   K(const char* text) : codes(Codes(text)) {}  // NOLINT: implicit, so that tables read as typing
-  K(std::uint16_t key) : codes{key} {}          // NOLINT
+  K(std::uint16_t key) : codes{key} {}         // NOLINT
   static std::vector<std::uint16_t> Codes(std::string_view text) {
     std::vector<std::uint16_t> result;
     for (const char c : text) result.push_back(platform::KeyForChar(static_cast<std::uint8_t>(c)));
@@ -144,6 +145,8 @@ class FormScreen : public testing::Test {
 };
 
 // `count` copies of one attribute, as a row of attributes.
-inline std::string Attrs(std::uint8_t attr, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(attr)); }
+inline std::string Attrs(std::uint8_t attr, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(attr));
+}
 
 }  // namespace form_test

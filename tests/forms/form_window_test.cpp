@@ -198,7 +198,7 @@ TEST_F(ModalForm, KeysMoveTheFocusInTheOrderOfAdding) {
       {{kbTab, kbTab, kbTab, kbTab}, 0},  // wraps to the first
       {{kbShiftTab}, 3},
       {{kbUp, kbUp}, 2},
-      {{kbCtrlE, kbCtrlX}, 0},                   // WordStar Up and Down are no focus keys
+      {{kbCtrlE, kbCtrlX}, 0},  // WordStar Up and Down are no focus keys
   };
   TView* const order[] = {fields[0], fields[1], fields[2], okay};
   for (const TCase& c : cases) EXPECT_EQ(FocusAfter(c.keys), order[c.focused]) << c.focused;

@@ -93,7 +93,7 @@ TEST_F(NumberField, TypingAlignsOnThePointAndLeavingRebuildsTheText) {
       {10, 4, "", 1.5, {kbEnd, kbBack, kbBack, kbBack, kbBack, "25"}, "     1.25   ", "     1.2500 ", 1.25},
       {5, 0, "", 7, {"12"}, " 12    ", "    12 ", 12},
       {5, 0, "", 7, {"1.5"}, " 15    ", "    15 ", 15},  // a 9 position takes no '.'
-      {3, 0, "###", 7, {"1.5"}, " 1.5 ", "   2 ", 1.5},   // a # position does
+      {3, 0, "###", 7, {"1.5"}, " 1.5 ", "   2 ", 1.5},  // a # position does
       {5, 0, "", 7, {"-"}, " -     ", "     7 ", 7},     // no number: the field goes back
   };
   for (const TCase& c : cases) {

@@ -14,10 +14,10 @@ TEST(Picture, FunctionCodesSetAFlagAndStartTheTemplateAtTheFourthCharacter) {
     const char* templ;
     std::uint16_t flags;
   };
-  for (const TCase& c : {TCase{"", 4, "XXXX", 0}, TCase{"##/##/##", 4, "##/##/##", 0},
-                         TCase{"@N", 5, "XXXXX", ffCapitalise}, TCase{"@K ", 2, "XX", ffClearOnFirstKey},
-                         TCase{"@! AA-99", 9, "AA-99", ffUpperCase}, TCase{"@A X", 9, "X", ffLettersOnly},
-                         TCase{"@Q 99", 1, "99", 0}, TCase{"@", 3, "XXX", 0}}) {
+  for (const TCase& c :
+       {TCase{"", 4, "XXXX", 0}, TCase{"##/##/##", 4, "##/##/##", 0}, TCase{"@N", 5, "XXXXX", ffCapitalise},
+        TCase{"@K ", 2, "XX", ffClearOnFirstKey}, TCase{"@! AA-99", 9, "AA-99", ffUpperCase},
+        TCase{"@A X", 9, "X", ffLettersOnly}, TCase{"@Q 99", 1, "99", 0}, TCase{"@", 3, "XXX", 0}}) {
     const TPictureParts parts = ParsePicture(c.picture, c.width);
     EXPECT_EQ(parts.templ, c.templ) << c.picture;
     EXPECT_EQ(parts.flags, c.flags) << c.picture;
@@ -48,8 +48,10 @@ TEST(Picture, EachDataCharacterTakesItsOwnCharacters) {
   for (const TCase& c : {TCase{'9', "0189-", "a.+ "}, TCase{'#', "09-.", "aZ+ "}, TCase{'A', "azAZ", "09 -@["},
                          TCase{'L', "TFtf", "YNx1 "}, TCase{'Y', "YNyn", "TFx1 "}, TCase{'X', "a1 -\xE9", ""},
                          TCase{'N', "a1 ", ""}, TCase{'!', "a1 ", ""}, TCase{'/', "", "/a1"}}) {
-    for (const char* p = c.accepted; *p != '\0'; ++p) EXPECT_TRUE(FitsPictureChar(c.pictureChar, *p)) << c.pictureChar << *p;
-    for (const char* p = c.rejected; *p != '\0'; ++p) EXPECT_FALSE(FitsPictureChar(c.pictureChar, *p)) << c.pictureChar << *p;
+    for (const char* p = c.accepted; *p != '\0'; ++p)
+      EXPECT_TRUE(FitsPictureChar(c.pictureChar, *p)) << c.pictureChar << *p;
+    for (const char* p = c.rejected; *p != '\0'; ++p)
+      EXPECT_FALSE(FitsPictureChar(c.pictureChar, *p)) << c.pictureChar << *p;
   }
 }
 
@@ -60,10 +62,11 @@ TEST(Picture, AValueShowsThroughItsPicture) {
     const char* value;
     const char* shown;
   };
-  for (const TCase& c : {TCase{"##/##/##", 8, "123195", "12/31/95"}, TCase{"##/##/##", 8, "1231", "12/31/  "},
-                         TCase{"##/##/##", 8, "", "  /  /  "}, TCase{"", 6, "abc", "abc   "},
-                         TCase{"@N", 14, "van der berg", "Van Der Berg  "}, TCase{"NNN-NNN", 7, "ab1cd2", "Ab1-Cd2"},
-                         TCase{"!!X", 3, "abc", "ABc"}, TCase{"@! XX", 2, "ab", "AB"}, TCase{"(999)", 5, "12", "(12 )"}}) {
+  for (const TCase& c :
+       {TCase{"##/##/##", 8, "123195", "12/31/95"}, TCase{"##/##/##", 8, "1231", "12/31/  "},
+        TCase{"##/##/##", 8, "", "  /  /  "}, TCase{"", 6, "abc", "abc   "},
+        TCase{"@N", 14, "van der berg", "Van Der Berg  "}, TCase{"NNN-NNN", 7, "ab1cd2", "Ab1-Cd2"},
+        TCase{"!!X", 3, "abc", "ABc"}, TCase{"@! XX", 2, "ab", "AB"}, TCase{"(999)", 5, "12", "(12 )"}}) {
     TFieldView view(TRect(0, 0, 20, 1), c.width, c.picture);
     view.LoadValue(c.value);
     EXPECT_EQ(view.FormatValue(), c.shown) << c.picture << " " << c.value;

@@ -101,8 +101,9 @@ TEST_F(ProgressScreen, ScaleRowsAndTheBarFilledByPercent) {
   RunWithProgress(
       [&](TProgressForm& form) {
         EXPECT_EQ(BarText(0), "0                  50                  100");
-        EXPECT_EQ(BarText(1), "\xC3\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC5"
-                              "\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xB4 ");
+        EXPECT_EQ(BarText(1),
+                  "\xC3\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC5"
+                  "\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xB4 ");
         EXPECT_EQ(BarAttrs(0), Attrs(DialogAttr(1), 42));
         EXPECT_EQ(BarAttrs(1), Attrs(DialogAttr(1), 42));
         for (const TCase& c : cases) {
@@ -284,7 +285,8 @@ TEST_F(ProgressGameFile, GameSavedAndLoadedUnderTheProgressBox) {
                                              Padded("Reading Format Information...Done."),
                                              Padded("Reading Moves Played...Done."), BarFor(percentRead)}));
   ASSERT_EQ(loaded.Count(), game.Count());
-  for (int i = 0; i < game.Count(); ++i) EXPECT_EQ(loaded.Move(i).Coordinate.View(), game.Move(i).Coordinate.View()) << i;
+  for (int i = 0; i < game.Count(); ++i)
+    EXPECT_EQ(loaded.Move(i).Coordinate.View(), game.Move(i).Coordinate.View()) << i;
 }
 
 }  // namespace

@@ -211,13 +211,21 @@ TEST_F(TextField, ColoursOfTheStatesTheSelectionAndTheArrows) {
   // Fifteen characters in ten columns: the view scrolls and shows both arrows.
   Press({kbEnd, "ghijklmno"});
   EXPECT_EQ(field->FirstPos(), 5);
-  EXPECT_EQ(Text(*field), "\x11" "fghijklmno" "\x10");
+  EXPECT_EQ(Text(*field),
+            "\x11"
+            "fghijklmno"
+            "\x10");
   EXPECT_EQ(Attributes(*field), Attrs(kArrows, 1) + Attrs(kFocused, 10) + Attrs(kArrows, 1));
   EXPECT_EQ(CursorColumn(*field), 11);
   Press({kbHome});
-  EXPECT_EQ(Text(*field), " abcdefghij" "\x10");
+  EXPECT_EQ(Text(*field),
+            " abcdefghij"
+            "\x10");
   Press({kbTab});
-  EXPECT_EQ(Text(*field), " abcdefghij" "\x10") << "the left arrow shows only while selected";
+  EXPECT_EQ(Text(*field),
+            " abcdefghij"
+            "\x10")
+      << "the left arrow shows only while selected";
   EXPECT_EQ(Attributes(*field), Attrs(kNormal, 11) + Attrs(kArrows, 1));
 }
 
@@ -325,20 +333,28 @@ TEST_F(TextField, PressingAScrollArrowScrollsWhileHeld) {
   ASSERT_EQ(field->FirstPos(), 10);
   const TPoint arrow = field->MakeGlobal({0, 0});
   terminal.InjectMouse(platform::TInputKind::MouseDown, arrow.x, arrow.y, mbLeftButton);
-  for (int tick = 0; tick < 3; ++tick) terminal.InjectMouse(platform::TInputKind::MouseAuto, arrow.x, arrow.y, mbLeftButton);
+  for (int tick = 0; tick < 3; ++tick)
+    terminal.InjectMouse(platform::TInputKind::MouseAuto, arrow.x, arrow.y, mbLeftButton);
   terminal.InjectMouse(platform::TInputKind::MouseUp, arrow.x, arrow.y, 0);
   Pump();
   EXPECT_EQ(field->FirstPos(), 7);
-  EXPECT_EQ(Text(*field), "\x11" "hijklmnopq" "\x10");
+  EXPECT_EQ(Text(*field),
+            "\x11"
+            "hijklmnopq"
+            "\x10");
   EXPECT_EQ(field->DataPos(), 20) << "scrolling leaves the cursor";
 
   const TPoint right = field->MakeGlobal({11, 0});
   terminal.InjectMouse(platform::TInputKind::MouseDown, right.x, right.y, mbLeftButton);
-  for (int tick = 0; tick < 5; ++tick) terminal.InjectMouse(platform::TInputKind::MouseAuto, right.x, right.y, mbLeftButton);
+  for (int tick = 0; tick < 5; ++tick)
+    terminal.InjectMouse(platform::TInputKind::MouseAuto, right.x, right.y, mbLeftButton);
   terminal.InjectMouse(platform::TInputKind::MouseUp, right.x, right.y, 0);
   Pump();
   EXPECT_EQ(field->FirstPos(), 10) << "no further than the end";
-  EXPECT_EQ(Text(*field), "\x11" "klmnopqrst" " ");
+  EXPECT_EQ(Text(*field),
+            "\x11"
+            "klmnopqrst"
+            " ");
 }
 
 }  // namespace

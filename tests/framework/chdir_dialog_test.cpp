@@ -26,11 +26,17 @@ TEST(DirectoryTree, ThePathStepByStepThenTheSubdirectoriesInOrder) {
   const std::size_t own = entries.size() - 3;
   const std::string indent(2 * (own - 1), ' ');
   EXPECT_EQ(entries[own], (TDirEntry{indent + "\xC0\xC4\xC2games", games}));
-  EXPECT_EQ(entries[own + 1], (TDirEntry{indent + "  \xC3\xC4\xC4" "A", games + "A/"}));
-  EXPECT_EQ(entries[own + 2], (TDirEntry{indent + "  \xC0\xC4\xC4" "b", games + "b/"}));
+  EXPECT_EQ(entries[own + 1], (TDirEntry{indent + "  \xC3\xC4\xC4"
+                                                  "A",
+                                         games + "A/"}));
+  EXPECT_EQ(entries[own + 2], (TDirEntry{indent + "  \xC0\xC4\xC4"
+                                                  "b",
+                                         games + "b/"}));
   EXPECT_EQ(DirectoryTree("/").front(), (TDirEntry{"/", "/"}));
   const std::vector<TDirEntry> leaf = DirectoryTree(games + "A/");
-  EXPECT_EQ(leaf.back(), (TDirEntry{indent + "  \xC0\xC4\xC4" "A", games + "A/"}));
+  EXPECT_EQ(leaf.back(), (TDirEntry{indent + "  \xC0\xC4\xC4"
+                                             "A",
+                                    games + "A/"}));
 }
 
 TEST(ResolveDirectory, TypedNamesTakenFromTheListedDirectory) {
@@ -39,9 +45,8 @@ TEST(ResolveDirectory, TypedNamesTakenFromTheListedDirectory) {
   tree.File("a/file");
   const std::string a = tree.Path("a/");
   const std::pair<std::string, std::string> cases[] = {
-      {"b", a + "b/"},       {" b/ ", a + "b/"},  {"..", tree.Root()}, {"b/../.", a},
-      {tree.Root(), tree.Root()}, {"/", "/"},    {"none", ""},        {"file", ""},
-      {"", ""},              {"   ", ""},
+      {"b", a + "b/"}, {" b/ ", a + "b/"}, {"..", tree.Root()}, {"b/../.", a}, {tree.Root(), tree.Root()},
+      {"/", "/"},      {"none", ""},       {"file", ""},        {"", ""},      {"   ", ""},
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(ResolveDirectory(typed, a), expected) << typed;
 }

@@ -52,15 +52,15 @@ TEST_F(ClusterScreen, CheckBoxesShowEachBitAndToggleWithSpaceClickAndHotLetters)
   Key(kbAltW);  // focuses the cluster and toggles item 0
   EXPECT_EQ(dialog->Current(), boxes);
   EXPECT_EQ(boxes->Sel(), 0);
-  Type("n");    // the letter alone, now that the cluster is focused
+  Type("n");  // the letter alone, now that the cluster is focused
   EXPECT_EQ(DataOf(*boxes), 0b111);
   EXPECT_EQ(Text(*boxes, 1), " [X] Black        ");
   EXPECT_TRUE(app.commands.empty());
 }
 
 TEST_F(ClusterScreen, RadioButtonsFollowTheArrowsAndClicks) {
-  auto* radio = Add(std::make_unique<TRadioButtons>(
-      TRect(2, 2, 20, 6), SItems({"~Q~ueen", "~R~ook", "~B~ishop", "K~n~ight"})));
+  auto* radio = Add(
+      std::make_unique<TRadioButtons>(TRect(2, 2, 20, 6), SItems({"~Q~ueen", "~R~ook", "~B~ishop", "K~n~ight"})));
   Pump();
   EXPECT_EQ(Text(*radio, 0), " (\x07) Queen        ");
   EXPECT_EQ(Text(*radio, 1), " ( ) Rook         ");
@@ -95,7 +95,8 @@ TEST_F(ClusterScreen, RadioButtonsSetDataMovesTheCursorToTheChosenItem) {
 }
 
 TEST_F(ClusterScreen, MoreItemsThanRowsRunIntoColumns) {
-  auto* radio = Add(std::make_unique<TRadioButtons>(TRect(2, 2, 32, 4), SItems({"one", "two", "three", "four", "five"})));
+  auto* radio = Add(
+      std::make_unique<TRadioButtons>(TRect(2, 2, 32, 4), SItems({"one", "two", "three", "four", "five"})));
   Pump();
   // Each column starts six past the widest caption of the one before.
   EXPECT_EQ(Text(*radio, 0), " (\x07) one  ( ) three  ( ) five ");
@@ -105,8 +106,8 @@ TEST_F(ClusterScreen, MoreItemsThanRowsRunIntoColumns) {
     std::uint16_t key;
     int sel;
   };
-  for (const TStep step : {TStep{kbRight, 2}, TStep{kbRight, 4}, TStep{kbRight, 1}, TStep{kbLeft, 4},
-                           TStep{kbLeft, 2}, TStep{kbLeft, 0}, TStep{kbLeft, 4}}) {
+  for (const TStep step : {TStep{kbRight, 2}, TStep{kbRight, 4}, TStep{kbRight, 1}, TStep{kbLeft, 4}, TStep{kbLeft, 2},
+                           TStep{kbLeft, 0}, TStep{kbLeft, 4}}) {
     Key(step.key);
     EXPECT_EQ(radio->Sel(), step.sel);
   }

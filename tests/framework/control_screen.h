@@ -53,14 +53,14 @@ inline std::uint8_t DialogAttr(int dialogColor) {
 }
 
 // `count` copies of one attribute, as a row of attributes.
-inline std::string Attrs(std::uint8_t attr, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(attr)); }
+inline std::string Attrs(std::uint8_t attr, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(attr));
+}
 
 class ControlScreen : public testing::Test {
  protected:
   // A dialog at (10, 5) on the desktop, 40 x 12, inserted and active.
-  ControlScreen() {
-    dialog = TProgram::deskTop->Insert(std::make_unique<TDialog>(TRect(10, 5, 50, 17), "Test"));
-  }
+  ControlScreen() { dialog = TProgram::deskTop->Insert(std::make_unique<TDialog>(TRect(10, 5, 50, 17), "Test")); }
 
   template <class T>
   T* Add(std::unique_ptr<T> view) {

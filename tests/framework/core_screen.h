@@ -16,8 +16,8 @@
 #include "framework/desktop.h"
 #include "framework/menu_view.h"
 #include "framework/palettes.h"
-#include "framework/status_line.h"
 #include "framework/program.h"
+#include "framework/status_line.h"
 #include "platform/headless_terminal.h"
 #include "support/idle_steps.h"
 #include "support/pump_events.h"
@@ -41,8 +41,8 @@ class TCoreApp : public test_support::TWithIdleSteps<TApplication> {
  public:
   using TWithIdleSteps::TWithIdleSteps;
 
-  std::vector<std::uint16_t> commands;  // commands that reached the application unhandled
-  std::optional<TMenu> menu;             // the menu bar's menu (default: none)
+  std::vector<std::uint16_t> commands;                // commands that reached the application unhandled
+  std::optional<TMenu> menu;                          // the menu bar's menu (default: none)
   std::optional<std::vector<TStatusDef>> statusDefs;  // the status line (default: the program's)
   std::function<std::string(std::uint16_t)> hint;     // the status line's hints
 

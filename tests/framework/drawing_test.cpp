@@ -123,7 +123,7 @@ TEST_F(Drawing, ActiveFrameHasDoubleLinesTitleNumberAndIcons) {
   EXPECT_EQ(Row(3, 10, 30), std::string("\xC9\xCD[\xFE]\xCD\xCD\xCD\xCD\xCD\xCD Alpha \xCD\xCD\xCD\xCD\xCD"
                                         "3\xCD[\x18]\xCD\xBB"));
   const std::string attrs = Attrs(3, 10, 30);
-  EXPECT_EQ(attrs[0], static_cast<char>(AppAttr(9)));  // active frame
+  EXPECT_EQ(attrs[0], static_cast<char>(AppAttr(9)));   // active frame
   EXPECT_EQ(attrs[3], static_cast<char>(AppAttr(10)));  // icon
   EXPECT_EQ(attrs[12], static_cast<char>(AppAttr(9)));  // title
   EXPECT_EQ(Row(4, 10, 30), "\xBA" + std::string(28, ' ') + "\xBA");
@@ -165,8 +165,8 @@ TEST_F(Drawing, ViewsInFrontClipWhatIsDrawnBehindThem) {
   Pump();
   EXPECT_EQ(Row(3, 1, 28), std::string(28, 'B'));
   EXPECT_EQ(Row(4, 1, 9), std::string(9, 'B'));
-  EXPECT_EQ(Row(4, 10, 2), "\xC9\xCD");  // the front window's frame is intact
-  EXPECT_EQ(Row(9, 1, 9), std::string(9, 'B'));                // and B shows to its left only
+  EXPECT_EQ(Row(4, 10, 2), "\xC9\xCD");          // the front window's frame is intact
+  EXPECT_EQ(Row(9, 1, 9), std::string(9, 'B'));  // and B shows to its left only
   EXPECT_EQ(Row(9, 10, 1), "\xBA");
 }
 

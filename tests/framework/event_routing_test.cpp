@@ -21,8 +21,8 @@ class TRecorder : public TView {
   }
   void HandleEvent(TEvent& event) override {
     TView::HandleEvent(event);
-    const bool focusNews = event.what == evBroadcast && (event.message.command == cmReceivedFocus ||
-                                                         event.message.command == cmReleasedFocus);
+    const bool focusNews = event.what == evBroadcast &&
+                           (event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus);
     if (event.what == evNothing || focusNews) return;
     log_.push_back(name_);
     if (clears) ClearEvent(event);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/application.h"
-#include "framework/dialog.h"
 #include "framework/desktop.h"
+#include "framework/dialog.h"
 #include "platform/headless_terminal.h"
 
 namespace {

@@ -66,10 +66,11 @@ TEST_F(FileDialog, ShowsTheNameLineTheListThePaneAndTheButtons) {
     EXPECT_EQ(Text(dialog, 5, 2, 7), " Files ");
     // Files first, then the folders with ".." first; hidden names, the pipe and bad links are
     // left out. One column shows eight entries.
-    EXPECT_EQ(Rows(*dialog.FileList()),
-              (std::vector<std::string>{" GAME1.VM5           \xB3", " game2.vm5           \xB3", " x*y.vm5             \xB3",
-                                        " ../                 \xB3", " link/               \xB3", " sub/                \xB3",
-                                        "                     \xB3", "                     \xB3"}));
+    EXPECT_EQ(
+        Rows(*dialog.FileList()),
+        (std::vector<std::string>{" GAME1.VM5           \xB3", " game2.vm5           \xB3", " x*y.vm5             \xB3",
+                                  " ../                 \xB3", " link/               \xB3", " sub/                \xB3",
+                                  "                     \xB3", "                     \xB3"}));
     EXPECT_EQ(Rows(*dialog.InfoPane()),
               (std::vector<std::string>{" " + Root() + "*.VM5", EntryLine("GAME1.VM5", kGame1Details)}));
     std::vector<std::string> titles;
@@ -104,7 +105,7 @@ TEST_F(FileDialog, BrowsesIntoAFolderAndBackUp) {
     EXPECT_EQ(dialog.Directory(), Root());
     EXPECT_EQ(dialog.Current(), dialog.FileList());
     EXPECT_EQ(dialog.NameLine()->Text(), "GAME1.VM5");  // the list kept the focus: its first entry
-    ClickOn(*dialog.FileList(), 3, 5);  // sub/
+    ClickOn(*dialog.FileList(), 3, 5);                  // sub/
   });
   Step([&] {
     EXPECT_EQ(dialog.NameLine()->Text(), "sub/*.VM5");
@@ -131,8 +132,8 @@ TEST_F(FileDialog, TypingInTheListGoesToTheFirstEntryStartingWithIt) {
   };
   // GAME1.VM5, game2.vm5, x*y.vm5, ../, link/, sub/
   const TStep steps[] = {
-      {"\t", 0, ""},          {"gAmE2", 1, "gAmE2"}, {"z", 1, "gAmE2"},  // no such entry: nothing moves
-      {"\b\b\b\b\b", 1, ""}, {"s", 5, "s"},        {"\bl", 4, "l"},
+      {"\t", 0, ""},         {"gAmE2", 1, "gAmE2"}, {"z", 1, "gAmE2"},  // no such entry: nothing moves
+      {"\b\b\b\b\b", 1, ""}, {"s", 5, "s"},         {"\bl", 4, "l"},
       {"n", 4, "l"},  // letters go to the list, not to the labels and buttons they name
   };
   for (const TStep& step : steps) {
@@ -175,13 +176,17 @@ TEST_F(FileDialog, ChoosesAFileByKeysClicksOrTyping) {
          Press(kbDown);
          Press(kbEnter);
        }},
-       cmFileOpen, Root() + "game2.vm5"},
-      {"a double click on a file", {[this](TFileDialog& d) { DoubleClickOn(*d.FileList(), 3, 1); }}, cmFileOpen,
+       cmFileOpen,
+       Root() + "game2.vm5"},
+      {"a double click on a file",
+       {[this](TFileDialog& d) { DoubleClickOn(*d.FileList(), 3, 1); }},
+       cmFileOpen,
        Root() + "game2.vm5"},
       {"a double click on a folder, then on a file in it",
        {[this](TFileDialog& d) { DoubleClickOn(*d.FileList(), 3, 5); },
         [this](TFileDialog& d) { DoubleClickOn(*d.FileList(), 3, 0); }},
-       cmFileOpen, Root() + "sub/INNER.VM5"},
+       cmFileOpen,
+       Root() + "sub/INNER.VM5"},
       {"a new name gets the wildcard's extension", {typed("fresh")}, cmFileOpen, Root() + "fresh.VM5"},
       {"a name with an extension keeps it", {typed("fresh.pgn")}, cmFileOpen, Root() + "fresh.pgn"},
       {"a name in a subfolder", {typed("sub/deeper/new")}, cmFileOpen, Root() + "sub/deeper/new.VM5"},
@@ -191,7 +196,8 @@ TEST_F(FileDialog, ChoosesAFileByKeysClicksOrTyping) {
          terminal.InjectBytes("\x1b[200~pasted\x1b[201~");
          Press(kbEnter);
        }},
-       cmFileOpen, Root() + "pasted.VM5"},
+       cmFileOpen,
+       Root() + "pasted.VM5"},
       {"a wildcard lists other files, then Enter takes the first",
        {typed("*.txt"),
         [this](TFileDialog& d) {
@@ -200,13 +206,15 @@ TEST_F(FileDialog, ChoosesAFileByKeysClicksOrTyping) {
           Press(kbTab);
           Press(kbEnter);
         }},
-       cmFileOpen, Root() + "Notes.TXT"},
+       cmFileOpen,
+       Root() + "Notes.TXT"},
       {"the OK button",
        {[this](TFileDialog& d) {
          Type("game2.vm5");
          ClickOn(*ButtonTitled(d, "O~K~"), 3, 0);
        }},
-       cmFileOpen, Root() + "game2.vm5"},
+       cmFileOpen,
+       Root() + "game2.vm5"},
       {"Esc", {[this](TFileDialog&) { Press(kbEsc); }}, cmCancel, ""},
       {"the Cancel button", {[this](TFileDialog& d) { ClickOn(*ButtonTitled(d, "Cancel"), 3, 0); }}, cmCancel, ""},
   };

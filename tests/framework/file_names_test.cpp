@@ -87,11 +87,11 @@ TEST(FileNameText, ATypedNameWithoutExtensionGetsTheWildcards) {
     const char* wildcard;
     const char* result;
   };
-  for (const TCase& c : {TCase{"GAME", "*.VM5", "GAME.VM5"}, TCase{"game", "*.VM5", "game.VM5"},
-                         TCase{"GAME", "*.*", "GAME"}, TCase{"GAME", "*", "GAME"}, TCase{"GAME", "*.V?5", "GAME"},
-                         TCase{"GAME", "/games/OLD.CAM", "GAME.CAM"}, TCase{"GAME", "/dir.x/*", "GAME"},
-                         TCase{"GAME.PGN", "*.VM5", "GAME.PGN"}, TCase{"GAME.", "*.VM5", "GAME"},
-                         TCase{".profile", "*.VM5", ".profile.VM5"}}) {
+  for (const TCase& c :
+       {TCase{"GAME", "*.VM5", "GAME.VM5"}, TCase{"game", "*.VM5", "game.VM5"}, TCase{"GAME", "*.*", "GAME"},
+        TCase{"GAME", "*", "GAME"}, TCase{"GAME", "*.V?5", "GAME"}, TCase{"GAME", "/games/OLD.CAM", "GAME.CAM"},
+        TCase{"GAME", "/dir.x/*", "GAME"}, TCase{"GAME.PGN", "*.VM5", "GAME.PGN"}, TCase{"GAME.", "*.VM5", "GAME"},
+        TCase{".profile", "*.VM5", ".profile.VM5"}}) {
     EXPECT_EQ(WithDefaultExtension(c.name, c.wildcard), c.result) << c.name << " " << c.wildcard;
   }
 }

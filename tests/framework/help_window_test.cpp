@@ -43,8 +43,8 @@ TEST_F(HelpWindowScreen, ShowsTheTopicInTheCentreWithCrossReferencesHighlighted)
 }
 
 TEST_F(HelpWindowScreen, TabAndShiftTabMoveBetweenCrossReferencesScrollingToThem) {
-  const std::vector<std::pair<std::uint16_t, int>> steps = {
-      {kbTab, 1}, {kbTab, 2}, {kbTab, 3}, {kbTab, 0}, {kbShiftTab, 3}, {kbShiftTab, 2}};
+  const std::vector<std::pair<std::uint16_t, int>> steps = {{kbTab, 1}, {kbTab, 2},      {kbTab, 3},
+                                                            {kbTab, 0}, {kbShiftTab, 3}, {kbShiftTab, 2}};
   for (const auto& [key, expected] : steps) {
     Key(key);
     EXPECT_EQ(Viewer().Selected(), expected);
@@ -74,8 +74,8 @@ TEST_F(HelpWindowScreen, EnterAndDoubleClickFollowAltF1GoesBack) {
 
 TEST_F(HelpWindowScreen, KeysAndTheScrollBarMoveTheText) {
   const int page = 19 - 1;
-  const std::vector<std::pair<std::uint16_t, int>> keys = {
-      {kbDown, 1}, {kbPgDn, 1 + page}, {kbPgDn, 40 - 19}, {kbUp, 40 - 20}, {kbHome, 0}, {kbEnd, 40 - 19}};
+  const std::vector<std::pair<std::uint16_t, int>> keys = {{kbDown, 1},     {kbPgDn, 1 + page}, {kbPgDn, 40 - 19},
+                                                           {kbUp, 40 - 20}, {kbHome, 0},        {kbEnd, 40 - 19}};
   for (const auto& [key, top] : keys) {
     Key(key);
     EXPECT_EQ(TopLine(), top);

@@ -41,7 +41,8 @@ class HistoryScreen : public ControlScreen {
 
 TEST_F(HistoryScreen, DrawsItsIconBesideTheLine) {
   EXPECT_EQ(Text(*history, 0), "\xDE\x19\xDD");
-  EXPECT_EQ(Attributes(*history, 0), std::string(1, char(DialogAttr(23))) + char(DialogAttr(22)) + char(DialogAttr(23)));
+  EXPECT_EQ(Attributes(*history, 0),
+            std::string(1, char(DialogAttr(23))) + char(DialogAttr(22)) + char(DialogAttr(23)));
 }
 
 TEST_F(HistoryScreen, RecordsTheLineWhenItLosesTheFocusOrAButtonIsPressed) {
@@ -68,7 +69,7 @@ TEST_F(HistoryScreen, DownInTheLineOpensTheListAndEnterTakesTheEntry) {
   };
   Key(kbDown);
   ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[0].substr(1, 20), " now                ");   // the text the line held
+  EXPECT_EQ(shown[0].substr(1, 20), " now                ");  // the text the line held
   EXPECT_EQ(shown[1].substr(1, 20), " second             ");  // focused: the entry before it
   EXPECT_EQ(shown[2].substr(1, 20), " first              ");
   EXPECT_EQ(line->Text(), "second");

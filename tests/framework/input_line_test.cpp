@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         TEditCase{"HomeAndDel", {'a', 'b', 'c', kbHome, kbDel}, "bc", 0},
         TEditCase{"InsertInTheMiddle", {'a', 'c', kbLeft, 'b'}, "abc", 2},
         TEditCase{"OverwriteAfterIns", {'a', 'b', 'c', kbHome, kbIns, 'X', 'Y'}, "XYc", 2},
-        TEditCase{"CtrlLeftGoesToWordStarts", {'o', 'n', 'e', ' ', 't', 'w', 'o', kbCtrlLeft, kbCtrlLeft}, "one two", 0},
+        TEditCase{
+            "CtrlLeftGoesToWordStarts", {'o', 'n', 'e', ' ', 't', 'w', 'o', kbCtrlLeft, kbCtrlLeft}, "one two", 0},
         TEditCase{"CtrlRightGoesPastTheWord", {'o', 'n', 'e', ' ', 't', 'w', 'o', kbHome, kbCtrlRight}, "one two", 4},
         TEditCase{"ShiftLeftSelectsAndTypingReplaces", {'a', 'b', 'c', kShiftLeft, kShiftLeft, 'Z'}, "aZ", 2},
         TEditCase{"BackspaceDeletesTheSelection", {'a', 'b', 'c', kShiftLeft, kShiftLeft, kbBack}, "a", 1},
@@ -155,7 +156,9 @@ TEST_F(InputLineScreen, ScrollsToKeepTheCursorInSightWithArrowsAtTheEdges) {
   AddLine(30);
   Type("abcdefghijklmno");  // 15 characters in 10 columns of text
   EXPECT_EQ(line->FirstPos(), 5);
-  EXPECT_EQ(Text(*line, 0), "\x11" "fghijklmno ");
+  EXPECT_EQ(Text(*line, 0),
+            "\x11"
+            "fghijklmno ");
   EXPECT_EQ(Attributes(*line, 0, 0, 1), std::string(1, char(DialogAttr(21))));
   Key(kbHome);
   EXPECT_EQ(line->FirstPos(), 0);
@@ -163,7 +166,9 @@ TEST_F(InputLineScreen, ScrollsToKeepTheCursorInSightWithArrowsAtTheEdges) {
   // A click on the right arrow scrolls one step.
   Click(*line, 11, 0);
   EXPECT_EQ(line->FirstPos(), 1);
-  EXPECT_EQ(Text(*line, 0), "\x11" "bcdefghijk\x10");
+  EXPECT_EQ(Text(*line, 0),
+            "\x11"
+            "bcdefghijk\x10");
 }
 
 TEST_F(InputLineScreen, MousePlacesTheCursorDragSelectsAndDoubleClickSelectsAll) {

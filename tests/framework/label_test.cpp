@@ -29,13 +29,15 @@ class LabelScreen : public ControlScreen {
 TEST_F(LabelScreen, DrawsItsCaptionFromColumnOneAndLightsWhileItsControlIsFocused) {
   ASSERT_EQ(dialog->Current(), button);
   EXPECT_EQ(Text(*label, 0), " Name  ");
-  EXPECT_EQ(Attributes(*label, 0, 0, 3), std::string(1, char(DialogAttr(7))) + char(DialogAttr(9)) + char(DialogAttr(7)));
+  EXPECT_EQ(Attributes(*label, 0, 0, 3),
+            std::string(1, char(DialogAttr(7))) + char(DialogAttr(9)) + char(DialogAttr(7)));
   EXPECT_FALSE(label->Highlighted());
 
   line->Focus();
   Pump();
   EXPECT_TRUE(label->Highlighted());
-  EXPECT_EQ(Attributes(*label, 0, 0, 3), std::string(1, char(DialogAttr(8))) + char(DialogAttr(9)) + char(DialogAttr(8)));
+  EXPECT_EQ(Attributes(*label, 0, 0, 3),
+            std::string(1, char(DialogAttr(8))) + char(DialogAttr(9)) + char(DialogAttr(8)));
 
   button->Focus();
   Pump();

@@ -34,13 +34,28 @@ TEST_F(ListedNames, ListedNamesAreShownInCp437AndOpenAgain) {
   const auto listed = ListDirectory(dir_, "*.VM5");
   ASSERT_TRUE(listed);
   const std::vector<TFileEntry> expected = {
-      {"bad\x7F" "FF.VM5", false},
+      {"bad\x7F"
+       "FF.VM5",
+       false},
       {"M\x81ller.VM5", false},
-      {"\x7F" "C5\x7F" "BB\xA2\x7F" "C5\x7F" "82w.VM5", false},
+      {"\x7F"
+       "C5\x7F"
+       "BB\xA2\x7F"
+       "C5\x7F"
+       "82w.VM5",
+       false},
       {"\x90l\x8Ave.VM5", false},
       {"..", true},
-      {"Sch\x84" "fer", true},
-      {"\x7F" "C5\x7F" "81\xA2" "d\x7F" "C5\x7F" "BA", true},
+      {"Sch\x84"
+       "fer",
+       true},
+      {"\x7F"
+       "C5\x7F"
+       "81\xA2"
+       "d\x7F"
+       "C5\x7F"
+       "BA",
+       true},
   };
   EXPECT_EQ(*listed, expected);
   for (const TFileEntry& entry : *listed) {
@@ -57,25 +72,50 @@ TEST_F(ListedNames, TypedNamesReachTheSystemInUtf8) {
   fs::create_directory(dir_ + "Schäfer");
   MakeFile("Schäfer/Müller.VM5");
   // What the user typed, in CP437: a folder and a file in it, and a new file.
-  EXPECT_TRUE(FileExists(dir_ + "Sch\x84" "fer/M\x81ller.VM5"));
+  EXPECT_TRUE(FileExists(dir_ + "Sch\x84"
+                                "fer/M\x81ller.VM5"));
   EXPECT_TRUE(CanCreateFile(dir_ + "J\x81rgen.VM5"));
   EXPECT_TRUE(fs::exists(dir_ + "Jürgen.VM5"));
-  EXPECT_TRUE(RenameFile(dir_ + "J\x81rgen.VM5", dir_ + "Sch\x84" "fer/Fran\x87" "ois.VM5"));
+  EXPECT_TRUE(RenameFile(dir_ + "J\x81rgen.VM5", dir_ + "Sch\x84"
+                                                        "fer/Fran\x87"
+                                                        "ois.VM5"));
   EXPECT_TRUE(fs::exists(dir_ + "Schäfer/François.VM5"));
-  EXPECT_TRUE(CopyFile(dir_ + "Sch\x84" "fer/M\x81ller.VM5", dir_ + "Stra\xE1" "e.VM5"));
+  EXPECT_TRUE(CopyFile(dir_ + "Sch\x84"
+                              "fer/M\x81ller.VM5",
+                       dir_ + "Stra\xE1"
+                              "e.VM5"));
   EXPECT_TRUE(fs::exists(dir_ + "Straße.VM5"));
-  EXPECT_TRUE(DeleteFile(dir_ + "Stra\xE1" "e.VM5"));
+  EXPECT_TRUE(DeleteFile(dir_ + "Stra\xE1"
+                                "e.VM5"));
   EXPECT_FALSE(fs::exists(dir_ + "Straße.VM5"));
 
   // The current directory, entered and read back in the program's form.
   const std::string before = fs::current_path().string();
-  ASSERT_TRUE(SetWorkingDirectory(dir_ + "Sch\x84" "fer"));
-  EXPECT_EQ(WorkingDirectory(), dir_ + "Sch\x84" "fer/");
-  EXPECT_EQ(DirOfPath("M\x81ller.VM5"), dir_ + "Sch\x84" "fer/");
+  ASSERT_TRUE(SetWorkingDirectory(dir_ + "Sch\x84"
+                                         "fer"));
+  EXPECT_EQ(WorkingDirectory(), dir_ +
+                                    "Sch\x84"
+                                    "fer/");
+  EXPECT_EQ(DirOfPath("M\x81ller.VM5"), dir_ +
+                                            "Sch\x84"
+                                            "fer/");
   fs::create_directory(dir_ + "Schäfer/Łódź");
-  ASSERT_TRUE(SetWorkingDirectory("\x7F" "C5\x7F" "81\xA2" "d\x7F" "C5\x7F" "BA"));
+  ASSERT_TRUE(
+      SetWorkingDirectory("\x7F"
+                          "C5\x7F"
+                          "81\xA2"
+                          "d\x7F"
+                          "C5\x7F"
+                          "BA"));
   EXPECT_EQ(fs::current_path().filename().string(), "Łódź");
-  EXPECT_EQ(WorkingDirectory(), dir_ + "Sch\x84" "fer/\x7F" "C5\x7F" "81\xA2" "d\x7F" "C5\x7F" "BA/");
+  EXPECT_EQ(WorkingDirectory(), dir_ +
+                                    "Sch\x84"
+                                    "fer/\x7F"
+                                    "C5\x7F"
+                                    "81\xA2"
+                                    "d\x7F"
+                                    "C5\x7F"
+                                    "BA/");
   ASSERT_TRUE(SetWorkingDirectory(before));
 }
 

@@ -20,11 +20,12 @@ constexpr std::uint16_t hcFile = 1000, hcNew = 1001, hcSave = 1002, hcExit = 100
 class Menus : public CoreScreen {
  protected:
   void Configure() override {
-    app.menu = TMenu({TSubMenu("~F~ile", hcFile,
-                               {TMenuItem("~N~ew", cmNew, kbNoKey, hcNew), TMenuItem("~S~ave", cmSave, kbF2, hcSave, "F2"),
-                                TMenuItem::Line(), TMenuItem("E~x~it", cmCloseAll, kbAltX, hcExit, "Alt-X")}),
-                      TSubMenu("~E~dit", hcEdit,
-                               {TMenuItem("~C~opy", cmCopy, kbNoKey, hcCopy), TMenuItem("~P~aste", cmPaste, kbNoKey, hcPaste)})});
+    app.menu = TMenu(
+        {TSubMenu("~F~ile", hcFile,
+                  {TMenuItem("~N~ew", cmNew, kbNoKey, hcNew), TMenuItem("~S~ave", cmSave, kbF2, hcSave, "F2"),
+                   TMenuItem::Line(), TMenuItem("E~x~it", cmCloseAll, kbAltX, hcExit, "Alt-X")}),
+         TSubMenu("~E~dit", hcEdit,
+                  {TMenuItem("~C~opy", cmCopy, kbNoKey, hcCopy), TMenuItem("~P~aste", cmPaste, kbNoKey, hcPaste)})});
     app.statusDefs = std::vector<TStatusDef>{{0, 999, {{"~F10~ Menu", kbF10, cmMenu}}},
                                              {1000, 1999, {{"~F1~ Help", kbF1, cmHelp}}}};
     app.hint = [](std::uint16_t context) { return context >= 1000 ? "hint " + std::to_string(context) : ""; };
@@ -65,7 +66,8 @@ TEST_F(Menus, F10HighlightsTheFirstItemAndDownDropsItsBox) {
       EXPECT_EQ(Row(4, 1, 17), kFileLine);
       EXPECT_EQ(Row(5, 1, 17), kFileExit);
       EXPECT_EQ(Row(6, 1, 17), " \xC0" + std::string(13, '\xC4') + "\xD9 ");
-      EXPECT_EQ(Attrs(2, 3, 13), Repeat(AppAttr(5), 1) + Repeat(AppAttr(7), 1) + Repeat(AppAttr(5), 11));  // New highlighted
+      EXPECT_EQ(Attrs(2, 3, 13),
+                Repeat(AppAttr(5), 1) + Repeat(AppAttr(7), 1) + Repeat(AppAttr(5), 11));  // New highlighted
       EXPECT_EQ(Attrs(3, 3, 13), Repeat(AppAttr(2), 1) + Repeat(AppAttr(4), 1) + Repeat(AppAttr(2), 11));
       EXPECT_EQ(Attrs(7, 3, 16), Repeat(0x08, 16));  // the box's shadow
       Inject({kbEsc});
@@ -95,8 +97,8 @@ TEST_F(Menus, ArrowsMoveOverSeparatorsAndEnterChoosesTheItem) {
       {{kbF10, kbHome, kbDown, kbRight, kbHome, kbEnter}, cmCopy},  // Right goes to the next box
       {{kbF10, kbHome, kbDown, kbLeft, kbEnd, kbEnter}, cmPaste},   // and Left wraps round the bar
       {{kbAltE, kbHome, kbEnter}, cmCopy},
-      {{kbAltF, 'x'}, cmCloseAll},                             // a hot letter in the box
-      {{kbAltF, kbAltE, 'p'}, cmPaste},                        // Alt-letter in a box goes to the bar
+      {{kbAltF, 'x'}, cmCloseAll},       // a hot letter in the box
+      {{kbAltF, kbAltE, 'p'}, cmPaste},  // Alt-letter in a box goes to the bar
       {{kbF10, 'e', 'c'}, cmCopy},
   };
   for (const TCase& c : cases) {

@@ -21,7 +21,8 @@ class MessageBoxScreen : public testing::Test {
       const TPoint at = TProgram::deskTop->MakeGlobal(bounds.a);
       rows.clear();
       for (int y = 0; y < bounds.Height(); ++y)
-        rows.push_back(terminal.RowText(at.y + y).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(bounds.Width())));
+        rows.push_back(terminal.RowText(at.y + y).substr(static_cast<std::size_t>(at.x),
+                                                         static_cast<std::size_t>(bounds.Width())));
       terminal.InjectKey(key);
     };
     return MessageBoxRect(bounds, text, options);
@@ -49,8 +50,8 @@ TEST_F(MessageBoxScreen, TitlesFollowTheKind) {
     std::uint16_t kind;
     const char* title;
   };
-  for (const TCase c : {TCase{mfWarning, "Warning"}, TCase{mfError, "Error"},
-                        TCase{mfInformation, "Information"}, TCase{mfConfirmation, "Confirm"}}) {
+  for (const TCase c : {TCase{mfWarning, "Warning"}, TCase{mfError, "Error"}, TCase{mfInformation, "Information"},
+                        TCase{mfConfirmation, "Confirm"}}) {
     Run(TRect(20, 7, 60, 16), "text", c.kind | mfOKButton, kbEnter);
     ASSERT_FALSE(rows.empty());
     EXPECT_NE(rows[0].find(c.title), std::string::npos) << rows[0];

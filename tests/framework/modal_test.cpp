@@ -110,7 +110,9 @@ TEST_F(Modal, WhileItRunsTheDialogHasTheFocusAndItsShadowAndTheHelpContext) {
   dialog->helpCtx = 555;
   bool checked = false;
   struct TProbe : TView {
-    TProbe(bool& flag, core_test::TCoreApp& app) : TView(TRect(0, 0, 0, 0)), flag_(flag), app_(app) { eventMask = evBroadcast; }
+    TProbe(bool& flag, core_test::TCoreApp& app) : TView(TRect(0, 0, 0, 0)), flag_(flag), app_(app) {
+      eventMask = evBroadcast;
+    }
     void HandleEvent(TEvent& event) override {
       if (event.message.command != cmDefault) return;
       flag_ = true;

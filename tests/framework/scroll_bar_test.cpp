@@ -56,7 +56,7 @@ TEST_F(ScrollBarScreen, SetParamsKeepsTheValueInRangeAndReportsOnlyValueChanges)
   EXPECT_EQ(listener->changed, 1);
   bar->SetParams(10, 0, 20, 5, 1);  // range only
   EXPECT_EQ(listener->changed, 1);
-  bar->SetParams(-3, 4, 2, 5, 1);   // a maximum below the minimum becomes the minimum
+  bar->SetParams(-3, 4, 2, 5, 1);  // a maximum below the minimum becomes the minimum
   EXPECT_EQ(bar->MinVal(), 4);
   EXPECT_EQ(bar->MaxVal(), 4);
   EXPECT_EQ(bar->Value(), 4);
@@ -82,9 +82,9 @@ TEST_F(ScrollBarScreen, ClicksOnArrowsAndPageAreasStep) {
   EXPECT_EQ(bar->Value(), 1);
   Click(*bar, 15, 0);  // page area right of the thumb
   EXPECT_EQ(bar->Value(), 6);
-  Click(*bar, 1, 0);   // page area left of the thumb
+  Click(*bar, 1, 0);  // page area left of the thumb
   EXPECT_EQ(bar->Value(), 1);
-  Click(*bar, 0, 0);   // left arrow
+  Click(*bar, 0, 0);  // left arrow
   EXPECT_EQ(bar->Value(), 0);
   EXPECT_EQ(listener->clicked, 4);
 }

@@ -10,7 +10,9 @@ namespace {
 
 // The wall clock's second at a monotonic time, for a clock whose seconds change `phaseMs` after
 // each monotonic multiple of 1000.
-int WallSecond(std::uint64_t ms, std::uint64_t phaseMs) { return static_cast<int>(((ms + 1000 - phaseMs) / 1000) % 60); }
+int WallSecond(std::uint64_t ms, std::uint64_t phaseMs) {
+  return static_cast<int>(((ms + 1000 - phaseMs) / 1000) % 60);
+}
 
 TEST(SecondTimer, WakesShortlyAfterEverySecondAndRarelyInBetween) {
   for (std::uint64_t phase : {0ULL, 137ULL, 500ULL, 999ULL}) {

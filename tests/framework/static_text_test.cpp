@@ -13,8 +13,8 @@ using control_test::DialogAttr;
 using StaticTextScreen = ControlScreen;
 
 TEST_F(StaticTextScreen, BreaksAtCarriageReturnsAndWrapsAtWords) {
-  auto* text = Add(std::make_unique<TStaticText>(
-      TRect(3, 2, 23, 6), "Game 1 : NEW GAME\rChanges made since last Save..."));
+  auto* text = Add(
+      std::make_unique<TStaticText>(TRect(3, 2, 23, 6), "Game 1 : NEW GAME\rChanges made since last Save..."));
   Pump();
   EXPECT_EQ(Text(*text, 0), "Game 1 : NEW GAME   ");
   EXPECT_EQ(Text(*text, 1), "Changes made since  ");

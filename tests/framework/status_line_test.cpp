@@ -24,7 +24,9 @@ class StatusLine : public CoreScreen {
         {100, 199, {{"~F2~ One", kbF2, cmOne}, {"~F3~ Two", kbF3, cmTwo}, {"", kbF9, cmHidden}}},
         {200, 200, {}},
     };
-    app.hint = [](std::uint16_t context) { return context == 150 || context == 200 ? "A hint for " + std::to_string(context) : ""; };
+    app.hint = [](std::uint16_t context) {
+      return context == 150 || context == 200 ? "A hint for " + std::to_string(context) : "";
+    };
   }
   void Focus(std::uint16_t context) {
     if (window == nullptr) window = TProgram::deskTop->Insert(std::make_unique<TWindow>(TRect(0, 0, 30, 8), "", 0));

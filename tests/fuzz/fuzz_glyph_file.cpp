@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "util/cp437_unicode.h"
-#include "platform/headless_terminal.h"
-#include "util/utf8.h"
 #include "glyphs/glyph_braille.h"
+#include "platform/headless_terminal.h"
+#include "util/cp437_unicode.h"
+#include "util/utf8.h"
 #include "window/screen_glyphs.h"
 #include "window/solid_pieces.h"
 
@@ -31,8 +31,9 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
   if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) std::abort();
 }
 
-// What the screen shows for a code drawn as the board draws its squares: with a loaded file, a piece part is the Braille cell of
-// its 16 bytes in the file and a code of the solid pictures its block; everything else keeps its own glyph.
+// What the screen shows for a code drawn as the board draws its squares: with a loaded file, a piece part is the
+// Braille cell of its 16 bytes in the file and a code of the solid pictures its block; everything else keeps its own
+// glyph.
 char32_t ExpectedGlyph(std::uint8_t code, bool loaded, const std::uint8_t* data) {
   static const platform::TGlyphOverrides solid = [] {
     platform::TGlyphOverrides blocks;

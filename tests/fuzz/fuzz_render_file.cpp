@@ -20,10 +20,18 @@ TPrinterInfo Printer(bool raster) {
   p.Pitch10 = raster ? "\x1b(s10H" : "\x12\x1bP";
   p.Pitch12 = raster ? "\x1b(s12H" : "\x12\x1bM";
   p.Pitch17 = raster ? "\x1b(s16.67H" : "\x1bP\x0f";
-  p.Spacing6 = raster ? "\x1b&l6D" : "\x1b" "2";
-  p.Spacing8 = raster ? "\x1b&l8D" : "\x1b" "0";
-  p.Spacing12 = raster ? "\x1b&l12D" : "\x1b" "3\x12";
-  p.SetUp = raster ? "\x1b" "E" : "\x1b@";
+  p.Spacing6 = raster ? "\x1b&l6D"
+                      : "\x1b"
+                        "2";
+  p.Spacing8 = raster ? "\x1b&l8D"
+                      : "\x1b"
+                        "0";
+  p.Spacing12 = raster ? "\x1b&l12D"
+                       : "\x1b"
+                         "3\x12";
+  p.SetUp = raster ? "\x1b"
+                     "E"
+                   : "\x1b@";
   p.Reset = p.SetUp;
   p.FormFeed = "\x0c";
   p.Graphics1 = raster ? "\x1b*t75R\x1b*r1A" : "\x1bK";
@@ -50,7 +58,8 @@ void Check(std::string_view bytes, const TPrinterInfo& printer) {
     previous = job.offset;
     for (const TRenderedPage& page : job.pages) {
       for (const auto& [row, line] : page.DotRowsInUse()) {
-        if (row < 0 || row >= page.DotRows() || line.size() != static_cast<std::size_t>(page.DotColumns())) std::abort();
+        if (row < 0 || row >= page.DotRows() || line.size() != static_cast<std::size_t>(page.DotColumns()))
+          std::abort();
       }
     }
   }

@@ -28,12 +28,28 @@ inline TGameRecord FixtureGame(const std::string& fileName) {
     const char* extra = "";
   };
   const Move moves[] = {
-      {"e2e4"}, {"d7d5"}, {"e4e5"}, {"f7f5"}, {"e5f6", 1, true, "ep"},  // en passant
-      {"b8c6"}, {"f6g7"}, {"c8e6"}, {"g7h8N", 3, true},                  // promotion to a knight
-      {"d8d7"}, {"d1h5", 5, false, "check"}, {"e6f7"}, {"h5d1"},
-      {"e8c8"},                                                          // long castling
-      {"g1f3"}, {"f7e6"}, {"f1e2"}, {"e6h3"}, {"e1g1"},                  // short castling
-      {"d7g4"}, {"a2a3", 6}, {"g4g2", 1, true, "mate"},                  // mate
+      {"e2e4"},
+      {"d7d5"},
+      {"e4e5"},
+      {"f7f5"},
+      {"e5f6", 1, true, "ep"},  // en passant
+      {"b8c6"},
+      {"f6g7"},
+      {"c8e6"},
+      {"g7h8N", 3, true},  // promotion to a knight
+      {"d8d7"},
+      {"d1h5", 5, false, "check"},
+      {"e6f7"},
+      {"h5d1"},
+      {"e8c8"},  // long castling
+      {"g1f3"},
+      {"f7e6"},
+      {"f1e2"},
+      {"e6h3"},
+      {"e1g1"},  // short castling
+      {"d7g4"},
+      {"a2a3", 6},
+      {"g4g2", 1, true, "mate"},  // mate
   };
   for (const Move& move : moves) {
     TStoredMove m = Stored(move.text);

@@ -24,7 +24,7 @@ struct TRecordState {
   TPosition current;
   TGameInfo info;
   std::array<std::uint8_t, TFormatInfo::kSize> format;
-  std::vector<std::string> comments;  // at plies 0 to the end
+  std::vector<std::string> comments;               // at plies 0 to the end
   std::vector<std::vector<TMoveLine>> variations;  // of plies 1 to the end
 
   bool operator==(const TRecordState&) const = default;
@@ -399,7 +399,8 @@ TEST(GameEdit, TheAnnotationsOfRemovedPliesGoAndComeBackWithThem) {
                                            TRecordResult{4, stWhiteResigns, {}}};
   for (const TGameEdit& removal : removals) {
     TGameRecord game = TenPlies();
-    for (int ply = 1; ply <= game.Count(); ++ply) game.Annotations.Ply(ply).after.push_back({"ply " + std::to_string(ply)});
+    for (int ply = 1; ply <= game.Count(); ++ply)
+      game.Annotations.Ply(ply).after.push_back({"ply " + std::to_string(ply)});
     game.Annotations.Termination = "*";
     const TGameAnnotations before = game.Annotations;
     TEditHistory history(game);

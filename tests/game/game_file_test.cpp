@@ -214,7 +214,8 @@ TEST(GameFile, DamagedBlocksLoadWithoutHarm) {
 
   // An unmoved rook on g8 as the first rook would be written as 0xFE, "no rook": refused too.
   Bytes g8 = bytes;
-  const Bytes pieces = {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0x80 | 63, 0x40 | 62, 0xFE, 0xFE, 0xFE, 0x80 | 4, 0x80 | 60};
+  const Bytes pieces = {0xFE,      0xFE, 0xFE, 0xFE, 0xFE,     0xFE,     0x80 | 63,
+                        0x40 | 62, 0xFE, 0xFE, 0xFE, 0x80 | 4, 0x80 | 60};
   std::fill(g8.begin() + 1, g8.begin() + 33, 0xFE);
   std::copy(pieces.begin(), pieces.end(), g8.begin() + 1);
   EXPECT_EQ(Read(loaded, g8).outcome, TFileOutcome::Incomplete);
@@ -227,10 +228,10 @@ TEST(GameFile, SavingReportsItsStepsAndReachesAHundredPercent) {
   PlayAll(game, {"e2e4", "e7e5", "g1f3"});
   TRecordingProgress progress;
   ASSERT_TRUE(SaveGame(game, progress).Ok());
-  EXPECT_EQ(progress.lines, (std::vector<std::string>{
-                                "1:Saving Game Information...", "1:Saving Game Information...Done.",
-                                "2:Saving Format Information...", "2:Saving Format Information...Done.",
-                                "3:Saving Moves Played...", "3:Saving Moves Played...Done."}));
+  EXPECT_EQ(progress.lines,
+            (std::vector<std::string>{"1:Saving Game Information...", "1:Saving Game Information...Done.",
+                                      "2:Saving Format Information...", "2:Saving Format Information...Done.",
+                                      "3:Saving Moves Played...", "3:Saving Moves Played...Done."}));
   EXPECT_EQ(progress.percents, (std::vector<int>{(264 + 42) * 100 / 390, (264 + 84) * 100 / 390, 100}));
 
   TGameRecord loaded(game.FileName, StartPosition());

@@ -79,8 +79,8 @@ TEST(GameRecord, RefusesIllegalMovesResultTextsAndDamagedTexts) {
   game.Changed = false;
   TStoredMove damaged = Stored("e7e5");
   damaged.Text.length = 200;  // a length byte past the text's room
-  for (const TStoredMove& m : {Stored("e2e4"), Stored("e7e4"), Stored("1-0"), Stored("0-1"),
-                               Stored("e7e5Q"), Stored(""), damaged}) {
+  for (const TStoredMove& m :
+       {Stored("e2e4"), Stored("e7e4"), Stored("1-0"), Stored("0-1"), Stored("e7e5Q"), Stored(""), damaged}) {
     EXPECT_FALSE(game.PlayMove(m)) << m.Text.Str();
   }
   EXPECT_EQ(game.Count(), 1);

@@ -67,10 +67,10 @@ TEST(InterruptedSave, AKillAtAnyStepLeavesAWholeFileAndTheNextSaveTidiesUp) {
     TKillAt at;
     bool newVersion;  // the name holds the new file after the kill
   };
-  for (const TCase c : {TCase{TKillAt::BeforeWriting, false}, TCase{TKillAt::NewFileOpened, false},
-                        TCase{TKillAt::WhileWriting, false}, TCase{TKillAt::NewFileComplete, false},
-                        TCase{TKillAt::BackupMade, false}, TCase{TKillAt::Replaced, true},
-                        TCase{TKillAt::AfterSaving, true}}) {
+  for (const TCase c :
+       {TCase{TKillAt::BeforeWriting, false}, TCase{TKillAt::NewFileOpened, false}, TCase{TKillAt::WhileWriting, false},
+        TCase{TKillAt::NewFileComplete, false}, TCase{TKillAt::BackupMade, false}, TCase{TKillAt::Replaced, true},
+        TCase{TKillAt::AfterSaving, true}}) {
     SCOPED_TRACE(static_cast<int>(c.at));
     TTempDir dir;
     TGameRecord game(dir / "KILLED.VM5", StartPosition());
@@ -109,8 +109,8 @@ TEST(InterruptedSave, ASaveRemovesOnlyTheNewFilesOfItsOwnName) {
     WriteBytes(dir / name, {1, 2, 3});
   }
   ASSERT_TRUE(SaveGame(game).Ok());
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"G.VM5", "G.VM5.new.txt", "G.VM5.new1", "G.VM5.new21",
-                                                   "G.VM5.newer", "G.new", "H.VM5.new", "g.vm5.new"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"G.VM5", "G.VM5.new.txt", "G.VM5.new1", "G.VM5.new21", "G.VM5.newer",
+                                                   "G.new", "H.VM5.new", "g.vm5.new"}));
 }
 
 }  // namespace

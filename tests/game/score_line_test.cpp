@@ -25,11 +25,8 @@ TEST(ScoreLine, NumbersPairsOfPliesInTheGamesNotation) {
   PlayAll(game, {"e2e4", "e7e5", "g1f3"});
   game.Format.UserNotes = false;
   const ScoreCase cases[] = {
-      {1, 2, "  1. e4        e5        "},
-      {2, 2, "  1. e4        e5        "},
-      {2, 1, "  1. ...       e5        "},
-      {1, 1, "  1. e4        "},
-      {3, 2, "  2. Nf3       "},
+      {1, 2, "  1. e4        e5        "}, {2, 2, "  1. e4        e5        "}, {2, 1, "  1. ...       e5        "},
+      {1, 1, "  1. e4        "},           {3, 2, "  2. Nf3       "},
   };
   for (const auto& c : cases) EXPECT_EQ(game.ScoreLine(c.ply, c.perLine), c.expected) << c.ply << "/" << c.perLine;
 

@@ -88,8 +88,7 @@ TEST(VmtoolGame, FileNamesGoInAndComeOutAsTheUserWroteThem) {
   EXPECT_EQ(missing.err, "vmtool game: " + dir / "Schäfer/Łódź.VM5" + ": File Not Found\n");
 
   // PGN import names its games from the players (the letters CP437 has), in UTF-8 on the disk.
-  const std::string pgn =
-      "[White \"Müller, Jürgen\"]\n[Black \"Łukasz\"]\n[Round \"1\"]\n\n1. e4 e5 *\n";
+  const std::string pgn = "[White \"Müller, Jürgen\"]\n[Black \"Łukasz\"]\n[Round \"1\"]\n\n1. e4 e5 *\n";
   WriteBytes(dir / "Schäfer/Partie.pgn", std::vector<std::uint8_t>(pgn.begin(), pgn.end()));
   const auto imported = RunVmtool("pgn-import '" + dir / "Schäfer/Partie.pgn" + "' -o '" + dir / "Schäfer" + "'");
   EXPECT_EQ(imported.status, 0) << imported.err;

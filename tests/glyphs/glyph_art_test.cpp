@@ -13,12 +13,13 @@ std::string Repeat(const std::string& line, int times) {
 }
 
 // A picture of two cells side by side over one blank cell and one of code 43.
-const std::string kTwoRows = "// a comment\n"
-                             "picture sample\n"
-                             "cells 41 42\n"
-                             "cells -- 43\n" +
-                             std::string("#.............##\n") + Repeat("................", 15) +  //
-                             Repeat("........#.......", 15) + "........########\n";
+const std::string kTwoRows =
+    "// a comment\n"
+    "picture sample\n"
+    "cells 41 42\n"
+    "cells -- 43\n" +
+    std::string("#.............##\n") + Repeat("................", 15) +  //
+    Repeat("........#.......", 15) + "........########\n";
 
 TEST(GlyphArt, PixelsGoToTheCodesOfTheirCells) {
   TGlyphArtReader reader;
@@ -61,7 +62,8 @@ TEST(GlyphArt, FaultsNameTheLine) {
       {"picture p\ncells 41\n...x....\n", "x.txt:3: pixels are '#' or '.'"},
       {"picture p\ncells --\n...#....\n", "x.txt:3: a pixel is set in a blank cell of picture p"},
       {"picture p\ncells 41\n" + Repeat("........", 15), "x.txt:17: picture p has 15 pixel rows, not 16"},
-      {"picture p\ncells 41\n" + Repeat("........", 15) + "picture q\n", "x.txt:18: picture p has 15 pixel rows, not 16"},
+      {"picture p\ncells 41\n" + Repeat("........", 15) + "picture q\n",
+       "x.txt:18: picture p has 15 pixel rows, not 16"},
       {"picture p\ncells 41\n" + Repeat("........", 17), "x.txt:19: picture p has more pixel rows than its cells hold"},
       {"picture p\ncells 41\n" + blankRow + "cells 42\n", "x.txt:4: a cells line after the pixel rows of picture p"},
       {"picture p\n", "x.txt:1: picture p has no cells line"},

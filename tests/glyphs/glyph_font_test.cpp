@@ -35,7 +35,7 @@ TEST(GlyphFont, BytesAreGlyphsInCodeOrderRowsTopFirstLeftPixelHighBit) {
   EXPECT_TRUE(GlyphPixel(font[0x41], 0, 0));
   EXPECT_FALSE(GlyphPixel(font[0x41], 1, 0));
   EXPECT_TRUE(GlyphPixel(font[0x41], 7, 15));
-  EXPECT_FALSE(GlyphPixel(font[0x41], 8, 15));   // outside the glyph
+  EXPECT_FALSE(GlyphPixel(font[0x41], 8, 15));  // outside the glyph
   EXPECT_FALSE(GlyphPixel(font[0x41], -1, 0));
   EXPECT_FALSE(GlyphPixel(font[0x41], 0, 16));
 }
@@ -64,8 +64,8 @@ TEST(GlyphFile, ReadsTheFirst4096BytesOfAFileThatHasThem) {
     std::size_t size;
     bool loads;
   };
-  for (const TCase& c : {TCase{0, false}, TCase{1, false}, TCase{4095, false}, TCase{4096, true},
-                         TCase{4097, true}, TCase{70000, true}}) {
+  for (const TCase& c : {TCase{0, false}, TCase{1, false}, TCase{4095, false}, TCase{4096, true}, TCase{4097, true},
+                         TCase{70000, true}}) {
     SCOPED_TRACE(c.size);
     const std::string name = dir / ("font" + std::to_string(c.size));
     WriteBytes(name, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.size)));
@@ -81,7 +81,7 @@ TEST(GlyphFile, NothingFromWhatIsNoReadableFile) {
   TTempDir dir;
   EXPECT_FALSE(ReadGlyphFile(""));
   EXPECT_FALSE(ReadGlyphFile(dir / "missing.VMG"));
-  EXPECT_FALSE(ReadGlyphFile(dir.Path()));  // a directory
+  EXPECT_FALSE(ReadGlyphFile(dir.Path()));   // a directory
   EXPECT_FALSE(ReadGlyphFile("/dev/null"));  // a device, and empty anyway
 }
 

@@ -19,9 +19,9 @@ std::string Utf16(const std::string& ascii, bool little, const std::string& mark
 }
 // kUtf8Text in UTF-16, code unit by code unit.
 std::string Utf16Text(bool little) {
-  const std::vector<char16_t> units = {u'[', u'W', u'h', u'i', u't', u'e', u' ', u'"', u'M', 0xFC, u'l', u'l',
-                                       u'e', u'r', u' ', 0xD834, 0xDD1E, u'"', u']', u'\n', u'1', u'.',
-                                       u' ', u'e', u'4', u' ', u'*', u'\n'};
+  const std::vector<char16_t> units = {u'[', u'W', u'h', u'i', u't', u'e',   u' ',   u'"', u'M', 0xFC,
+                                       u'l', u'l', u'e', u'r', u' ', 0xD834, 0xDD1E, u'"', u']', u'\n',
+                                       u'1', u'.', u' ', u'e', u'4', u' ',   u'*',   u'\n'};
   std::string out;
   for (const char16_t unit : units) {
     const char high = static_cast<char>(unit >> 8);
@@ -37,7 +37,8 @@ TPgnText DecodeInBlocks(const std::string& bytes, std::size_t size) {
   TPgnText decoded;
   for (std::size_t at = 0;; at += size) {
     const bool last = at + size >= bytes.size();
-    decoded.error = decoder.Decode(std::string_view(bytes).substr(std::min(at, bytes.size()), size), last, decoded.text);
+    decoded.error = decoder.Decode(std::string_view(bytes).substr(std::min(at, bytes.size()), size), last,
+                                   decoded.text);
     if (last) break;
   }
   decoded.encoding = decoder.Encoding();
@@ -54,7 +55,9 @@ struct TEncodingCase {
 
 std::vector<TEncodingCase> Cases() {
   const std::string latin1 = "[White \"M\xFCller\"]\n1. e4 *\n";
-  std::string binary = "\x7F" "ELF\x02\x01\x01";
+  std::string binary =
+      "\x7F"
+      "ELF\x02\x01\x01";
   binary += std::string(3, '\0') + "[Event \"x\"]";
   std::string controls;
   for (int i = 0; i < 40; ++i) controls += std::string("ab\x01\x02\x03\x04\x05\x06\x10\x11") + "cd";
@@ -68,8 +71,8 @@ std::vector<TEncodingCase> Cases() {
       {"UTF-16 BE with BOM", "\xFE\xFF" + Utf16Text(false), kUtf8Text, TPgnEncoding::Utf16Be},
       {"UTF-16 LE without BOM", Utf16Text(true), kUtf8Text, TPgnEncoding::Utf16Le},
       {"UTF-16 BE without BOM", Utf16Text(false), kUtf8Text, TPgnEncoding::Utf16Be},
-      {"UTF-16 cut inside a unit and a pair", Utf16("1. e4", true, "\xFF\xFE") + "\x34\xD8" + "A",
-       "1. e4\xEF\xBF\xBD", TPgnEncoding::Utf16Le},
+      {"UTF-16 cut inside a unit and a pair", Utf16("1. e4", true, "\xFF\xFE") + "\x34\xD8" + "A", "1. e4\xEF\xBF\xBD",
+       TPgnEncoding::Utf16Le},
       {"UTF-8 cut inside a sequence", "1. e4 \xC3", "1. e4 \xC3", TPgnEncoding::Latin1},
       {"DOS end-of-file mark", "1. e4 *\r\n\x1A", "1. e4 *\r\n\x1A", TPgnEncoding::Ascii},
       {"a few stray controls", "1. e4 \x01\x02 e5 *", "1. e4 \x01\x02 e5 *", TPgnEncoding::Ascii},

@@ -45,9 +45,12 @@ TEST(PgnFidelity, AGameComesBackAsItWasRead) {
   // The record shows what it can hold: the Event cut, no date, stand-ins for what the screen lacks.
   EXPECT_EQ(game.Info.Tournament.View(), "Endgame course: Chapter 1, the square of the pawn");
   EXPECT_EQ(game.Info.TournDate.View(), "");
-  EXPECT_EQ(game.Info.White.View(), "Benk\x7F" "C5\x7F" "91, P\xA0l");
+  EXPECT_EQ(game.Info.White.View(),
+            "Benk\x7F"
+            "C5\x7F"
+            "91, P\xA0l");
   EXPECT_TRUE(game.Move(0).Marked);
-  EXPECT_EQ(game.Move(0).Note, 2);  // $1, "!"
+  EXPECT_EQ(game.Move(0).Note, 2);                          // $1, "!"
   EXPECT_EQ(Real48ToDouble(game.Format.PlyPerDiagram), 0);  // only the marked position prints
   EXPECT_EQ(game.Annotations.FirstMoveNumber, 10);
   EXPECT_EQ(HalfmoveClockAt(game, 0), 3);
@@ -61,7 +64,7 @@ TEST(PgnFidelity, WhatTheRecordChangesIsWrittenAndTheRestStays) {
   game.CurrentMove()->Note = 5;  // "?", $2 in the place of $1
   game.ToggleMark();             // no longer marked: the marker goes
   game.Info.Black = "Smith";
-  game.GoToPly(3);               // 11... Kd5 and its variations replaced
+  game.GoToPly(3);  // 11... Kd5 and its variations replaced
   TStoredMove move;
   move.Text = "c5d4 ";
   ASSERT_TRUE(game.PlayMove(move));
@@ -80,8 +83,10 @@ TEST(PgnFidelity, MovesTheRecordCannotTakeAreKeptAndWrittenBack) {
       {"1. e4 e5 2. Ke3 Nc6 3. Kd3 0-1", "illegal move 2. Ke3"},
   };
   for (const auto& [moves, reason] : cases) {
-    const std::string text = "[Event \"E\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n"
-                             "[Black \"?\"]\n[Result \"*\"]\n\n" + std::string(moves) + "\n\n";
+    const std::string text =
+        "[Event \"E\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n"
+        "[Black \"?\"]\n[Result \"*\"]\n\n" +
+        std::string(moves) + "\n\n";
     TPgnImport imported;
     const TGameRecord game = Imported(text, &imported);
     EXPECT_EQ(imported.partial, reason);
@@ -170,7 +175,8 @@ TEST(PgnFidelity, WhatIsWrittenReadsBackTheSame) {
   const std::string cases[] = {
       "1. e4 e5 2. Ke3 ...1 6?! 1-0?! 1.0-1 e.p. 4.ep %x\n",
       "1. e4 (1. d4 Nf6 2. Kd3 1.0-1 1-0?!) *",
-      "1. e4 {a  b" + std::string(90, ' ') + "c} e5 {x {[%clk 0:01:00] 1855 { [%clk 0:02" + std::string(80, '9') + "]} *",
+      "1. e4 {a  b" + std::string(90, ' ') + "c} e5 {x {[%clk 0:01:00] 1855 { [%clk 0:02" + std::string(80, '9') +
+          "]} *",
       "1. e4 ;\r\r\r\n e5 ; two words\r\n *",
       "[Result \"1-1\"]\n1. e4 e5 2. Ke3 *",
       "1. e4 e5 2. Ke3 " + std::string(70, 'x') + " %y *",

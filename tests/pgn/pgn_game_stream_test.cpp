@@ -51,8 +51,8 @@ std::vector<std::string> ReadWhole(std::string_view text) {
 }
 
 // The games of the texts the stream gives; each text must hold one game at most.
-std::vector<std::string> ReadStreamed(const std::string& bytes, std::size_t blockSize,
-                                      TPgnStreamStatus& status, int& texts) {
+std::vector<std::string> ReadStreamed(const std::string& bytes, std::size_t blockSize, TPgnStreamStatus& status,
+                                      int& texts) {
   std::istringstream in(bytes);
   TPgnGameStream stream(in, blockSize);
   std::vector<std::string> games;
@@ -87,7 +87,8 @@ TEST(PgnGameStream, GivesTheGamesOfTheWholeFileInBlocksOfEverySize) {
       // Tag strings with brackets and escapes; tags that cannot be read: cut by the line's end, a
       // blank inside the name, a name too long; each with a bracket and a result after it.
       "[Event \"a ] [ \\\" ] 1-0 \\\\\"]\n[Site \"x\n1-0 {c}\n[Round \"2\"] [Ev ent \"x]\" 1-0 ]\n{c}\n[" +
-          std::string(70, 'N') + " \"a]b\" 1-0 ]\n{c}\n[ \"no name\"] [Black\"B\"  ]\n1. e4 0-1\n[White \"\\\\\"]1. c4 *",
+          std::string(70, 'N') +
+          " \"a]b\" 1-0 ]\n{c}\n[ \"no name\"] [Black\"B\"  ]\n1. e4 0-1\n[White \"\\\\\"]1. c4 *",
       // Variations with a bracket, comments and a result inside, and one never closed.
       "1. e4 (1. d4 [not a tag) {x)} ;)\n (2. c4)) e5 *\n1. e4 (1. d4 {c} 1-0) e5 *\n"
       "1. c4 (1. Nf3 (1... d5\n[Event \"C\"]\n1. g3 *",
@@ -147,7 +148,11 @@ TEST(PgnGameStream, ReadsUtf16AsItsUtf8AndRefusesAFileThatIsNoText) {
   EXPECT_EQ(ReadStreamed(utf16, 7, status, texts), ReadWhole(utf8));
   EXPECT_EQ(status, TPgnStreamStatus::End);
 
-  EXPECT_TRUE(ReadStreamed(std::string("\x7F" "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *", 21), 64, status, texts).empty());
+  EXPECT_TRUE(ReadStreamed(std::string("\x7F"
+                                       "ELF\x02\x01\x01\0\0\0[Event \"x\"]\n1. e4 *",
+                                       21),
+                           64, status, texts)
+                  .empty());
   EXPECT_EQ(status, TPgnStreamStatus::NotText);
 }
 

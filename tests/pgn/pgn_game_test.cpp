@@ -78,9 +78,10 @@ TEST(PgnImport, RepairsTheFenTagAndSaysSo) {
   TGameRecord game;
   const TPgnImport imported = ImportPgnGame(FirstGame("[FEN \"4k3/8/8/8/8/8/4P3/4K3 w K - 0 0\"]\n1. e4 *"), game);
   ASSERT_TRUE(imported.Ok()) << imported.error;
-  EXPECT_EQ(imported.repairs, (std::vector<std::string>{
-                                  "FEN tag castling right K dropped: it needs the White king on e1 and a White rook on h1",
-                                  "FEN tag fullmove number 0 taken as 1"}));
+  EXPECT_EQ(imported.repairs,
+            (std::vector<std::string>{
+                "FEN tag castling right K dropped: it needs the White king on e1 and a White rook on h1",
+                "FEN tag fullmove number 0 taken as 1"}));
   EXPECT_EQ(game.Count(), 1);
   EXPECT_EQ(game.StartPos().cell[SquareOf("e1")], pcWhiteKing);
 }
@@ -150,9 +151,8 @@ TEST(PgnExport, KeepsLinesWithinSeventyNineCharacters) {
 // draw by repetition, which returns as an agreed draw.
 TEST(PgnRoundTrip, EndStates) {
   const std::pair<std::uint8_t, std::uint8_t> cases[] = {
-      {stDrawAgreed, stDrawAgreed},           {stDrawByRepetition, stDrawAgreed},
-      {stWhiteResigns, stWhiteResigns},       {stBlackResigns, stBlackResigns},
-      {stWhiteLostOnTime, stWhiteLostOnTime}, {stBlackLostOnTime, stBlackLostOnTime},
+      {stDrawAgreed, stDrawAgreed},     {stDrawByRepetition, stDrawAgreed},     {stWhiteResigns, stWhiteResigns},
+      {stBlackResigns, stBlackResigns}, {stWhiteLostOnTime, stWhiteLostOnTime}, {stBlackLostOnTime, stBlackLostOnTime},
   };
   for (const auto& [recorded, back] : cases) {
     TGameRecord game = Imported("1. d4 d5 *");

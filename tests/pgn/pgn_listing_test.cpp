@@ -6,7 +6,8 @@ namespace {
 
 TEST(PgnListing, ListsEachGameWithItsPlayersEventYearAndResult) {
   const std::vector<TPgnListEntry> entries = ListPgnGames(
-      "[Event \"Club\"]\n[Date \"1999.05.11\"]\n[White \"M\xC3\xBCller\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 1-0\n\n"
+      "[Event \"Club\"]\n[Date \"1999.05.11\"]\n[White \"M\xC3\xBCller\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 "
+      "1-0\n\n"
       "1. c4 1/2-1/2\n\n"
       "[Event \"?\"]\n[Date \"????.??.??\"]\n[White \"?\"]\n[Result \"*\"]\n\n1. d4\n");
   ASSERT_EQ(entries.size(), 3u);

@@ -67,9 +67,9 @@ TEST(PgnReader, KeepsNagsCommentsAndVariationsWhereTheyStand) {
   EXPECT_EQ(game.variations, 2);  // one inside the other
   EXPECT_EQ(game.result, "*");
   EXPECT_EQ(game.offset, 0u);
-  EXPECT_EQ(game.length, std::string_view(
-      "{before} 1. e4! $14 e5?? {[#]} 2. Nf3 $220 ; to the end of the line\n"
-      "(2. f4 {gambit} (2. d4) exf4 $6) {after it} Nc6 {[#] and a word} 3. Bb5!? *").size());
+  EXPECT_EQ(game.length, std::string_view("{before} 1. e4! $14 e5?? {[#]} 2. Nf3 $220 ; to the end of the line\n"
+                                          "(2. f4 {gambit} (2. d4) exf4 $6) {after it} Nc6 {[#] and a word} 3. Bb5!? *")
+                             .size());
 }
 
 TEST(PgnReader, ReadsNullMovesAndVariationsNestedAnyDepth) {
@@ -95,7 +95,8 @@ TEST(PgnReader, SeparatesGamesEvenWithoutResults) {
   EXPECT_EQ(games[1].result, "1/2-1/2");
   EXPECT_EQ(games[1].line, 5);
   // Each game's bytes: from its first tag pair to its last word.
-  const std::string_view text = "% an escaped line [Event \"no\"]\n"
+  const std::string_view text =
+      "% an escaped line [Event \"no\"]\n"
       "[Event \"A\"]\n1. e4 e5\n\n[Event \"B\"]\n1. d4 1/2-1/2\n[Event \"C\"]\n\n1. c4";
   EXPECT_EQ(text.substr(games[0].offset, games[0].length), "[Event \"A\"]\n1. e4 e5");
   EXPECT_EQ(text.substr(games[1].offset, games[1].length), "[Event \"B\"]\n1. d4 1/2-1/2");

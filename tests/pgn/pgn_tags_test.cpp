@@ -16,15 +16,15 @@ TPgnGame WithTags(std::vector<TPgnTag> tags) {  // for the file names
 TEST(PgnTags, FillTheGameInformation) {
   TGameInfo info;
   TagsToGameInfo(std::vector<TPgnTag>({{"Event", "Linares"},
-                           {"Date", "1994.03.15"},
-                           {"Round", "?"},
-                           {"White", "Abcdefghij Abcdefghij Abcdefg Xyz"},
-                           {"Black", "M\xC3\xBCller"},
-                           {"WhiteElo", "2805"},
-                           {"BlackElo", "-"},
-                           {"ECO", "B90"},
-                           {"Opening", "Sicilian"},
-                           {"Variation", "Najdorf"}}),
+                                       {"Date", "1994.03.15"},
+                                       {"Round", "?"},
+                                       {"White", "Abcdefghij Abcdefghij Abcdefg Xyz"},
+                                       {"Black", "M\xC3\xBCller"},
+                                       {"WhiteElo", "2805"},
+                                       {"BlackElo", "-"},
+                                       {"ECO", "B90"},
+                                       {"Opening", "Sicilian"},
+                                       {"Variation", "Najdorf"}}),
                  info);
   EXPECT_EQ(info.Tournament.View(), "Linares");
   EXPECT_EQ(info.TournDate.View(), "03/15/94");
@@ -36,8 +36,9 @@ TEST(PgnTags, FillTheGameInformation) {
   EXPECT_EQ(info.Opening.View(), "Sicilian, Najdorf");
 
   // A long value whose cut leaves only an unknown marker is unknown, as its export would read back.
-  TagsToGameInfo(std::vector<TPgnTag>({{"White", "?" + std::string(40, ' ') + "A"}, {"Black", "-" + std::string(29, ' ') + "B"}}),
-                 info);
+  TagsToGameInfo(
+      std::vector<TPgnTag>({{"White", "?" + std::string(40, ' ') + "A"}, {"Black", "-" + std::string(29, ' ') + "B"}}),
+      info);
   EXPECT_EQ(info.White.View(), "");
   EXPECT_EQ(info.Black.View(), "");
 
@@ -60,11 +61,19 @@ TEST(PgnTags, WriteTheSevenTagRosterFirst) {
 
 TEST(PgnTags, Dates) {
   const std::pair<const char*, const char*> toGame[] = {
-      {"1994.03.15", "03/15/94"}, {"2023-12-01", "12/01/23"}, {"1994.??.??", ""}, {"????.??.??", ""},
-      {"1994.02.30", ""},         {"94.03.15", ""},           {"2000.01.01", ""},  // year 00 is no date here
+      {"1994.03.15", "03/15/94"},
+      {"2023-12-01", "12/01/23"},
+      {"1994.??.??", ""},
+      {"????.??.??", ""},
+      {"1994.02.30", ""},
+      {"94.03.15", ""},
+      {"2000.01.01", ""},  // year 00 is no date here
       {"", ""},
       // only the years that come back as they went in: 1950 to 2049
-      {"1950.01.01", "01/01/50"}, {"2049.12.31", "12/31/49"}, {"1949.12.31", ""}, {"2050.01.01", ""},
+      {"1950.01.01", "01/01/50"},
+      {"2049.12.31", "12/31/49"},
+      {"1949.12.31", ""},
+      {"2050.01.01", ""},
       {"1858.11.02", ""},
   };
   for (const auto& [pgn, game] : toGame) EXPECT_EQ(PgnDateToGameDate(pgn), game) << pgn;
@@ -110,12 +119,15 @@ TEST(PgnTags, ResultsAndEndStates) {
 }
 
 TEST(PgnCharset, ReadsUtf8AndLatin1AndKeepsEveryCharacterInARecordText) {
-  EXPECT_EQ(PgnTextToCp437("M\xC3\xBCller"), "M\x81ller");   // UTF-8
-  EXPECT_EQ(PgnTextToCp437("M\xFCller"), "M\x81ller");       // ISO 8859-1
+  EXPECT_EQ(PgnTextToCp437("M\xC3\xBCller"), "M\x81ller");              // UTF-8
+  EXPECT_EQ(PgnTextToCp437("M\xFCller"), "M\x81ller");                  // ISO 8859-1
   EXPECT_EQ(PgnTextToCp437("\xE2\x94\x80\x01\xE2\x82\xAC"), "\xC4??");  // box line, control, euro
   EXPECT_EQ(PgnTextToUtf8("M\xFCller M\xC3\xBCller"), "M\xC3\xBCller M\xC3\xBCller");
   // Characters the screen lacks become stand-ins, which give them back.
-  EXPECT_EQ(Utf8ToRecordText("Benk\xC5\x91 M\xC3\xBCller"), "Benk\x7F" "C5\x7F" "91 M\x81ller");
+  EXPECT_EQ(Utf8ToRecordText("Benk\xC5\x91 M\xC3\xBCller"),
+            "Benk\x7F"
+            "C5\x7F"
+            "91 M\x81ller");
   for (const char* text : {"Benk\xC5\x91", "\xC5\x81ukasz", "M\xC3\xBCller", "\xE2\x94\x80\xE2\x82\xAC"}) {
     EXPECT_EQ(RecordTextToUtf8(Utf8ToRecordText(text)), text);
   }
@@ -138,7 +150,13 @@ TEST(PgnNames, FromPlayersAndRoundOrNumbered) {
   EXPECT_EQ(GameFileStem(WithTags({{"White", "../../etc/passwd"}, {"Black", "x/y"}}), 7), "etc_passwd-x_y");
   EXPECT_EQ(GameFileStem(WithTags({{"White", "Smith"}, {"Black", "?"}}), 7), "GAME0007");
   // Accented letters stay, in UTF-8 or ISO 8859-1 tags; letters CP437 lacks do not.
-  EXPECT_EQ(GameFileStem(WithTags({{"White", "Müller, Jürgen"}, {"Black", "Sch\xE4" "fer"}}), 7), "M\x81ller-Sch\x84" "fer");
+  EXPECT_EQ(GameFileStem(WithTags({{"White", "Müller, Jürgen"},
+                                   {"Black",
+                                    "Sch\xE4"
+                                    "fer"}}),
+                         7),
+            "M\x81ller-Sch\x84"
+            "fer");
   EXPECT_EQ(GameFileStem(WithTags({{"White", "Łukasz"}, {"Black", "Dvořák"}}), 7), "ukasz-Dvo_\xA0k");
   EXPECT_EQ(GameFileStem(WithTags({}), 12345), "GAME12345");
 }

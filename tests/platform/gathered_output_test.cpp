@@ -60,9 +60,7 @@ TEST(GatheredOutput, AnUpdateIsOneWriteAndOutsideOneBytesGoStraightOut) {
       Send(output, "e");
       Send(output, "\x1b[1;80H6");
     }
-    {
-      const TGatheredUpdate nothing(output);
-    }
+    { const TGatheredUpdate nothing(output); }
     {
       const TGatheredUpdate again(output);
       Send(output, "x");

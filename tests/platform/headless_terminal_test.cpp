@@ -73,8 +73,8 @@ TEST(HeadlessTerminal, InjectedInputsComeBackInOrderThenNone) {
   terminal.InjectKey(kbF1);
   terminal.InjectText("e2");
   terminal.InjectBytes("\x1bx\x1b[1;5D\x1b");
-  const TInputs expected = {Key(kbF1), Key(0x1265), Key(0x0332), Key(kbAltX, kbAltShift),
-                            Key(kbCtrlLeft, kbCtrlShift), Key(kbEsc)};
+  const TInputs expected = {Key(kbF1), Key(0x1265), Key(0x0332), Key(kbAltX, kbAltShift), Key(kbCtrlLeft, kbCtrlShift),
+                            Key(kbEsc)};
   for (const TInput& input : expected) EXPECT_EQ(terminal.WaitInput(-1), input);
   EXPECT_EQ(terminal.WaitInput(-1).kind, TInputKind::None);
 }

@@ -80,8 +80,8 @@ TEST_F(PictureOverlay, FindsOnlyWholeBlocksAndNoneOnTheLastRow) {
 TEST_F(PictureOverlay, TellsWhichDrawnBlocksAreGoneOrChanged) {
   PutBlock(7, 1, 'C', 0x70);
   Update();
-  At(8, 1).picture = false;      // covered
-  PutBlock(2, 1, 'B', 0x3F);     // under the cursor
+  At(8, 1).picture = false;   // covered
+  PutBlock(2, 1, 'B', 0x3F);  // under the cursor
   const TOverlayChange change = Change();
   EXPECT_EQ(change.drawn, (TDrawn{{2, 1, 1, 0x3F}}));
   EXPECT_EQ(change.removed, (TDrawn{{2, 1, 1, 0x2F}, {7, 1, 2, 0x70}}));

@@ -42,8 +42,9 @@ TEST(ScreenSize, NoticeNamesBothSizesSaysHowToGoOnOrQuitAndFitsTheWidth) {
     EXPECT_LE(line.size(), 20u);
     joined += (joined.empty() ? "" : " ") + line;
   }
-  EXPECT_EQ(joined, "Velmarch needs a terminal of at least 80 x 25; this one is 20 x 10. Enlarge it to go on, or "
-                    "press Alt-X or Ctrl-C to quit.");
+  EXPECT_EQ(joined,
+            "Velmarch needs a terminal of at least 80 x 25; this one is 20 x 10. Enlarge it to go on, or "
+            "press Alt-X or Ctrl-C to quit.");
   EXPECT_EQ(narrow[4], "Enlarge it to go on,") << "the second sentence starts a line";
 }
 
@@ -96,8 +97,8 @@ TEST(CursesStyle, PairsAreDistinctAndInRange) {
 }
 
 TEST(CursesStyle, AnsiColoursFollowCursesOrder) {
-  EXPECT_EQ(CursesColor(1, TColorDepth::Sixteen), 4);   // blue
-  EXPECT_EQ(CursesColor(6, TColorDepth::Sixteen), 3);   // brown is curses yellow
+  EXPECT_EQ(CursesColor(1, TColorDepth::Sixteen), 4);    // blue
+  EXPECT_EQ(CursesColor(6, TColorDepth::Sixteen), 3);    // brown is curses yellow
   EXPECT_EQ(CursesColor(14, TColorDepth::Sixteen), 11);  // yellow, bright
   EXPECT_EQ(CursesColor(7, TColorDepth::Eight), 7);
   EXPECT_EQ(CursesColor(0, TColorDepth::Eight), 0);
@@ -105,11 +106,15 @@ TEST(CursesStyle, AnsiColoursFollowCursesOrder) {
 
 TEST(CursesStyle, Xterm256TakesTheNearestFixedEntryToEachPcShade) {
   // Entries 0-15 are never used: terminals give them shades of their own.
-  struct TCase { int dosColor; short index; const char* shade; };
+  struct TCase {
+    int dosColor;
+    short index;
+    const char* shade;
+  };
   const TCase cases[] = {
-      {0, 16, "000000"},  {1, 19, "0000af"},  {2, 34, "00af00"},  {3, 37, "00afaf"},
-      {4, 124, "af0000"}, {5, 127, "af00af"}, {6, 130, "af5f00"}, {7, 248, "a8a8a8"},
-      {8, 240, "585858"}, {9, 63, "5f5fff"}, {10, 83, "5fff5f"}, {11, 87, "5fffff"},
+      {0, 16, "000000"},   {1, 19, "0000af"},   {2, 34, "00af00"},   {3, 37, "00afaf"},
+      {4, 124, "af0000"},  {5, 127, "af00af"},  {6, 130, "af5f00"},  {7, 248, "a8a8a8"},
+      {8, 240, "585858"},  {9, 63, "5f5fff"},   {10, 83, "5fff5f"},  {11, 87, "5fffff"},
       {12, 203, "ff5f5f"}, {13, 207, "ff5fff"}, {14, 227, "ffff5f"}, {15, 231, "ffffff"},
   };
   for (const TCase& c : cases) {
@@ -162,7 +167,8 @@ TEST(CursesStyle, BoardSquaresHaveColoursOfTheirOwnAt256And16Colours) {
   for (const int color : {2, 3, 7}) EXPECT_NE(BoardCursesColor(color, at256), CursesColor(color, at256));
   for (const int color : {0, 1, 4, 5, 6, 8, 15}) EXPECT_EQ(BoardCursesColor(color, at256), CursesColor(color, at256));
   EXPECT_EQ(BoardCursesColor(7, TColorDepth::Sixteen), CursesColor(8, TColorDepth::Sixteen));
-  for (const int color : {0, 2, 3, 6, 15}) EXPECT_EQ(BoardCursesColor(color, TColorDepth::Sixteen), CursesColor(color, TColorDepth::Sixteen));
+  for (const int color : {0, 2, 3, 6, 15})
+    EXPECT_EQ(BoardCursesColor(color, TColorDepth::Sixteen), CursesColor(color, TColorDepth::Sixteen));
   // The shades shown: the terminal's own colours in the palette asked for.
   EXPECT_EQ(ShownShade(7, TColorDepth::Sixteen, true, TOwnPalette::Xterm), 0x7F7F7Fu);
   EXPECT_EQ(ShownShade(7, TColorDepth::Sixteen, true, TOwnPalette::Pc), 0x555555u);

@@ -38,8 +38,13 @@ TEST(TerminalImages, SixelImagesGoToTheirCellWithTheCursorKept) {
   EXPECT_EQ(images.Update({}, GridWithBlockAt(1), kColumns, kColumns, kRows), "");  // no pictures yet
   images.SetPictures(&pictures);
   const std::string bytes = images.Update({}, GridWithBlockAt(1), kColumns, kColumns, kRows);
-  ASSERT_TRUE(bytes.starts_with("\x1b" "7\x1b[1;2H\x1bP0;1q\"1;1;10;6#0;2;67;67;67")) << bytes;  // light grey
-  EXPECT_TRUE(bytes.ends_with("\x1b\\\x1b" "8"));
+  ASSERT_TRUE(
+      bytes.starts_with("\x1b"
+                        "7\x1b[1;2H\x1bP0;1q\"1;1;10;6#0;2;67;67;67"))
+      << bytes;  // light grey
+  EXPECT_TRUE(
+      bytes.ends_with("\x1b\\\x1b"
+                      "8"));
   EXPECT_EQ(images.Release(), "");
   // Smaller than the grid, the terminal has no room for the block.
   EXPECT_EQ(images.Update({}, GridWithBlockAt(1), kColumns, 5, kRows), "");

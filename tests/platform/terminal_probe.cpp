@@ -24,17 +24,15 @@ std::string Describe(const TInput& input) {
       std::snprintf(text, sizeof text, "Key %s 0x%04X shift=%02X", platform::KeyName(input.keyCode).c_str(),
                     input.keyCode, input.shift);
       return text;
-    case TInputKind::Resize:
-      std::snprintf(text, sizeof text, "Resize %d x %d", input.x, input.y);
-      return text;
+    case TInputKind::Resize: std::snprintf(text, sizeof text, "Resize %d x %d", input.x, input.y); return text;
     case TInputKind::Paste: return "Paste \"" + input.text + "\"";
     case TInputKind::Quit: return "Quit";
     default: {
-      static constexpr const char* kKinds[] = {"None", "Key", "MouseDown", "MouseUp", "MouseMove",
-                                               "MouseAuto", "MouseWheel", "Resize"};
+      static constexpr const char* kKinds[] = {"None",      "Key",       "MouseDown",  "MouseUp",
+                                               "MouseMove", "MouseAuto", "MouseWheel", "Resize"};
       std::snprintf(text, sizeof text, "%s x=%d y=%d buttons=%d wheel=%d shift=%02X%s",
-                    kKinds[static_cast<int>(input.kind)], input.x, input.y, input.buttons, input.wheel,
-                    input.shift, input.doubleClick ? " double" : "");
+                    kKinds[static_cast<int>(input.kind)], input.x, input.y, input.buttons, input.wheel, input.shift,
+                    input.doubleClick ? " double" : "");
       return text;
     }
   }
@@ -62,7 +60,9 @@ class TProbeScreen {
 
 TProbeScreen Draw(const platform::TTerminal& terminal, const std::string& status) {
   TProbeScreen screen(terminal.Columns(), terminal.Rows());
-  screen.Put(0, 0, std::string("Velmarch terminal probe   Alt-X quits   Alt-A aborts   Alt-D shell") + std::string(40, ' '), 0x70);
+  screen.Put(0, 0,
+             std::string("Velmarch terminal probe   Alt-X quits   Alt-A aborts   Alt-D shell") + std::string(40, ' '),
+             0x70);
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < 16; ++foreground) {
       const char digit = "0123456789ABCDEF"[foreground];
@@ -75,9 +75,8 @@ TProbeScreen Draw(const platform::TTerminal& terminal, const std::string& status
     screen.Put(2 + (code % 32) * 2, 11 + code / 32, std::string(1, static_cast<char>(code)), 0x07);
   }
   char facts[96];
-  std::snprintf(facts, sizeof facts, "Size: %d x %d   Unicode: %s   Colour: %s", terminal.Columns(),
-                terminal.Rows(), terminal.Unicode() ? "yes" : "no",
-                terminal.ColorMode() == platform::TColorMode::Color ? "yes" : "no");
+  std::snprintf(facts, sizeof facts, "Size: %d x %d   Unicode: %s   Colour: %s", terminal.Columns(), terminal.Rows(),
+                terminal.Unicode() ? "yes" : "no", terminal.ColorMode() == platform::TColorMode::Color ? "yes" : "no");
   screen.Put(2, 20, facts, 0x07);
   screen.Put(0, terminal.Rows() - 1, status + std::string(80, ' '), 0x1F);
   return screen;
@@ -92,7 +91,8 @@ int RunProbe() {
     terminal.SetCursor(static_cast<int>(status.size()), terminal.Rows() - 1, platform::TCursorShape::Normal);
     const TInput input = terminal.WaitInput(-1);
     if (input.kind == TInputKind::None) continue;
-    if (input.kind == TInputKind::Quit || (input.kind == TInputKind::Key && input.keyCode == platform::kbAltX)) return 0;
+    if (input.kind == TInputKind::Quit || (input.kind == TInputKind::Key && input.keyCode == platform::kbAltX))
+      return 0;
     if (input.kind == TInputKind::Key && input.keyCode == platform::kbAltA) std::abort();
     if (input.kind == TInputKind::Key && input.keyCode == platform::kbAltD) {
       const platform::TShellResult shell = platform::RunShell(terminal);

@@ -12,8 +12,8 @@
 namespace platform {
 
 inline void PrintTo(const TInput& input, std::ostream* out) {
-  static constexpr const char* kKinds[] = {"None", "Key", "MouseDown", "MouseUp", "MouseMove",
-                                           "MouseAuto", "MouseWheel", "Resize", "Paste", "Quit"};
+  static constexpr const char* kKinds[] = {"None",      "Key",        "MouseDown", "MouseUp", "MouseMove",
+                                           "MouseAuto", "MouseWheel", "Resize",    "Paste",   "Quit"};
   *out << kKinds[static_cast<int>(input.kind)];
   if (input.kind == TInputKind::Key) *out << " " << KeyName(input.keyCode);
   if (input.kind == TInputKind::Paste) *out << " \"" << input.text << "\"";

@@ -30,12 +30,20 @@ struct TParagraphCase {
 // Game: 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 ...
 const TParagraphCase kParagraphs[] = {
     {"NoNotesNoParagraph", 3, [](TGameRecord&) {}, ""},
-    {"NagsAloneNoParagraph", 3, [](TGameRecord& g) { g.Annotations.Ply(3).nags = {1, 18}; }, ""},
+    {"NagsAloneNoParagraph", 3,
+     [](TGameRecord& g) {
+       g.Annotations.Ply(3).nags = {1, 18};
+     },
+     ""},
     {"MarkersAndCommandsAreNoWords", 3,
-     [](TGameRecord& g) { g.Annotations.Ply(3).after = {Said("[#]"), Said(" [%clk 0:01:00] "), Said("[%eval 0.3")}; },
+     [](TGameRecord& g) {
+       g.Annotations.Ply(3).after = {Said("[#]"), Said(" [%clk 0:01:00] "), Said("[%eval 0.3")};
+     },
      ""},
     {"CommentAfterTheMoveInWordsBetweenSingleBlanks", 3,
-     [](TGameRecord& g) { g.Annotations.Ply(3).after = {Said("  The knight\n attacks[#] e5 [%clk 0:01:00]."), Said("Good.")}; },
+     [](TGameRecord& g) {
+       g.Annotations.Ply(3).after = {Said("  The knight\n attacks[#] e5 [%clk 0:01:00]."), Said("Good.")};
+     },
      "2. Nf3 The knight attacks e5 . Good."},
     {"CommentBeforeTheMoveStandsBeforeIt", 2, [](TGameRecord& g) { g.Annotations.Ply(2).before = {Said("Now")}; },
      "Now 1... e5"},

@@ -57,7 +57,8 @@ TEST(BlockStream, PassesTheSameBytesOnInBlocksAndTheRestAtClose) {
   EXPECT_EQ(Joined(port.writes), Joined(straight.writes));
   EXPECT_EQ(port.closes, 1);
   ASSERT_GT(port.writes.size(), 1u);
-  for (std::size_t i = 0; i + 1 < port.writes.size(); ++i) EXPECT_GE(port.writes[i].size(), TBlockStream::kBlockBytes) << i;
+  for (std::size_t i = 0; i + 1 < port.writes.size(); ++i)
+    EXPECT_GE(port.writes[i].size(), TBlockStream::kBlockBytes) << i;
   EXPECT_LT(port.writes.size(), Joined(port.writes).size() / TBlockStream::kBlockBytes + 2);
   EXPECT_GT(straight.writes.size(), 10 * port.writes.size());
 }

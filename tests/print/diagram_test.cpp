@@ -72,15 +72,33 @@ TEST(ImageIndexOf, PiecesOnTheColoursOfTheirSquaresAndTheFrame) {
   ep.cell[SquareOf("d5")] = pcWhitePawnEP;  // light
   ep.cell[SquareOf("e5")] = pcBlackPawnEP;  // dark
   const TCase cases[] = {
-      {&start, SquareOf("a1"), 15},  {&start, SquareOf("b1"), 6},   {&start, SquareOf("c1"), 11},
-      {&start, SquareOf("d1"), 18},  {&start, SquareOf("e1"), 23},  {&start, SquareOf("a2"), 2},
-      {&start, SquareOf("b2"), 3},   {&start, SquareOf("a7"), 5},   {&start, SquareOf("b7"), 4},
-      {&start, SquareOf("a8"), 16},  {&start, SquareOf("b8"), 9},   {&start, SquareOf("c8"), 12},
-      {&start, SquareOf("d8"), 21},  {&start, SquareOf("e8"), 24},  {&start, SquareOf("e4"), 0},
-      {&start, SquareOf("d4"), 1},   {&ep, SquareOf("d5"), 2},      {&ep, SquareOf("e5"), 5},
-      {&turned, SquareOf("a1"), 17}, {&turned, SquareOf("d8"), 23}, {&start, 91, 26},
-      {&start, 100, 27},             {&start, 1, 28},               {&start, 10, 29},
-      {&start, 95, 30},              {&start, 5, 31},               {&start, 41, 32},
+      {&start, SquareOf("a1"), 15},
+      {&start, SquareOf("b1"), 6},
+      {&start, SquareOf("c1"), 11},
+      {&start, SquareOf("d1"), 18},
+      {&start, SquareOf("e1"), 23},
+      {&start, SquareOf("a2"), 2},
+      {&start, SquareOf("b2"), 3},
+      {&start, SquareOf("a7"), 5},
+      {&start, SquareOf("b7"), 4},
+      {&start, SquareOf("a8"), 16},
+      {&start, SquareOf("b8"), 9},
+      {&start, SquareOf("c8"), 12},
+      {&start, SquareOf("d8"), 21},
+      {&start, SquareOf("e8"), 24},
+      {&start, SquareOf("e4"), 0},
+      {&start, SquareOf("d4"), 1},
+      {&ep, SquareOf("d5"), 2},
+      {&ep, SquareOf("e5"), 5},
+      {&turned, SquareOf("a1"), 17},
+      {&turned, SquareOf("d8"), 23},
+      {&start, 91, 26},
+      {&start, 100, 27},
+      {&start, 1, 28},
+      {&start, 10, 29},
+      {&start, 95, 30},
+      {&start, 5, 31},
+      {&start, 41, 32},
       {&start, 50, 33},
   };
   for (const TCase& c : cases) EXPECT_EQ(ImageIndexOf(*c.position, c.cell), c.image) << "cell " << c.cell;
@@ -203,7 +221,7 @@ TEST_F(DiagramTest, CaptionColumnsStandUnderTheDiagrams) {
   PrintCaptionLine(device, layout, {thirty, "b", "c", "d"}, &sink, 1, 0);
   const std::string line = stream.Take();
   EXPECT_EQ(line.find('b'), 9 + 1 + 45 + 23 + 9 + 2);  // nine to the right of its column
-  EXPECT_EQ(sink.percents.size(), 1u);  // a total of 0 leaves the bar alone
+  EXPECT_EQ(sink.percents.size(), 1u);                 // a total of 0 leaves the bar alone
 }
 
 }  // namespace

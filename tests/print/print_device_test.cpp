@@ -46,9 +46,12 @@ TEST_F(PrintDeviceTest, StyleChoosesPitchAndSpacing) {
     double lineHeight;
   };
   const TCase cases[] = {
-      {0, "[s6][p10]", 0.1666},          {kStyle10Cpi6Lpi, "[s6][p10]", 0.1666},
-      {kStyle17Cpi6Lpi, "[s6][p17]", 0.1666}, {kStyle17Cpi8Lpi, "[s8][p17]", 0.125},
-      {0x22, "[s12][p12]", 0.0833},      {0x3F, "[s6][p10]", 0.1666},
+      {0, "[s6][p10]", 0.1666},
+      {kStyle10Cpi6Lpi, "[s6][p10]", 0.1666},
+      {kStyle17Cpi6Lpi, "[s6][p17]", 0.1666},
+      {kStyle17Cpi8Lpi, "[s8][p17]", 0.125},
+      {0x22, "[s12][p12]", 0.0833},
+      {0x3F, "[s6][p10]", 0.1666},
       {0xC2, "[s6][p12]", 0.1666},
   };
   Use(TestPrinter(false, 8.0, 11.0, 60, 72));
@@ -142,10 +145,11 @@ TEST_F(PrintDeviceTest, RasterRowsPackEightColumnsToAByte) {
   band[9] = '\x40';   // column 10, row 2: bit 6 of byte 2
   band[19] = '\x21';  // column 20, rows 3 and 8: bit 4 of byte 3
   device.PrintBand(Band(band), 8);
-  const std::string expected = "[g2]3[g3]\x80\x00\x00"
-                                "[g2]3[g3]\x00\x40\x00"
-                                "[g2]3[g3]\x00\x00\x10"s +
-                                Repeat("[g2]3[g3]\0\0\0"s, 4) + "[g2]3[g3]\x00\x00\x10"s;
+  const std::string expected =
+      "[g2]3[g3]\x80\x00\x00"
+      "[g2]3[g3]\x00\x40\x00"
+      "[g2]3[g3]\x00\x00\x10"s +
+      Repeat("[g2]3[g3]\0\0\0"s, 4) + "[g2]3[g3]\x00\x00\x10"s;
   EXPECT_EQ(stream.Take(), expected);
   EXPECT_EQ(device.RasterRows(), 10);
   EXPECT_EQ(device.GraphicsState(), kGraphicsRasterOpen);

@@ -15,7 +15,7 @@ struct TRecordingStream final : TPrinterStream {
   std::string bytes;
   int opens = 0;
   int closes = 0;
-  int writesBeforeFailure = -1;  // -1: never fails
+  int writesBeforeFailure = -1;               // -1: never fails
   std::int16_t failure = ioDeviceWriteFault;  // what the failing write gives
 
   std::int16_t Open() override {

@@ -4,8 +4,8 @@
 
 #include "chess/notation.h"
 #include "game/move_notes.h"
-#include "util/text.h"
 #include "report_fixture.h"
+#include "util/text.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST_F(ReportTest, AnnotationsStandUnderTheScoreLineOfTheirMoveInCodePage437) {
   auto s = [&](int ply) { return game.ScoreLine(ply, 1); };
 
   // The first line holds exactly the 102 characters there is room for.
-  const std::string first = "1... e5 M\x81ller x123456789 x123456789 x123456789 x123456789 x123456789 x123456789 x123456789 x123456789";
+  const std::string first =
+      "1... e5 M\x81ller x123456789 x123456789 x123456789 x123456789 x123456789 x123456789 x123456789 x123456789";
   ASSERT_EQ(first.size(), 136 - kIndent);
   TExpectedJob expected = Expect();
   expected.Blank(kStyle17Cpi6Lpi)

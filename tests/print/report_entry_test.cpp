@@ -30,7 +30,8 @@ TEST_F(ReportTest, WhatEndsThePrintEntryBeforeAnythingIsSent) {
       {"the ready question cancelled", ReportPrinter(), false, ""},
       {"no image file for 60 x 72 dpi", TestPrinter(false, 8.0, 11.0, 60, 72), true,
        ImageLoadMessage(kImageFileNotFound, PieceImageFileName(dir.Path(""), 60, 72))},
-      {"too narrow for four diagrams", TestPrinter(false, 6.0, 11.0, 50, 50), true, "Printer too narrow for diagrams..."},
+      {"too narrow for four diagrams", TestPrinter(false, 6.0, 11.0, 50, 50), true,
+       "Printer too narrow for diagrams..."},
   };
   TGameRecord game = GameOf(2);
   for (const TCase& c : cases) {

@@ -9,7 +9,8 @@ namespace {
 class FilmReportTest : public ReportTest {
  protected:
   // Frames 1 to 32 of the film, each row of four a row of diagrams and two caption lines.
-  TExpectedJob Rows(int firstRow, int lastRow, const std::function<void(int, TPosition&, std::string&, std::string&)>& frame) {
+  TExpectedJob Rows(int firstRow, int lastRow,
+                    const std::function<void(int, TPosition&, std::string&, std::string&)>& frame) {
     TExpectedJob expected = Expect();
     for (int row = firstRow; row <= lastRow; ++row) {
       TFourPositions slots;

@@ -57,7 +57,7 @@ struct TRecordingProgress final : TProgressSink {
   std::string lines[3];
   int percent = -1;
   std::vector<int> percents;  // every percentage set, in order
-  int cancelAfter = -1;  // Cancelled() turns true after this many polls; -1 never
+  int cancelAfter = -1;       // Cancelled() turns true after this many polls; -1 never
 
   void SetLine(int line, std::string_view text) override {
     if (line >= 1 && line <= 3) lines[line - 1] = text;
@@ -91,7 +91,8 @@ class TExpectedJob {
     device_.StartJob();
   }
   TExpectedJob& Header(const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) device_.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      device_.SetHeaderLine(static_cast<int>(i) + 1, kStyle10Cpi6Lpi, lines[i]);
     device_.SetHeaderCount(static_cast<int>(lines.size()));
     return *this;
   }

@@ -22,7 +22,9 @@ struct TGameCase {
 };
 
 // The result line: the state after the last move, no result being recorded.
-TFourCaptions ResultLine(const TGameRecord& game) { return {StatusText(After(game, game.Count()).State()), "", "", ""}; }
+TFourCaptions ResultLine(const TGameRecord& game) {
+  return {StatusText(After(game, game.Count()).State()), "", "", ""};
+}
 
 const TGameCase kGameCases[] = {
     {"DefaultsOnTenPliesGiveEachMoveUnderItsDiagram", 10, 1, 1, 999,
@@ -140,7 +142,9 @@ TEST_F(ReportTest, HeaderLinesCarryTheGameInformationOnEveryPage) {
   game.Info.Opening = "Spanish";
   game.Format.InvertDiagrams = true;
   TExpectedJob expected = Expect();
-  expected.Header({"     WHITE : Kessler (2410)", "     BLACK : Ortmann", "     Open  03/15/94  Round 4", "     Spanish", ""})
+  expected
+      .Header(
+          {"     WHITE : Kessler (2410)", "     BLACK : Ortmann", "     Open  03/15/94  Round 4", "     Spanish", ""})
       .Blank(kStyle17Cpi6Lpi);
   // Two plies a diagram, turned: rows before plies 1, 3, 5, 7, then 9, 11 ... with one pair each.
   for (int first = 1; first <= 73; first += 8) {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <span>
@@ -65,13 +65,13 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
     EXPECT_NEAR(cellHeight / cellWidth, 1, 0.03) << images.Width() << " x " << images.Height();
 
     device.StartJob();
-    const TFourPositions four = {
-        StartPosition(), FromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"),
-        RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
+    const TFourPositions four = {StartPosition(),
+                                 FromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"),
+                                 RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
     ASSERT_EQ(PrintDiagramRow(device, images, four, nullptr), TRowResult::Printed);
     if (preview != nullptr) {
-      const std::string stem =
-          std::string(preview) + "/" + std::to_string(device.DpiH()) + "x" + std::to_string(device.DpiV());
+      const std::string stem = std::string(preview) + "/" + std::to_string(device.DpiH()) + "x" +
+                               std::to_string(device.DpiV());
       DecodeGraphics(stream.bytes, printer).WritePgm(stem + ".pgm");
       std::ofstream(stem + ".job", std::ios::binary) << stream.bytes;
     }
@@ -79,8 +79,8 @@ TEST(ShippedPieceImages, EveryPrinterHasFittingSquareCells) {
 }
 
 // Each piece image file of the shipped printers once, loaded, with its resolution.
-void ForEachShippedImageFile(const std::function<void(const std::string& file, TPieceImageSet& images, int dpiH,
-                                                      int dpiV)>& check) {
+void ForEachShippedImageFile(
+    const std::function<void(const std::string& file, TPieceImageSet& images, int dpiH, int dpiV)>& check) {
   std::set<std::string> seen;
   for (const TPrinterInfo& printer : ShippedPrinters()) {
     TRecordingStream stream;
@@ -102,7 +102,8 @@ bool Dot(TPieceImageSet& images, int image, int x, int y) {
 // Dots of ink along a line across the image, from (x, y) in steps of (dx, dy).
 int InkAlong(TPieceImageSet& images, int image, int x, int y, int dx, int dy) {
   int ink = 0;
-  for (; x >= 0 && y >= 0 && x < images.Width() && y < images.Height(); x += dx, y += dy) ink += Dot(images, image, x, y);
+  for (; x >= 0 && y >= 0 && x < images.Width() && y < images.Height(); x += dx, y += dy)
+    ink += Dot(images, image, x, y);
   return ink;
 }
 
@@ -143,7 +144,9 @@ constexpr double kMostWhiteInk = 0.6;
 constexpr int kSmallCell = 18;
 
 // The image of a kind (0 pawn to 5 king) of one side on one square colour.
-int PieceImage(int kind, bool black, bool dark) { return kImageFirstPiece + 4 * kind + (black ? 2 : 0) + (dark ? 1 : 0); }
+int PieceImage(int kind, bool black, bool dark) {
+  return kImageFirstPiece + 4 * kind + (black ? 2 : 0) + (dark ? 1 : 0);
+}
 
 // A piece's own pixels: its image where it differs from the empty square of the same colour.
 using TPixels = std::vector<bool>;
@@ -191,8 +194,8 @@ TEST(ShippedPieceImages, KindsDifferInSilhouette) {
             const int empty = dark ? kImageEmptyDark : kImageEmptyLight;
             const double distance = JaccardDistance(OwnPixels(images, PieceImage(a, black, dark), empty),
                                                     OwnPixels(images, PieceImage(b, black, dark), empty));
-            EXPECT_GE(distance, kLeastDistance) << kKinds[a] << "/" << kKinds[b] << (black ? " black" : " white")
-                                                << (dark ? " on dark" : " on light");
+            EXPECT_GE(distance, kLeastDistance)
+                << kKinds[a] << "/" << kKinds[b] << (black ? " black" : " white") << (dark ? " on dark" : " on light");
             if (distance < closest) {
               closest = distance;
               pair = std::string(kKinds[a]) + "/" + kKinds[b];
@@ -214,7 +217,8 @@ using TDots = std::vector<std::vector<bool>>;
 TDots DotsOf(TPieceImageSet& images, int image) {
   TDots dots(static_cast<std::size_t>(images.Height()), std::vector<bool>(static_cast<std::size_t>(images.Width())));
   for (int y = 0; y < images.Height(); ++y) {
-    for (int x = 0; x < images.Width(); ++x) dots[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Dot(images, image, x, y);
+    for (int x = 0; x < images.Width(); ++x)
+      dots[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = Dot(images, image, x, y);
   }
   return dots;
 }
@@ -294,8 +298,8 @@ TEST(ShippedPieceImages, WhitePiecesLookWhiteAndStandClearOfTheHatching) {
       double most = 0;
       for (const bool dark : {false, true}) {
         const TDots white = DotsOf(images, PieceImage(kind, false, dark));
-        const double ratio =
-            static_cast<double>(InkWithin(white, body)) / InkWithin(DotsOf(images, PieceImage(kind, true, dark)), body);
+        const double ratio = static_cast<double>(InkWithin(white, body)) /
+                             InkWithin(DotsOf(images, PieceImage(kind, true, dark)), body);
         EXPECT_LE(ratio, kMostWhiteInk) << (dark ? "on dark" : "on light");
         most = std::max(most, ratio);
       }
@@ -319,7 +323,8 @@ TEST(ShippedPieceImages, WhitePiecesLookWhiteAndStandClearOfTheHatching) {
         for (int y = 0; y < images.Height(); ++y) {
           for (int x = 0; x < images.Width(); ++x) {
             if (!At(onDark, x, y) || At(body, x, y)) continue;
-            EXPECT_FALSE(Touches(body, x, y)) << (black ? "black" : "white") << ": hatching touches at " << x << ", " << y;
+            EXPECT_FALSE(Touches(body, x, y))
+                << (black ? "black" : "white") << ": hatching touches at " << x << ", " << y;
             EXPECT_FALSE(Lone(onDark, x, y) && !Lone(emptyDark, x, y))
                 << (black ? "black" : "white") << ": a lone dot of hatching at " << x << ", " << y;
           }

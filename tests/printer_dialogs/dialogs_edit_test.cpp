@@ -114,7 +114,9 @@ TEST_F(EditPrinterScreen, CodesAreTypedInTheNotationAndCutToTheirField) {
   Open({EpsonPrinter()});
   // Pitch10, Graphics2 (10 bytes at most), PixLeft, Form Feed (5 at most), counted from the name.
   Edit(1, Then(Downs(1), {"#27E", kbAltO}), false);
-  EXPECT_EQ(Record(1).Pitch10.Str(), "\x1B" "E");
+  EXPECT_EQ(Record(1).Pitch10.Str(),
+            "\x1B"
+            "E");
   Edit(1, Then(Downs(10), {"#001#002#003#004#005#006#007#008#009#010#011", kbAltO}), false);
   EXPECT_EQ(Record(1).Graphics2.Str(), "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A");
   Edit(1, Then(Downs(15), {"#x#", kbAltO}), false);
@@ -124,7 +126,9 @@ TEST_F(EditPrinterScreen, CodesAreTypedInTheNotationAndCutToTheirField) {
 
   // The rest of the record is as it was, and reopening shows the codes in the notation.
   TPrinterInfo expected = EpsonPrinter();
-  expected.Pitch10 = "\x1B" "E";
+  expected.Pitch10 =
+      "\x1B"
+      "E";
   expected.Graphics2 = "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A";
   expected.PixLeft = "#x#";
   expected.FormFeed = "ABCDE";
@@ -170,8 +174,7 @@ TEST_F(EditPrinterScreen, AreasAndResolutionsAreKeptInTheirRangesOnLeavingTheirF
       {22, "-5", "dpi (V): '-5' is not a number from 1 to 1200.", "1200", &TPrinterInfo::DpiV, 1200},
       {21, "1201", "dpi (H): '1201' is not a number from 1 to 1200.", "1", &TPrinterInfo::DpiH, 1},
       {18, "0", "Area Wid (in.): '0.0000' is not a number from 1 to 50.", "13.6", &TPrinterInfo::AreaWidth, 13.6},
-      {19, "99999", "Area Len (in.): '99999.0000' is not a number from 1 to 50.", "50", &TPrinterInfo::AreaLength,
-       50},
+      {19, "99999", "Area Len (in.): '99999.0000' is not a number from 1 to 50.", "50", &TPrinterInfo::AreaLength, 50},
       {18, ".5", "Area Wid (in.): '0.5000' is not a number from 1 to 50.", "1", &TPrinterInfo::AreaWidth, 1},
   };
   for (const TCase& c : cases) {

@@ -20,10 +20,10 @@ using printers_fixture::Printer;
 
 using Texts = std::vector<std::string>;
 
-constexpr std::uint8_t kActive = kNewPrinterFlags;                                   // 0x7E
-constexpr std::uint8_t kDeleted = kNewPrinterFlags | pfDeleted;                      // 0x7F
-constexpr std::uint8_t kNotEditable = kNewPrinterFlags & ~pfEditable;                // 0x76
-constexpr std::uint8_t kUnlisted = kNewPrinterFlags & ~pfListed;                     // 0x5E
+constexpr std::uint8_t kActive = kNewPrinterFlags;                                     // 0x7E
+constexpr std::uint8_t kDeleted = kNewPrinterFlags | pfDeleted;                        // 0x7F
+constexpr std::uint8_t kNotEditable = kNewPrinterFlags & ~pfEditable;                  // 0x76
+constexpr std::uint8_t kUnlisted = kNewPrinterFlags & ~pfListed;                       // 0x5E
 constexpr std::uint8_t kUnlistedDeleted = (kNewPrinterFlags | pfDeleted) & ~pfListed;  // 0x5F
 
 class PrinterListsScreen : public PrinterDialogScreen {
@@ -121,7 +121,7 @@ TEST_F(PrinterListsScreen, ASelectionOverOneAnotherCopyOfTheProgramMadeAsksFirst
   const auto theirs = test_support::ReadBytes(selected.fileName);
 
   std::string box;
-  When({kbEnter});  // Mid, the first of the list
+  When({kbEnter});         // Mid, the first of the list
   NoteBox(box, {kbAltC});  // ~C~ancel
   SelectPrinter(database, selected);
   ExpectAllStepsTaken();

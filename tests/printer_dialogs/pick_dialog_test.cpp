@@ -123,7 +123,7 @@ TEST_F(PickDialogScreen, TypingJumpsToTheFirstEntryAtOrAfterTheTextAMoveForgetsI
       {{"IBM", kbDel}, "IBM Proprinter", ""},
       {{"IBM", kbUp}, "HP LaserJet 75", ""},
       {{"S", kbHome}, "Epson FX-86e", ""},
-      {{"S", " "}, "Star NL-10", "S "},  // a blank is typed, it does not choose
+      {{"S", " "}, "Star NL-10", "S "},                                        // a blank is typed, it does not choose
       {{std::string(40, 'A').c_str()}, "Epson FX-86e", std::string(28, 'A')},  // up to W - 6 = 28
   };
   for (const TCase& c : cases) {

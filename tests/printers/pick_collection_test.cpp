@@ -20,10 +20,13 @@ TEST(PickCollection, ANewEntryStandsBeforeEntriesWithTheSameKey) {
 
 TEST(PickCollection, KeysCompareAsByteStrings) {
   TPickCollection list;
-  list.Insert("b", "\x8E" "B", 1);  // a CP437 letter sorts after every ASCII one
+  list.Insert("b",
+              "\x8E"
+              "B",
+              1);  // a CP437 letter sorts after every ASCII one
   list.Insert("c", "ABC", 2);
-  list.Insert("d", "AB", 3);        // a shorter prefix first
-  list.Insert("e", "Ab", 4);        // lower case after upper case
+  list.Insert("d", "AB", 3);  // a shorter prefix first
+  list.Insert("e", "Ab", 4);  // lower case after upper case
   list.Insert("f", "", 5);
   EXPECT_EQ(Values(list), (std::vector<std::int16_t>{5, 3, 2, 4, 1}));
 }

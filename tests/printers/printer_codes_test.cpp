@@ -34,8 +34,8 @@ TEST(CodeToText, BytesOutsidePrintableAsciiAreNumbers) {
 TEST(TextToCode, ReadsNumbersOfUpToThreeDigits) {
   const std::pair<std::string, std::string> cases[] = {
       {"#27#69", Code({27, 69})},
-      {"#0272", Code({27, '2'})},   // three digits at most, then "2" is itself
-      {"#2712", Code({15, '2'})},   // "#271" is 271 modulo 256
+      {"#0272", Code({27, '2'})},  // three digits at most, then "2" is itself
+      {"#2712", Code({15, '2'})},  // "#271" is 271 modulo 256
       {"#x", Code({35, 120})},
       {"#300", Code({44})},
       {"#", Code({35})},

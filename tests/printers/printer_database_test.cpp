@@ -23,8 +23,8 @@ using test_support::ReadBytes;
 using test_support::TTempDir;
 using test_support::WriteBytes;
 
-constexpr std::uint8_t kDeletedReusable = kNewPrinterFlags | pfDeleted;                // 0x7F
-constexpr std::uint8_t kDeletedKept = (kNewPrinterFlags | pfDeleted) & ~pfReusable;   // 0x7B
+constexpr std::uint8_t kDeletedReusable = kNewPrinterFlags | pfDeleted;              // 0x7F
+constexpr std::uint8_t kDeletedKept = (kNewPrinterFlags | pfDeleted) & ~pfReusable;  // 0x7B
 
 // A scratch directory with a database file of the given bytes, opened.
 struct TOpenDatabase {
@@ -208,9 +208,8 @@ TEST(PrinterDatabase, AFileOfMoreRecordsThanNumbersIsUsedUpToTheLast) {
 // Flags of four kinds of record against the four lists of the printer dialogs.
 TEST(PrinterDatabase, ListMatchingSelectsByMaskValueAndListed) {
   const std::vector<TPrinterInfo> printers = {
-      Printer("Active", 0x7E),      Printer("Not editable", 0x76), Printer("deleted", 0x7F),
-      Printer("Unlisted", 0x5E),    Printer("Alpha", 0x7E),        Printer("alpha", 0x7E),
-      Printer("Unlisted gone", 0x5F),
+      Printer("Active", 0x7E), Printer("Not editable", 0x76), Printer("deleted", 0x7F),       Printer("Unlisted", 0x5E),
+      Printer("Alpha", 0x7E),  Printer("alpha", 0x7E),        Printer("Unlisted gone", 0x5F),
   };
   struct TCase {
     std::uint16_t mask;
@@ -282,8 +281,8 @@ TEST(PrinterDatabaseFailure, WhatStandsInTheWayOfTheFileIsReported) {
     std::int16_t error;
   };
   const TCase cases[] = {
-      {dir / "PRINTERS.PRF", ioAccessDenied},      // a directory
-      {dir / "FIFO.PRF", ioAccessDenied},          // a pipe is never waited on
+      {dir / "PRINTERS.PRF", ioAccessDenied},  // a directory
+      {dir / "FIFO.PRF", ioAccessDenied},      // a pipe is never waited on
       {dir / "GONE/PRINTERS.PRF", ioPathNotFound},
       {"", ioFileNotAssigned},
   };

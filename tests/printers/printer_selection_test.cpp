@@ -98,7 +98,8 @@ TEST(SelectedPrinter, AFullDiskReportsAWriteError) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{200, 200};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(EnsureSelectedFile(name) == ioDiskWriteError && SaveSelected(name, Printer("X")) == ioDiskWriteError ? 0 : 1);
+    ::_exit(EnsureSelectedFile(name) == ioDiskWriteError && SaveSelected(name, Printer("X")) == ioDiskWriteError ? 0
+                                                                                                                 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

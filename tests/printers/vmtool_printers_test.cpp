@@ -37,8 +37,9 @@ TEST(VmtoolPrinters, AddEditDeleteAndUndeleteChangeTheDatabase) {
   TScratch scratch;
   auto run = scratch.Run("add " + kHpSource);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, (std::vector<std::string>{"added 1: HP LaserJet (PCL)  75 dpi", "added 2: HP LaserJet (PCL) 150 dpi",
-                                                "added 3: HP LaserJet (PCL) 300 dpi"}));
+  EXPECT_EQ(run.out,
+            (std::vector<std::string>{"added 1: HP LaserJet (PCL)  75 dpi", "added 2: HP LaserJet (PCL) 150 dpi",
+                                      "added 3: HP LaserJet (PCL) 300 dpi"}));
 
   run = scratch.Run("edit 2 'Name=HP LaserJet II' 'Pitch10=#027(s10H#027(s0B' DpiV=100 RasterStyle=no");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -90,10 +91,12 @@ TEST(VmtoolPrinters, BadInputGivesOneLineAndStatus2) {
   WriteBytes(scratch.dir / "bad.txt", {'N', 'a', 'm', 'e', '\n'});
   const auto before = scratch.File();
   const std::pair<std::string, std::string> cases[] = {
-      {"", "vmtool printers: missing subcommand; usage: vmtool printers [--dir DIR] list | show N | add FILE | "
-           "edit N FIELD=VALUE... | delete N | undelete N\n"},
-      {"print", "vmtool printers: unknown subcommand 'print'; usage: vmtool printers [--dir DIR] list | show N | "
-                "add FILE | edit N FIELD=VALUE... | delete N | undelete N\n"},
+      {"",
+       "vmtool printers: missing subcommand; usage: vmtool printers [--dir DIR] list | show N | add FILE | "
+       "edit N FIELD=VALUE... | delete N | undelete N\n"},
+      {"print",
+       "vmtool printers: unknown subcommand 'print'; usage: vmtool printers [--dir DIR] list | show N | "
+       "add FILE | edit N FIELD=VALUE... | delete N | undelete N\n"},
       {"show", "vmtool printers: missing argument; usage: vmtool printers show N\n"},
       {"delete 1 2", "vmtool printers: too many arguments; usage: vmtool printers delete N\n"},
       {"show 3", "vmtool printers: no printer '3': the database has 2 records\n"},
@@ -104,8 +107,8 @@ TEST(VmtoolPrinters, BadInputGivesOneLineAndStatus2) {
       {"edit 1 FormFeed=#012#012#012#012#012#012", "vmtool printers: FormFeed: 6 bytes, at most 5\n"},
       {"edit 1 DpiH=0", "vmtool printers: DpiH: '0' is not a number from 1 to 1200\n"},
       {"edit 1 AreaLength=99999", "vmtool printers: AreaLength: '99999' is not a number from 1 to 50\n"},
-      {"add " + scratch.dir / "bad.txt", "vmtool printers: " + scratch.dir / "bad.txt" +
-                                              ": line 1: expected 'Field = value'\n"},
+      {"add " + scratch.dir / "bad.txt",
+       "vmtool printers: " + scratch.dir / "bad.txt" + ": line 1: expected 'Field = value'\n"},
       {"add " + scratch.dir / "none.txt", "vmtool printers: " + scratch.dir / "none.txt" + ": File Not Found\n"},
   };
   for (const auto& [arguments, error] : cases) {

@@ -17,8 +17,13 @@ using namespace std::string_literals;
 
 const std::string kEpsonJob = "\x1b@\x1b@";
 const std::string kEpsonEnd = "\x1b@";
-const std::string kPclJob = "\x1b" "E\x1b" "E";
-const std::string kPclEnd = "\x1b" "E";
+const std::string kPclJob =
+    "\x1b"
+    "E\x1b"
+    "E";
+const std::string kPclEnd =
+    "\x1b"
+    "E";
 
 class JobInterpreterTest : public ::testing::Test {
  protected:
@@ -27,8 +32,15 @@ class JobInterpreterTest : public ::testing::Test {
 };
 
 TEST_F(JobInterpreterTest, TextTakesItsPitchAndLineSpacingFromTheCodes) {
-  const std::string job = kEpsonJob + "\x1b" "2\x12\x1bPHello\r\n" + "\x1b" "0\x1bP\x0f" "abc\r\n" +
-                          "\x1b" "3\x12\x12\x1bMxy" + "\r\n   z" + kEpsonEnd;
+  const std::string job = kEpsonJob +
+                          "\x1b"
+                          "2\x12\x1bPHello\r\n" +
+                          "\x1b"
+                          "0\x1bP\x0f"
+                          "abc\r\n" +
+                          "\x1b"
+                          "3\x12\x12\x1bMxy" +
+                          "\r\n   z" + kEpsonEnd;
   const TInterpretation read = InterpretPrinterOutput(job, epson);
   EXPECT_TRUE(read.problems.empty());
   ASSERT_EQ(read.jobs.size(), 1u);
@@ -56,8 +68,14 @@ TEST_F(JobInterpreterTest, TextTakesItsPitchAndLineSpacingFromTheCodes) {
 // Appended jobs come apart at their Reset codes; form feeds end pages, and a job's last page is
 // fed out only when something is on it.
 TEST_F(JobInterpreterTest, AppendedJobsAndTheirPages) {
-  const std::string first = kEpsonJob + "one\x0c" "two\r\n" + kEpsonEnd;
-  const std::string second = kEpsonJob + "\x0c" "three\x0c" + kEpsonEnd;
+  const std::string first = kEpsonJob +
+                            "one\x0c"
+                            "two\r\n" +
+                            kEpsonEnd;
+  const std::string second = kEpsonJob +
+                             "\x0c"
+                             "three\x0c" +
+                             kEpsonEnd;
   const std::string empty = kEpsonJob + kEpsonEnd;
   const std::string third = kEpsonJob + "four" + kEpsonEnd;
   const TInterpretation read = InterpretPrinterOutput(first + second + empty + third, epson);
@@ -89,7 +107,11 @@ TEST_F(JobInterpreterTest, AppendedJobsAndTheirPages) {
 }
 
 TEST_F(JobInterpreterTest, UnknownSequencesAreSkippedAndReportedOnceEach) {
-  const std::string job = kPclJob + "A\x1b(s3BB\x1b(s3BC\x01" "D\x1bZ" "E" + kPclEnd;
+  const std::string job = kPclJob +
+                          "A\x1b(s3BB\x1b(s3BC\x01"
+                          "D\x1bZ"
+                          "E" +
+                          kPclEnd;
   const TInterpretation read = InterpretPrinterOutput(job, pcl);
   ASSERT_EQ(read.problems.size(), 3u);
   EXPECT_EQ(read.problems[0].offset, 5u);
@@ -123,15 +145,16 @@ TEST_F(JobInterpreterTest, ColumnLinesPrintEightPinsAndPixelFeedsMoveThePaper) {
   }
   // Column 0 top pin, column 1 bottom pin, column 2 all eight; after the text "AB" (0.2 inch at
   // 10 cpi) a column at dot 12 with its second pin; one row further down, column 0 again.
-  std::vector<std::pair<int, int>> expected = {{0, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5},
-                                               {1, 7}, {2, 7}, {2, 6}, {12, 9}, {0, 9}};
-  std::sort(expected.begin(), expected.end(), [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
+  std::vector<std::pair<int, int>> expected = {{0, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 3},  {2, 4},
+                                               {2, 5}, {1, 7}, {2, 7}, {2, 6}, {12, 9}, {0, 9}};
+  std::sort(expected.begin(), expected.end(),
+            [](auto a, auto b) { return std::tie(a.second, a.first) < std::tie(b.second, b.first); });
   EXPECT_EQ(dots, expected);
 }
 
 TEST_F(JobInterpreterTest, RasterRowsPrintFromTheBlocksLeftEdgeOneRowEach) {
-  const std::string job = kPclJob + "\x1b*t300R\x1b*r1A" + "\x1b*b2W\x80\x01" + "\x1b*b1W\xff" + "\x1b*rB" +
-                          "\r\nX" + kPclEnd;
+  const std::string job = kPclJob + "\x1b*t300R\x1b*r1A" + "\x1b*b2W\x80\x01" + "\x1b*b1W\xff" + "\x1b*rB" + "\r\nX" +
+                          kPclEnd;
   const TInterpretation read = InterpretPrinterOutput(job, pcl);
   EXPECT_TRUE(read.problems.empty());
   const TRenderedPage& page = read.jobs.at(0).pages.at(0);
@@ -175,7 +198,8 @@ TEST_F(JobInterpreterTest, GraphicsCutShortKeepWhatIsThereAndAreReported) {
     int dots = 0;
     for (const TRenderedJob& job : read.jobs) {
       for (const TRenderedPage& page : job.pages) {
-        for (const auto& [row, line] : page.DotRowsInUse()) dots += static_cast<int>(std::count(line.begin(), line.end(), 1));
+        for (const auto& [row, line] : page.DotRowsInUse())
+          dots += static_cast<int>(std::count(line.begin(), line.end(), 1));
       }
     }
     EXPECT_EQ(dots, c.dots) << c.what;

@@ -33,7 +33,8 @@ TEST(PdfTarget, NamesAndSideFiles) {
 }
 
 TEST(PdfTarget, EveryJobBecomesThePdfAndStaysInTheSideFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vm-render-pdf-" + std::to_string(::getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("vm-render-pdf-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const TProgramFolders savedFolders = ProgramFolders;
   ProgramFolders = TProgramFolders(dir.string());

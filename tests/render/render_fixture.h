@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,15 +157,15 @@ struct TPrintedJob {
   TPrinterInfo printer;
   TPieceImageSet images;
   TDiagramLayout layout;
-  std::vector<TFourPositions> rows;   // the diagrams, row by row
+  std::vector<TFourPositions> rows;  // the diagrams, row by row
   std::vector<TFourCaptions> captions;
   std::string bytes;
 };
 
 inline const TFourPositions& SampleDiagrams() {
-  static const TFourPositions four = {
-      StartPosition(), FromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"),
-      RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
+  static const TFourPositions four = {StartPosition(),
+                                      FromFen("r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"),
+                                      RotatePosition(FromFen("8/8/4k3/3p4/3P1K2/8/8/8 w - - 0 1")), BlankPosition()};
   return four;
 }
 
@@ -184,8 +184,8 @@ inline void PrintReportLikeJob(TPrintedJob& job, int rowCount) {
   for (int r = 0; r < rowCount; ++r) {
     for (int line = 0; line < 4; ++line) {
       const std::string n = std::to_string(4 * r + line + 1);
-      device.WriteLine(kStyle17Cpi6Lpi, n + ". e4 e5      " + n + ". Nf3 Nc6     " + n + ". Bc4 Bc5     " + n +
-                                            ". c3 Nf6");
+      device.WriteLine(kStyle17Cpi6Lpi,
+                       n + ". e4 e5      " + n + ". Nf3 Nc6     " + n + ". Bc4 Bc5     " + n + ". c3 Nf6");
     }
     job.rows.push_back(SampleDiagrams());
     ASSERT_EQ(PrintDiagramRow(device, job.images, job.rows.back(), nullptr), TRowResult::Printed);

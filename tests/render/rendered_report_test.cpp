@@ -13,8 +13,8 @@ namespace {
 std::vector<std::vector<std::uint8_t>> ExpectedRow(TPrintedJob& job, const TFourPositions& four) {
   const int w = job.images.Width();
   const int h = job.images.Height();
-  std::vector<std::vector<std::uint8_t>> rows(static_cast<std::size_t>(10 * h),
-                                              std::vector<std::uint8_t>(static_cast<std::size_t>(job.layout.bandWidth)));
+  std::vector<std::vector<std::uint8_t>> rows(
+      static_cast<std::size_t>(10 * h), std::vector<std::uint8_t>(static_cast<std::size_t>(job.layout.bandWidth)));
   for (int y = 0; y < 10 * h; ++y) {
     const int cellRow = 9 - y / h;
     const int band = y % h / 8 + 1;
@@ -24,7 +24,8 @@ std::vector<std::vector<std::uint8_t>> ExpectedRow(TPrintedJob& job, const TFour
         const auto bytes = job.images.GetBand(band, ImageIndexOf(four[static_cast<std::size_t>(d)], 10 * cellRow + c));
         for (int i = 0; i < w; ++i) {
           const int x = job.layout.firstColumn + 10 * w * d + w * (c - 1) + i;
-          rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = (bytes[static_cast<std::size_t>(i)] >> bit) & 1;
+          rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = (bytes[static_cast<std::size_t>(i)] >> bit) &
+                                                                           1;
         }
       }
     }
@@ -60,7 +61,8 @@ TEST_P(RenderedReportTest, DiagramsAtTheirBoxesCaptionsUnderThemAndThePages) {
   job.printer = ShippedPrinter(GetParam().name);
   PrintReportLikeJob(job, GetParam().rows);
   ASSERT_FALSE(HasFatalFailure());
-  const std::string stem = PreviewDir() + "/render-" + std::string(GetParam().name == std::string("300 dpi") ? "pcl300" : "epson60x72");
+  const std::string stem = PreviewDir() + "/render-" +
+                           std::string(GetParam().name == std::string("300 dpi") ? "pcl300" : "epson60x72");
   if (KeepPreviews()) std::ofstream(stem + ".job", std::ios::binary) << job.bytes;
   const TInterpretation read = InterpretPrinterOutput(job.bytes, job.printer);
   EXPECT_TRUE(read.problems.empty()) << ProblemText(read.problems.at(0));
@@ -81,7 +83,9 @@ TEST_P(RenderedReportTest, DiagramsAtTheirBoxesCaptionsUnderThemAndThePages) {
       int wrong = 0;
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < page.DotColumns(); ++x) {
-          const std::uint8_t want = x < job.layout.bandWidth ? expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] : 0;
+          const std::uint8_t want = x < job.layout.bandWidth
+                                        ? expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]
+                                        : 0;
           wrong += page.Dot(x, top + y) != (want != 0);
         }
       }
@@ -144,6 +148,8 @@ const auto* const kDrawingCaches = ::testing::AddGlobalTestEnvironment(new TDraw
 INSTANTIATE_TEST_SUITE_P(ColumnAndRaster, RenderedReportTest,
                          ::testing::Values(TPrinterCase{"9-pin)  60 x 72", 6, 2, 300},
                                            TPrinterCase{"300 dpi", 6, 2, 300}),
-                         [](const ::testing::TestParamInfo<TPrinterCase>& param) { return param.index == 0 ? std::string("Epson60x72") : std::string("Pcl300"); });
+                         [](const ::testing::TestParamInfo<TPrinterCase>& param) {
+                           return param.index == 0 ? std::string("Epson60x72") : std::string("Pcl300");
+                         });
 
 }  // namespace

@@ -26,9 +26,10 @@ TGameRecord GameOf(int plies, const std::vector<int>& marked = {}) {
 
 // The frame cells of a diagram: (cell row, cell column from 1) and the image each always has.
 std::vector<std::pair<std::pair<int, int>, int>> FrameCells() {
-  std::vector<std::pair<std::pair<int, int>, int>> cells = {
-      {{9, 1}, kImageFrameTopLeft}, {{9, 10}, kImageFrameTopRight},
-      {{0, 1}, kImageFrameBottomLeft}, {{0, 10}, kImageFrameBottomRight}};
+  std::vector<std::pair<std::pair<int, int>, int>> cells = {{{9, 1}, kImageFrameTopLeft},
+                                                            {{9, 10}, kImageFrameTopRight},
+                                                            {{0, 1}, kImageFrameBottomLeft},
+                                                            {{0, 10}, kImageFrameBottomRight}};
   for (int i = 2; i <= 9; ++i) {
     cells.push_back({{9, i}, kImageFrameTop});
     cells.push_back({{0, i}, kImageFrameBottom});
@@ -82,18 +83,16 @@ const TReportCase& CaseOf(int index) {
     return f;
   }();
   static const TReportCase cases[] = {
-      {"SelectedDiagrams", [](TPrintDevice& d, TPieceImageSet& i, TReportQuestions& q) {
-         PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &every4);
-       }},
-      {"MarkedDiagrams", [](TPrintDevice& d, TPieceImageSet& i, TReportQuestions& q) {
-         PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &marked);
-       }},
-      {"DesktopGames", [](TPrintDevice& d, TPieceImageSet& i, TReportQuestions& q) {
+      {"SelectedDiagrams", [](TPrintDevice& d, TPieceImageSet& i,
+                              TReportQuestions& q) { PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &every4); }},
+      {"MarkedDiagrams", [](TPrintDevice& d, TPieceImageSet& i,
+                            TReportQuestions& q) { PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &marked); }},
+      {"DesktopGames",
+       [](TPrintDevice& d, TPieceImageSet& i, TReportQuestions& q) {
          PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, TDesktopGames{&every4, nullptr, &shortGame, &marked});
        }},
-      {"Film", [](TPrintDevice& d, TPieceImageSet& i, TReportQuestions& q) {
-         PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &film);
-       }},
+      {"Film", [](TPrintDevice& d, TPieceImageSet& i,
+                  TReportQuestions& q) { PrintReport(d, i, VM_PROGRAM_DIR, q, nullptr, &film); }},
   };
   return cases[index];
 }
@@ -186,13 +185,13 @@ TEST_P(ReportPagesTest, RowsCaptionsAndPagesReadBack) {
   EXPECT_GT(rows, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourReports, ReportPagesTest,
-    ::testing::Combine(::testing::Values(TReportPrinter{"9-pin)  60 x 72", "Epson60x72"},
-                                         TReportPrinter{"300 dpi", "Pcl300"}),
-                       ::testing::Range(0, 4)),
-    [](const ::testing::TestParamInfo<std::tuple<TReportPrinter, int>>& param) {
-      return std::string(CaseOf(std::get<1>(param.param)).name) + "_" + std::get<0>(param.param).label;
-    });
+INSTANTIATE_TEST_SUITE_P(FourReports, ReportPagesTest,
+                         ::testing::Combine(::testing::Values(TReportPrinter{"9-pin)  60 x 72", "Epson60x72"},
+                                                              TReportPrinter{"300 dpi", "Pcl300"}),
+                                            ::testing::Range(0, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<TReportPrinter, int>>& param) {
+                           return std::string(CaseOf(std::get<1>(param.param)).name) + "_" +
+                                  std::get<0>(param.param).label;
+                         });
 
 }  // namespace

@@ -12,7 +12,8 @@
 namespace test_support {
 
 inline TGameRecord GameOf(int plies, const std::vector<int>& marked = {}) {
-  static const char* const kOpening[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5a4", "g8f6", "e1g1", "f8e7"};
+  static const char* const kOpening[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5",
+                                         "a7a6", "b5a4", "g8f6", "e1g1", "f8e7"};
   static const char* const kShuffle[] = {"b1c3", "f6g8", "c3b1", "g8f6"};
   TGameRecord game;
   for (int ply = 1; ply <= plies; ++ply) {

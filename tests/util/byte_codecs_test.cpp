@@ -44,9 +44,15 @@ struct PStringCase {
 TEST(PStringBytes, LengthCharactersThenZerosCutToTheCapacity) {
   const PStringCase cases[] = {
       {4, "", "\x00\x00\x00\x00\x00"s},
-      {4, "ab", "\x02" "ab\x00\x00"s},
-      {4, "abcd", "\x04" "abcd"s},
-      {4, "abcdef", "\x04" "abcd"s},
+      {4, "ab",
+       "\x02"
+       "ab\x00\x00"s},
+      {4, "abcd",
+       "\x04"
+       "abcd"s},
+      {4, "abcdef",
+       "\x04"
+       "abcd"s},
       {1, "M\x81ller", "\x01M"s},
   };
   for (const auto& c : cases) {
@@ -69,7 +75,9 @@ TEST(ByteStream, WritesAndReadsBackInOrder) {
   out.PString("d2d4");
   out.PString(std::string(300, 'x'));
   const std::string bytes = out.Take();
-  EXPECT_EQ(bytes.substr(0, 10), "VM\xFF\x03\x02\x04" "d2d4"s);
+  EXPECT_EQ(bytes.substr(0, 10),
+            "VM\xFF\x03\x02\x04"
+            "d2d4"s);
   EXPECT_EQ(bytes.size(), 10u + 1 + 255);
   EXPECT_EQ(static_cast<unsigned char>(bytes[10]), 255);
 
@@ -90,7 +98,9 @@ TEST(ByteStream, WritesAndReadsBackInOrder) {
 }
 
 TEST(ByteStream, EveryReadFailsWhenTheBytesEndBeforeIt) {
-  const std::string bytes = "\x07\x01\x02\x03" "abc"s;  // a byte, a 16-bit value, a three-letter string
+  const std::string bytes =
+      "\x07\x01\x02\x03"
+      "abc"s;  // a byte, a 16-bit value, a three-letter string
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     TByteReader in(std::string_view(bytes).substr(0, cut));
     int byte = 0;

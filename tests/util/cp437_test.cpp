@@ -51,11 +51,15 @@ TEST(Cp437, AsciiLookAlikesArePrintable) {
 
 TEST(Cp437, Utf8TextConvertsByPicture) {
   EXPECT_EQ(Utf8ToCp437("╔═ é ☼ €"), "\xc9\xcd \x82 \x0f ?");
-  EXPECT_EQ(Utf8ToCp437("a\xff" "b"), "a?b");
+  EXPECT_EQ(Utf8ToCp437("a\xff"
+                        "b"),
+            "a?b");
   // Text for a printer or a screen line holds no control code: the control pictures and the house
   // are stand-ins as well.
   EXPECT_EQ(Utf8ToCp437Text("╔═ é ☼ € ← § ⌂ β\n"), "\xc9\xcd \x82 ? ? ? ? ? \xe1?");
-  EXPECT_EQ(Utf8ToCp437Text("a\xff" "b"), "a?b");
+  EXPECT_EQ(Utf8ToCp437Text("a\xff"
+                            "b"),
+            "a?b");
 }
 
 TEST(Utf8, RoundTripsAndRefusesMalformedSequences) {

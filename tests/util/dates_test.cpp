@@ -21,9 +21,8 @@ TEST(Dates, FormatAndParse) {
 
 TEST(Dates, Validity) {
   const std::pair<const char*, bool> cases[] = {
-      {"02/29/96", true}, {"02/29/95", false}, {"13/01/94", false}, {"01/01/00", false},
-      {"04/31/94", false}, {"12/31/94", true}, {"00/10/94", false}, {"01/00/94", false},
-      {"  /  /  ", false}, {"", false},
+      {"02/29/96", true}, {"02/29/95", false}, {"13/01/94", false}, {"01/01/00", false}, {"04/31/94", false},
+      {"12/31/94", true}, {"00/10/94", false}, {"01/00/94", false}, {"  /  /  ", false}, {"", false},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(ValidDate(text), valid) << text;
   EXPECT_TRUE(IsLeapYear(2000));

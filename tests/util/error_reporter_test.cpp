@@ -17,8 +17,14 @@ TEST(ErrorText, TableGroupsAndPadding) {
   EXPECT_EQ(ErrorText(101), Padded("Disk Write Error"));
   EXPECT_EQ(ErrorText(-1).substr(0, 17), " Operation Failed");
   const std::pair<int, const char*> groups[] = {
-      {1, "DOS Error"}, {99, "DOS Error"}, {149, "I/O Error"}, {199, "Critical Error"}, {255, "Fatal Error"},
-      {5, "File Access Denied"}, {548, "Maximum number of indexes open"}, {524, "Number of decimal placs out of range"},
+      {1, "DOS Error"},
+      {99, "DOS Error"},
+      {149, "I/O Error"},
+      {199, "Critical Error"},
+      {255, "Fatal Error"},
+      {5, "File Access Denied"},
+      {548, "Maximum number of indexes open"},
+      {524, "Number of decimal placs out of range"},
   };
   for (const auto& [code, words] : groups) EXPECT_EQ(ErrorWords(static_cast<std::int16_t>(code)), words) << code;
   for (int code : {0, 300, -5, 256, 530, 549}) EXPECT_EQ(ErrorText(static_cast<std::int16_t>(code)), "") << code;
@@ -36,8 +42,8 @@ TEST(ErrorReporter, ReportPrintsAndHalts) {
   reporter.Halt = [&](int code) { haltedWith = code; };
   reporter.BeforeReport = [&] { printedBeforeRelease = out.str().size(); };
   reporter.Report(514, "Change Directory");
-  EXPECT_EQ(out.str(), "\nFATAL ERROR  : 514  " + Padded("Memory Allocation Error") +
-                           "\nProcessName  : Change Directory\n");
+  EXPECT_EQ(out.str(),
+            "\nFATAL ERROR  : 514  " + Padded("Memory Allocation Error") + "\nProcessName  : Change Directory\n");
   EXPECT_EQ(haltedWith, 0);
   EXPECT_EQ(printedBeforeRelease, 0u);
 }

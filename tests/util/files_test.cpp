@@ -149,9 +149,8 @@ TEST(PathParts, DirOfPathIsTheFullDirectoryWithATrailingSlash) {
 
 TEST(PathParts, NameOfPathDropsDirectoryAndExtension) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/games/GAME.VM5", "GAME"}, {"GAME.", "GAME"},        {"GAME", "GAME"},
-      {"a.tar.VM5", "a.tar"},      {".hidden", ".hidden"},   {"/games/", ""},
-      {"", ""},                    {"a long name.VM5", "a long name"},
+      {"/games/GAME.VM5", "GAME"}, {"GAME.", "GAME"}, {"GAME", "GAME"}, {"a.tar.VM5", "a.tar"},
+      {".hidden", ".hidden"},      {"/games/", ""},   {"", ""},         {"a long name.VM5", "a long name"},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(NameOfPath(path), name) << path;
   EXPECT_EQ(BackupName("/games/GAME.VM5"), "/games/GAME.BAK");
@@ -165,10 +164,18 @@ TEST(PathParts, WildcardsMatchNamesWithoutRegardToCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"game.vm5", "*.VM5", true},   {"GAME.VM5", "*.vm5", true},   {"GAME.CAM", "*.VM5", false},
-      {"GAME.VM5", "*.*", true},     {"GAME", "*.*", true},         {"GAME", "*", true},
-      {"G1.VM5", "G?.VM5", true},    {"G12.VM5", "G?.VM5", false},  {"a.b.VM5", "*.VM5", true},
-      {"VM5", "*.VM5", false},       {"", "*", true},               {"x", "", false},
+      {"game.vm5", "*.VM5", true},
+      {"GAME.VM5", "*.vm5", true},
+      {"GAME.CAM", "*.VM5", false},
+      {"GAME.VM5", "*.*", true},
+      {"GAME", "*.*", true},
+      {"GAME", "*", true},
+      {"G1.VM5", "G?.VM5", true},
+      {"G12.VM5", "G?.VM5", false},
+      {"a.b.VM5", "*.VM5", true},
+      {"VM5", "*.VM5", false},
+      {"", "*", true},
+      {"x", "", false},
       {"aaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesWildcard(c.name, c.wildcard), c.matches) << c.name << " " << c.wildcard;

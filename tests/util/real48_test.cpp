@@ -14,12 +14,8 @@ struct RealCase {
 
 TEST(Real48, StoredValuesAreExact) {
   const RealCase cases[] = {
-      {1.0, {0x81, 0, 0, 0, 0, 0}},
-      {999.0, {0x8A, 0, 0, 0, 0xC0, 0x79}},
-      {10.0, {0x84, 0, 0, 0, 0, 0x20}},
-      {0.125, {0x7E, 0, 0, 0, 0, 0}},
-      {-2.0, {0x82, 0, 0, 0, 0, 0x80}},
-      {0.0, {0, 0, 0, 0, 0, 0}},
+      {1.0, {0x81, 0, 0, 0, 0, 0}},   {999.0, {0x8A, 0, 0, 0, 0xC0, 0x79}}, {10.0, {0x84, 0, 0, 0, 0, 0x20}},
+      {0.125, {0x7E, 0, 0, 0, 0, 0}}, {-2.0, {0x82, 0, 0, 0, 0, 0x80}},     {0.0, {0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DoubleToReal48(c.value), c.bytes) << c.value;
@@ -28,8 +24,8 @@ TEST(Real48, StoredValuesAreExact) {
 }
 
 TEST(Real48, PrinterValuesRoundTrip) {
-  for (double v : {60.0, 72.0, 80.0, 90.0, 120.0, 144.0, 180.0, 216.0, 240.0, 300.0, 360.0, 8.0, 8.5, 11.0, 13.6,
-                   0.5, 1.0 / 3.0, 1e-30, 1e30}) {
+  for (double v : {60.0, 72.0, 80.0, 90.0, 120.0, 144.0, 180.0, 216.0, 240.0, 300.0, 360.0, 8.0, 8.5, 11.0, 13.6, 0.5,
+                   1.0 / 3.0, 1e-30, 1e30}) {
     const double back = Real48ToDouble(DoubleToReal48(v));
     EXPECT_NEAR(back, v, std::fabs(v) * 1e-11) << v;
     EXPECT_EQ(DoubleToReal48(back), DoubleToReal48(v)) << v;

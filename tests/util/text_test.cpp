@@ -12,9 +12,8 @@ struct JustifyCase {
 
 TEST(Justify, AlignsAsTheLeadingMarkSays) {
   const JustifyCase cases[] = {
-      {"ab", 5, "ab   "},    {"<ab", 5, "ab   "},  {">ab", 5, "   ab"}, {"^ab", 5, "  ab "},
-      {"^abc", 6, " abc  "}, {">12", 3, " 12"},    {"^", 4, "    "},   {"abcdef", 3, "abcdef"},
-      {"<", 0, ""},          {"", 2, "  "},
+      {"ab", 5, "ab   "}, {"<ab", 5, "ab   "}, {">ab", 5, "   ab"},     {"^ab", 5, "  ab "}, {"^abc", 6, " abc  "},
+      {">12", 3, " 12"},  {"^", 4, "    "},    {"abcdef", 3, "abcdef"}, {"<", 0, ""},        {"", 2, "  "},
   };
   for (const auto& c : cases) EXPECT_EQ(Justify(c.text, c.width), c.expected) << c.text << " in " << c.width;
 }
@@ -61,12 +60,12 @@ TEST(CaseFolding, ComparesAndMatchesWithoutCase) {
       {"Report.PDF", "report.pdf", 0},
       {"a", "b", -1},
       {"B", "a", 1},
-      {"ab", "ABC", -1},   // a text before the longer ones it begins
+      {"ab", "ABC", -1},  // a text before the longer ones it begins
       {"abc", "AB", 1},
-      {"a", "_", -1},      // '_' lies after the upper-case letters
-      {"Z", "\x81", -1},  // bytes above 127 after ASCII
+      {"a", "_", -1},        // '_' lies after the upper-case letters
+      {"Z", "\x81", -1},     // bytes above 127 after ASCII
       {"\x81", "\x9A", -1},  // CP437 accented letters are not folded
-      {"[", "{", -1},      // nor are the neighbours of the letters
+      {"[", "{", -1},        // nor are the neighbours of the letters
   };
   const auto sign = [](int n) { return (n > 0) - (n < 0); };
   for (const auto& c : cases) {
@@ -81,9 +80,8 @@ TEST(TextFunctions, Numbers) {
   EXPECT_EQ(IntText(-42), "-42");
   EXPECT_EQ(IntText(2147483647), "2147483647");
   const std::pair<const char*, int> cases[] = {
-      {"12", 12},  {"  12", 12}, {"-7", -7},       {"+7", 7},   {"12x", 0}, {"", 0},
-      {"x", 0},    {"12 ", 0},   {"32767", 32767}, {"32768", 0}, {"--5", 0}, {"-32768", -32768},
-      {"99999999999", 0},
+      {"12", 12},       {"  12", 12}, {"-7", -7}, {"+7", 7},          {"12x", 0},         {"", 0}, {"x", 0}, {"12 ", 0},
+      {"32767", 32767}, {"32768", 0}, {"--5", 0}, {"-32768", -32768}, {"99999999999", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(TextToInt(text), value) << text;
   EXPECT_EQ(MaxLong(-3, 2), 2);

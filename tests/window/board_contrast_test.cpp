@@ -56,7 +56,8 @@ double BestChoice(int backgrounds, std::string& which) {
     double worst = 21;
     for (const TOwnPalette palette : {TOwnPalette::Pc, TOwnPalette::Xterm}) {
       const auto shade = [&](int color) { return platform::ShownShade(color, TColorDepth::Sixteen, false, palette); };
-      worst = std::min({worst, platform::Contrast(shade(15), shade(background)), platform::Contrast(shade(0), shade(background))});
+      worst = std::min(
+          {worst, platform::Contrast(shade(15), shade(background)), platform::Contrast(shade(0), shade(background))});
     }
     return worst;
   };
@@ -75,9 +76,10 @@ TEST(BoardContrast, At16And8ColoursNoChoiceReaches3To1SoTheBoardStartsWithLetter
   std::string which16, which8;
   const double best16 = BestChoice(16, which16);
   const double best8 = BestChoice(8, which8);
-  std::printf("least contrast: 16 colours %.2f:1 (best of any choice %.2f:1, colours %s); 8 colours %.2f:1 (best %.2f:1, "
-              "colours %s)\n",
-              at16, best16, which16.c_str(), at8, best8, which8.c_str());
+  std::printf(
+      "least contrast: 16 colours %.2f:1 (best of any choice %.2f:1, colours %s); 8 colours %.2f:1 (best %.2f:1, "
+      "colours %s)\n",
+      at16, best16, which16.c_str(), at8, best8, which8.c_str());
   EXPECT_LT(best16, kLeastPieceContrast);
   EXPECT_LT(best8, kLeastPieceContrast);
   EXPECT_FALSE(BoardColoursStandOut(TColorDepth::Sixteen, true));

@@ -32,7 +32,8 @@ class TGameWindow : public TWindow {
     TWindow::HandleEvent(event);
     if (event.what == evKeyDown) {
       if (!HandleKey(event.keyDown.keyCode)) return;
-    } else if (event.what == evBroadcast && (event.message.command == cmBoardMove || event.message.command == cmTypedMove)) {
+    } else if (event.what == evBroadcast &&
+               (event.message.command == cmBoardMove || event.message.command == cmTypedMove)) {
       TryMove(event.message.command);
     } else {
       return;
@@ -45,20 +46,11 @@ class TGameWindow : public TWindow {
  private:
   bool HandleKey(std::uint16_t key) {
     switch (key) {
-      case kbIns:
-        board_->CycleDisplayMode();
-        return true;
-      case kbF9:
-        game_.Format.InvertDiagrams = !game_.Format.InvertDiagrams;
-        return true;
-      case kbHome:
-        game_.GoToStart();
-        return true;
-      case kbEnd:
-        game_.GoToEnd();
-        return true;
-      default:
-        return false;
+      case kbIns: board_->CycleDisplayMode(); return true;
+      case kbF9: game_.Format.InvertDiagrams = !game_.Format.InvertDiagrams; return true;
+      case kbHome: game_.GoToStart(); return true;
+      case kbEnd: game_.GoToEnd(); return true;
+      default: return false;
     }
   }
 

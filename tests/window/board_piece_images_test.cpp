@@ -16,7 +16,8 @@ std::array<platform::TCell, platform::kBlockCells> SquareCells(std::uint8_t piec
   for (int half = 0; half < 2; ++half) {
     const std::string_view text = PieceText(piece, half, mode);
     for (int i = 0; i < platform::kBlockColumns; ++i)
-      cells[static_cast<std::size_t>(half * platform::kBlockColumns + i)] = {static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), 0x7F, true};
+      cells[static_cast<std::size_t>(half * platform::kBlockColumns + i)] = {
+          static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]), 0x7F, true};
   }
   return cells;
 }

@@ -54,26 +54,36 @@ class BoardView : public window_test::WindowScreen {
 };
 
 TEST_F(BoardView, StartPositionLayout) {
-  const std::string backTop = kRookTop + kKnightTop + kBishopTop + kQueenTop + kKingTop + kBishopTop + kKnightTop + kRookTop;
+  const std::string backTop = kRookTop + kKnightTop + kBishopTop + kQueenTop + kKingTop + kBishopTop + kKnightTop +
+                              kRookTop;
   const std::string backBase = kBase + kBase + kBase + kQueenBase + kKingBase + kBase + kBase + kBase;
   const std::string letters = "      a    b    c    d    e    f    g    h      ";
   const std::string blankRank = Times(kEmpty, 8);
   const std::vector<std::string> expected = {
       letters,
       "   ┌" + Times("─", 40) + "┐   ",
-      Rank('8', backTop),           Rank(' ', backBase),
-      Rank('7', Times(kPawnTop, 8)), Rank(' ', Times(kPawnBase, 8)),
-      Rank('6', blankRank),         Rank(' ', blankRank),
-      Rank('5', blankRank),         Rank(' ', blankRank),
-      Rank('4', blankRank),         Rank(' ', blankRank),
-      Rank('3', blankRank),         Rank(' ', blankRank),
-      Rank('2', Times(kPawnTop, 8)), Rank(' ', Times(kPawnBase, 8)),
-      Rank('1', backTop),           Rank(' ', backBase),
+      Rank('8', backTop),
+      Rank(' ', backBase),
+      Rank('7', Times(kPawnTop, 8)),
+      Rank(' ', Times(kPawnBase, 8)),
+      Rank('6', blankRank),
+      Rank(' ', blankRank),
+      Rank('5', blankRank),
+      Rank(' ', blankRank),
+      Rank('4', blankRank),
+      Rank(' ', blankRank),
+      Rank('3', blankRank),
+      Rank(' ', blankRank),
+      Rank('2', Times(kPawnTop, 8)),
+      Rank(' ', Times(kPawnBase, 8)),
+      Rank('1', backTop),
+      Rank(' ', backBase),
       "   └" + Times("─", 40) + "┘   ",
       letters,
       std::string(11, ' ') + "      WHITE to move      " + std::string(12, ' '),
   };
-  for (int y = 0; y < TBoardView::kHeight; ++y) EXPECT_EQ(BoardRow(y), expected[static_cast<std::size_t>(y)]) << "row " << y;
+  for (int y = 0; y < TBoardView::kHeight; ++y)
+    EXPECT_EQ(BoardRow(y), expected[static_cast<std::size_t>(y)]) << "row " << y;
 }
 
 TEST_F(BoardView, AttributesOfSquaresCoordinatesAndFrame) {
@@ -87,8 +97,8 @@ TEST_F(BoardView, AttributesOfSquaresCoordinatesAndFrame) {
   EXPECT_EQ(Attrs(o, 13, 0, 48), RankAttrs(emptyRank));  // rank 3
   EXPECT_EQ(Attrs(o, 17, 0, 48), RankAttrs(whiteRank));  // rank 1
   EXPECT_EQ(Attrs(o, 0, 0, 48), Repeat(kColor1, 48));
-  EXPECT_EQ(Attrs(o, 18, 0, 48), Repeat(kColor2, 1) + Repeat(kColor1, 1) + Repeat(kColor2, 44) + Repeat(kColor1, 1) +
-                                     Repeat(kColor2, 1));
+  EXPECT_EQ(Attrs(o, 18, 0, 48),
+            Repeat(kColor2, 1) + Repeat(kColor1, 1) + Repeat(kColor2, 44) + Repeat(kColor1, 1) + Repeat(kColor2, 1));
   EXPECT_EQ(Attrs(o, 20, 11, 25), Repeat(kColor2, 25));
 }
 
@@ -111,7 +121,8 @@ TEST_F(BoardView, InvertedBoardIsSeenFromBlack) {
   game.Format.InvertDiagrams = true;
   PlayMoves({"e2e4"});
   EXPECT_EQ(BoardRow(0), "      h    g    f    e    d    c    b    a      ");
-  const std::string backTop = kRookTop + kKnightTop + kBishopTop + kKingTop + kQueenTop + kBishopTop + kKnightTop + kRookTop;
+  const std::string backTop = kRookTop + kKnightTop + kBishopTop + kKingTop + kQueenTop + kBishopTop + kKnightTop +
+                              kRookTop;
   EXPECT_EQ(BoardRow(2), Rank('1', backTop));
   EXPECT_EQ(BoardRow(16), Rank('8', backTop));
   // e4 is the fourth square from the left on the fourth rank from the top.
@@ -129,14 +140,20 @@ TEST_F(BoardView, DisplayModesDrawTheirPictures) {
   };
   const Case cases[] = {
       // Piece letters in the middle of the base; the upper rows stay the line pictures.
-      {kLineLetters, 3, " \xD4R\xBE  \xD4N\xBE  \xD4" "B\xBE  \xC0Q\xD9  \xD3K\xBD  \xD4" "B\xBE  \xD4N\xBE  \xD4R\xBE "},
+      {kLineLetters, 3,
+       " \xD4R\xBE  \xD4N\xBE  \xD4"
+       "B\xBE  \xC0Q\xD9  \xD3K\xBD  \xD4"
+       "B\xBE  \xD4N\xBE  \xD4R\xBE "},
       {kLineLetters, 5, Times(" \xD4P\xBE ", 8)},
-      {kLineLetters, 2, " \xD5\xD1\xB8   \xDA\xE2  \xDA\xEA\xBF  \xC6\xCA\xB5  \xB7\xC5\xD6  \xDA\xEA\xBF   \xDA\xE2  \xD5\xD1\xB8 "},
+      {kLineLetters, 2,
+       " \xD5\xD1\xB8   \xDA\xE2  \xDA\xEA\xBF  \xC6\xCA\xB5  \xB7\xC5\xD6  \xDA\xEA\xBF   \xDA\xE2  \xD5\xD1\xB8 "},
       // Glyph pictures: blocks of piece-part codes.
-      {kGlyphPictures, 2, " \x8B\x8C\x8D \x08\x09\x0A\x0B\x0C \x83\x84\x85 \x93\x94\x95\x96\x97\x9D\x9E\x9F\xA0\xA1"
-                          " \x83\x84\x85 \x08\x09\x0A\x0B\x0C \x8B\x8C\x8D "},
-      {kGlyphPictures, 3, "\x8E\x8F\x90\x91\x92\x0D\x0E\x80\x81\x82\x86\x87\x88\x89\x8A\x98\x99\x9A\x9B\x9C"
-                          "\xA2\xA3\xA4\xA5\xA6\x86\x87\x88\x89\x8A\x0D\x0E\x80\x81\x82\x8E\x8F\x90\x91\x92"},
+      {kGlyphPictures, 2,
+       " \x8B\x8C\x8D \x08\x09\x0A\x0B\x0C \x83\x84\x85 \x93\x94\x95\x96\x97\x9D\x9E\x9F\xA0\xA1"
+       " \x83\x84\x85 \x08\x09\x0A\x0B\x0C \x8B\x8C\x8D "},
+      {kGlyphPictures, 3,
+       "\x8E\x8F\x90\x91\x92\x0D\x0E\x80\x81\x82\x86\x87\x88\x89\x8A\x98\x99\x9A\x9B\x9C"
+       "\xA2\xA3\xA4\xA5\xA6\x86\x87\x88\x89\x8A\x0D\x0E\x80\x81\x82\x8E\x8F\x90\x91\x92"},
       {kGlyphPictures, 4, Times(" \x01\x02\x03 ", 8)},
       {kGlyphPictures, 5, Times(" \x04\x05\x06 ", 8)},
       {kGlyphPictures, 6, Times(kEmpty, 8)},
@@ -151,9 +168,10 @@ TEST_F(BoardView, DisplayModesDrawTheirPictures) {
 TEST(PieceText, EveryCodeDrawsItsKind) {
   // The first and last code of each kind, and codes that are no piece.
   const std::pair<std::uint8_t, const char*> cases[] = {
-      {0, "     "}, {1, " \xD4\xCF\xBE "}, {4, " \xD4\xCF\xBE "}, {5, " \xD4\xCD\xBE "}, {6, " \xD4\xCD\xBE "},
-      {7, " \xD4\xCD\xBE "}, {12, " \xD4\xCD\xBE "}, {13, " \xC0\xC4\xD9 "}, {14, " \xC0\xC4\xD9 "},
-      {15, " \xD3\xC4\xBD "}, {18, " \xD3\xC4\xBD "}, {19, "     "}, {fcTopEdge, "     "}, {255, "     "},
+      {0, "     "},           {1, " \xD4\xCF\xBE "},  {4, " \xD4\xCF\xBE "},  {5, " \xD4\xCD\xBE "},
+      {6, " \xD4\xCD\xBE "},  {7, " \xD4\xCD\xBE "},  {12, " \xD4\xCD\xBE "}, {13, " \xC0\xC4\xD9 "},
+      {14, " \xC0\xC4\xD9 "}, {15, " \xD3\xC4\xBD "}, {18, " \xD3\xC4\xBD "}, {19, "     "},
+      {fcTopEdge, "     "},   {255, "     "},
   };
   for (const auto& [code, lower] : cases) EXPECT_EQ(PieceText(code, 1, kLinePictures), lower) << int{code};
   EXPECT_EQ(PieceText(7, 0, kLinePictures), " \xDA\xEA\xBF ");  // bishop, not knight
@@ -171,19 +189,33 @@ TEST(SquareColor, PieceColourSquareColourCursorPickAndLastMove) {
     std::uint8_t attr;
   };
   const Case cases[] = {
-      {"b1", "", "", "", 0x7F},       {"b1", "b1", "", "", 0x3F},     {"a1", "", "", "", 0x2F},
-      {"a1", "a1", "", "", 0x3F},     {"a8", "", "", "", 0x70},       {"a8", "a8", "", "", 0x30},
-      {"b8", "", "", "", 0x20},       {"b8", "b8", "", "", 0x30},     {"a3", "", "", "", 0x20},
-      {"b3", "", "", "", 0x70},       {"e2", "e3", "e4", "", 0x7F},
+      {"b1", "", "", "", 0x7F},
+      {"b1", "b1", "", "", 0x3F},
+      {"a1", "", "", "", 0x2F},
+      {"a1", "a1", "", "", 0x3F},
+      {"a8", "", "", "", 0x70},
+      {"a8", "a8", "", "", 0x30},
+      {"b8", "", "", "", 0x20},
+      {"b8", "b8", "", "", 0x30},
+      {"a3", "", "", "", 0x20},
+      {"b3", "", "", "", 0x70},
+      {"e2", "e3", "e4", "", 0x7F},
       // the picked square blinks in the cursor's colour
-      {"e2", "", "e2", "", 0xBF},     {"e2", "e2", "e2", "", 0xBF},   {"e7", "", "e7", "", 0xB0},
+      {"e2", "", "e2", "", 0xBF},
+      {"e2", "e2", "e2", "", 0xBF},
+      {"e7", "", "e7", "", 0xB0},
       // the last move's squares on brown; the cursor and the pick come first
-      {"e2", "", "", "e2e4", 0x6F},   {"e4", "", "", "e2e4", 0x60},   {"e7", "", "", "e7e5", 0x60},
-      {"e2", "e2", "", "e2e4", 0x3F}, {"e7", "", "e7", "e7e5", 0xB0}, {"d2", "", "", "e2e4", 0x2F},
+      {"e2", "", "", "e2e4", 0x6F},
+      {"e4", "", "", "e2e4", 0x60},
+      {"e7", "", "", "e7e5", 0x60},
+      {"e2", "e2", "", "e2e4", 0x3F},
+      {"e7", "", "e7", "e7e5", 0xB0},
+      {"d2", "", "", "e2e4", 0x2F},
   };
   for (const Case& c : cases) {
     const std::string last = c.last;
-    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked), last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
+    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked),
+                             last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
                              last.empty() ? std::uint8_t{0} : SquareOf(last.substr(2, 2))};
     EXPECT_EQ(SquareColor(pos, SquareOf(c.square), marks), c.attr)
         << c.square << " cursor " << c.cursor << " picked " << c.picked << " last " << c.last;
@@ -200,13 +232,14 @@ TEST(SquareBlinkColor, ThePickedSquareBlinksToItsOwnColour) {
     std::uint8_t blinkAttr;
   };
   const Case cases[] = {
-      {"e2", "", "e2", "", 0x7F},     {"e2", "e2", "e2", "", 0x7F},   {"e7", "", "e7", "", 0x20},
-      {"g1", "e4", "g1", "", 0x2F},   {"e2", "", "e2", "e2e4", 0x6F}, {"e2", "e2", "", "", 0x00},
+      {"e2", "", "e2", "", 0x7F},   {"e2", "e2", "e2", "", 0x7F},   {"e7", "", "e7", "", 0x20},
+      {"g1", "e4", "g1", "", 0x2F}, {"e2", "", "e2", "e2e4", 0x6F}, {"e2", "e2", "", "", 0x00},
       {"d2", "", "e2", "", 0x00},
   };
   for (const Case& c : cases) {
     const std::string last = c.last;
-    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked), last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
+    const TSquareMarks marks{SquareOf(c.cursor), SquareOf(c.picked),
+                             last.empty() ? std::uint8_t{0} : SquareOf(last.substr(0, 2)),
                              last.empty() ? std::uint8_t{0} : SquareOf(last.substr(2, 2))};
     EXPECT_EQ(SquareBlinkColor(pos, SquareOf(c.square), marks), c.blinkAttr)
         << c.square << " cursor " << c.cursor << " picked " << c.picked << " last " << c.last;
@@ -245,7 +278,7 @@ TEST(FirstKingSquare, KingOfTheSideToMove) {
   blackToMove.SetState(stBlackToMove);
   const std::pair<TPosition, const char*> cases[] = {
       {StartPosition(), "e1"}, {blackToMove, "e8"}, {blackMated, "e1"},  // only stBlackToMove means Black
-      {twoKings, "h2"},                                                   // a moved king first
+      {twoKings, "h2"},                                                  // a moved king first
       {EmptyBoard(), ""},
   };
   for (const auto& [pos, king] : cases) EXPECT_EQ(SquareName(FirstKingSquare(pos)), king);
@@ -257,9 +290,9 @@ TEST(SquareAt, OnlyTheSquareCellsGiveSquares) {
     bool inverted;
     const char* square;
   } cases[] = {
-      {4, 2, false, "a8"},  {8, 3, false, "a8"}, {9, 2, false, "b8"},   {43, 17, false, "h1"}, {3, 2, false, ""},
-      {44, 2, false, ""},   {4, 1, false, ""},   {4, 18, false, ""},    {-1, 5, false, ""},    {20, 52, false, ""},
-      {4, 2, true, "h1"},   {43, 17, true, "a8"},
+      {4, 2, false, "a8"}, {8, 3, false, "a8"}, {9, 2, false, "b8"}, {43, 17, false, "h1"},
+      {3, 2, false, ""},   {44, 2, false, ""},  {4, 1, false, ""},   {4, 18, false, ""},
+      {-1, 5, false, ""},  {20, 52, false, ""}, {4, 2, true, "h1"},  {43, 17, true, "a8"},
   };
   for (const auto& c : cases) EXPECT_EQ(SquareName(SquareAt(c.x, c.y, c.inverted)), c.square) << c.x << "," << c.y;
 }
@@ -443,7 +476,9 @@ TEST_F(BoardView, CycleDisplayModeSteps) {
     bool vga;
     bool coloursStandOut;
     std::vector<int> modes;
-  } cases[] = {{false, true, {0, 1, 0, 1}}, {true, true, {2, 0, 1, 2}}, {false, false, {1, 0, 1, 0}},
+  } cases[] = {{false, true, {0, 1, 0, 1}},
+               {true, true, {2, 0, 1, 2}},
+               {false, false, {1, 0, 1, 0}},
                {true, false, {1, 2, 0, 1}}};
   for (const auto& c : cases) {
     InitBoardDisplay(c.vga, c.coloursStandOut);
@@ -459,8 +494,10 @@ TEST_F(BoardView, CycleDisplayModeSteps) {
   const struct {
     TBoardScreen screen;
     std::vector<int> modes;
-  } solid[] = {{{true, true, true, false}, {3, 0, 1, 2, 3}}, {{false, true, true, false}, {3, 0, 1, 3}},
-               {{true, true, true, true}, {2, 3, 0, 1, 2}}, {{true, true, false, false}, {1, 2, 3, 0, 1}},
+  } solid[] = {{{true, true, true, false}, {3, 0, 1, 2, 3}},
+               {{false, true, true, false}, {3, 0, 1, 3}},
+               {{true, true, true, true}, {2, 3, 0, 1, 2}},
+               {{true, true, false, false}, {1, 2, 3, 0, 1}},
                {{false, true, true, true}, {3, 0, 1, 3}}};
   for (const auto& c : solid) {
     InitBoardDisplay(c.screen);

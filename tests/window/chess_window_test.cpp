@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "chess_window_screen.h"
-#include "support/test_games.h"
 #include "forms/choice_box.h"
 #include "framework/desktop.h"
 #include "framework/dialog.h"
 #include "framework/file_dialog.h"
 #include "game/game_file.h"
+#include "support/test_games.h"
+#include "util/error_text.h"
 #include "window/board_view.h"
 #include "window/chess_windows.h"
 #include "window/game_dialogs.h"
 #include "window/game_file_errors.h"
 #include "window/move_panel.h"
 #include "window/promotion_dialog.h"
-#include "util/error_text.h"
 #include "window/window_commands.h"
 
 namespace {
@@ -112,7 +112,8 @@ TEST_F(ChessWindow, FrameShowsPlyAndMovesAndTheChangedMarkWhileActive) {
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 1:1 ]═══");
   Press({"e7e5", kbHome});
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 0:2 ]═══");
-  for (int i = 0; i < 12; ++i) PlayMoves(*window, {i % 4 < 2 ? (i % 2 == 0 ? "g1f3" : "b8c6") : (i % 2 == 0 ? "f3g1" : "c6b8")});
+  for (int i = 0; i < 12; ++i)
+    PlayMoves(*window, {i % 4 < 2 ? (i % 2 == 0 ? "g1f3" : "b8c6") : (i % 2 == 0 ? "f3g1" : "c6b8")});
   EXPECT_EQ(FrameBottom(), "╚═☼═[ 12:12 ]═");
   // The attributes: colour 2 of the window, the active frame's.
   EXPECT_EQ(Attributes(*window, 22).substr(2, 1), "\x1F");
@@ -134,11 +135,8 @@ TEST_F(ChessWindow, TitleIsNewGameOrTheFileNameShortenedToTheRootAndTheName) {
   };
   const std::string deep = "/home/player/games/" + std::string(40, 'x') + "/CLUB.VM5";
   const TCase cases[] = {
-      {"New Game", 3, "New Game"},
-      {"/g/GAME.VM5", 11, "/g/GAME.VM5"},
-      {"/g/GAME.VM5", 10, "/.../GAME.VM5"},
-      {deep, 60, "/.../CLUB.VM5"},
-      {"games/GAME.VM5", 5, ".../GAME.VM5"},
+      {"New Game", 3, "New Game"}, {"/g/GAME.VM5", 11, "/g/GAME.VM5"},    {"/g/GAME.VM5", 10, "/.../GAME.VM5"},
+      {deep, 60, "/.../CLUB.VM5"}, {"games/GAME.VM5", 5, ".../GAME.VM5"},
   };
   for (const TCase& c : cases) {
     window->SetWindowTitle(c.title);
@@ -182,7 +180,8 @@ TEST_F(ChessWindow, MovesTypedInSanArePlayedOnceTheyNameOneMove) {
   Press({"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"});
   const std::vector<std::string> expected = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Bxc6", "dxc6", "O-O"};
   ASSERT_EQ(window->Game().Count(), static_cast<int>(expected.size()));
-  for (int i = 0; i < window->Game().Count(); ++i) EXPECT_EQ(window->Game().Move(i).Algebraic.Str(), expected[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < window->Game().Count(); ++i)
+    EXPECT_EQ(window->Game().Move(i).Algebraic.Str(), expected[static_cast<std::size_t>(i)]);
   EXPECT_EQ(Rows(*window->Panel())[6], " │   5  O-O                │");
 
   // Twins: "Nd2" waits, "Nbd2" plays b1-d2.
@@ -333,9 +332,15 @@ TEST_F(ChessWindow, AnIllegalMoveIsReportedAndChangesNothing) {
   const TCase cases[] = {
       {[this] { Inject({"e2e5"}); }, "e2e5 is not a legal move in this position."},
       {[this] { Inject({"E2E5"}); }, "E2E5 is not a legal move in this position."},
-      {[this] { InjectClickSquare(*window, "e2"); InjectClickSquare(*window, "e5"); },
+      {[this] {
+         InjectClickSquare(*window, "e2");
+         InjectClickSquare(*window, "e5");
+       },
        "e2e5 is not a legal move in this position."},
-      {[this] { InjectClickSquare(*window, "b1"); InjectClickSquare(*window, "b3"); },
+      {[this] {
+         InjectClickSquare(*window, "b1");
+         InjectClickSquare(*window, "b3");
+       },
        "b1b3 is not a legal move in this position."},
   };
   for (const TCase& c : cases) {
@@ -362,11 +367,9 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
     std::string played;  // empty: refused
   };
   const TCase cases[] = {
-      {{kbEnter}, "e7e8Q"},   // Queen is chosen at first; one Enter plays it
-      {{"n", kbEnter}, "e7e8N"},
-      {{"r", kbAltO}, "e7e8R"},
-      {{kbAltB, kbAltO}, "e7e8B"},
-      {{"n", kbEsc}, ""},  // called off: the move is taken back without a word
+      {{kbEnter}, "e7e8Q"},  // Queen is chosen at first; one Enter plays it
+      {{"n", kbEnter}, "e7e8N"},   {{"r", kbAltO}, "e7e8R"},
+      {{kbAltB, kbAltO}, "e7e8B"}, {{"n", kbEsc}, ""},  // called off: the move is taken back without a word
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.played);
@@ -376,15 +379,9 @@ TEST_F(ChessWindow, APawnOnTheLastRankAsksForItsPiece) {
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->GetBounds(), TRect(25, 6, 55, 16));
       const std::vector<std::string> expected = {
-          "╔═[■]═══ Promote To: ════════╗",
-          "║                            ║",
-          "║     (•) Queen              ║",
-          "║     ( ) Rook               ║",
-          "║     ( ) Bishop             ║",
-          "║     ( ) Knight             ║",
-          "║                            ║",
-          "║              Okay  ▄       ║",
-          "║             ▀▀▀▀▀▀▀▀       ║",
+          "╔═[■]═══ Promote To: ════════╗", "║                            ║", "║     (•) Queen              ║",
+          "║     ( ) Rook               ║", "║     ( ) Bishop             ║", "║     ( ) Knight             ║",
+          "║                            ║", "║              Okay  ▄       ║", "║             ▀▀▀▀▀▀▀▀       ║",
           "╚════════════════════════════╝",
       };
       EXPECT_EQ(Rows(*dialog), expected);
@@ -441,7 +438,7 @@ TEST_F(ChessWindow, HomeEndAndTheStepButtonsWalkThroughTheGame) {
   Press({kbAltW});
   EXPECT_EQ(game.CurrentPly(), 4);
   // PgUp and PgDn step as REV and FWD do; Ctrl-Home and Ctrl-End are Home and End.
-  const std::pair<std::uint16_t, int> steps[] = {{kbPgUp, 3}, {kbPgUp, 2}, {kbPgDn, 3}, {kbCtrlHome, 0},
+  const std::pair<std::uint16_t, int> steps[] = {{kbPgUp, 3}, {kbPgUp, 2},    {kbPgDn, 3}, {kbCtrlHome, 0},
                                                  {kbPgUp, 0}, {kbCtrlEnd, 4}, {kbPgDn, 4}};
   for (const auto& [key, ply] : steps) {
     Press({key});
@@ -460,7 +457,7 @@ TEST_F(ChessWindow, AClickOnAMoveInThePanelGoesToThePositionAfterIt) {
   EXPECT_EQ(Rows(*window->Panel())[6], " │   2  Nf3                │");
   Click(*window->Panel(), 18, 5);  // 1... e5
   EXPECT_EQ(window->Game().CurrentPly(), 2);
-  Click(*window->Panel(), 3, 6);  // the move number: nothing
+  Click(*window->Panel(), 3, 6);   // the move number: nothing
   Click(*window->Panel(), 18, 2);  // an empty slot: nothing
   EXPECT_EQ(window->Game().CurrentPly(), 2);
 }
@@ -472,8 +469,10 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
     const char* status;
   };
   const TCase cases[] = {
-      {kbAltR, stWhiteResigns, "WHITE resigns"},         {kbAltB, stBlackResigns, "BLACK resigns"},
-      {kbAltT, stWhiteLostOnTime, "WHITE lost on time."}, {kbAltL, stBlackLostOnTime, "BLACK lost on time."},
+      {kbAltR, stWhiteResigns, "WHITE resigns"},
+      {kbAltB, stBlackResigns, "BLACK resigns"},
+      {kbAltT, stWhiteLostOnTime, "WHITE lost on time."},
+      {kbAltL, stBlackLostOnTime, "BLACK lost on time."},
       {kbAltD, stDrawAgreed, "DRAW agreed"},
   };
   for (const TCase& c : cases) {
@@ -482,8 +481,8 @@ TEST_F(ChessWindow, ResultButtonsRecordTheResultAtTheDisplayedMoveAfterAQuestion
     PlayMoves(*window, {"e2e4", "e7e5", "g1f3"});
     window->Game().Changed = false;
     Press({kbAltV});
-    const std::string question =
-        std::string("Record the result \"") + c.status + "\"?\rThis removes the move played after it.";
+    const std::string question = std::string("Record the result \"") + c.status +
+                                 "\"?\rThis removes the move played after it.";
     // Esc, Enter on the focused Cancel, or a plain O, keeps the game as it was.
     for (const std::uint16_t answer : {std::uint16_t{kbEsc}, std::uint16_t{kbEnter}, platform::KeyForChar('o')}) {
       WhenAsked({answer, kbEsc}, [&] { EXPECT_EQ(MessageText(), question); });
@@ -560,8 +559,9 @@ TEST_F(ChessWindow, ARecordedResultIsReplacedOrClearedAfterAQuestionNamingIt) {
   // Over a result that belongs to a later move, the question names both and the moves that go.
   Press({kbHome});
   WhenAsked({kbAltO}, [this] {
-    EXPECT_EQ(MessageText(), "Replace the result \"DRAW agreed\"\rwith \"BLACK resigns\"?\r"
-                             "This removes the 2 plies played after it.");
+    EXPECT_EQ(MessageText(),
+              "Replace the result \"DRAW agreed\"\rwith \"BLACK resigns\"?\r"
+              "This removes the 2 plies played after it.");
   });
   Press({kbAltB});
   EXPECT_EQ(window->Game().Count(), 0);
@@ -582,9 +582,12 @@ TEST_F(ChessWindow, AGameThatEndedOnTheBoardTakesNoResult) {
     const char* message;
   };
   const TCase cases[] = {
-      {"startpos", {"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"},
+      {"startpos",
+       {"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"},
        "The game has ended:\rBLACK is Checkmated.\rNo other result can be recorded."},
-      {"7k/8/6Q1/8/8/8/8/K7 w - - 0 1", {"g6f7"}, "The game has ended:\rBLACK is Stalemated.\rNo other result can be recorded."},
+      {"7k/8/6Q1/8/8/8/8/K7 w - - 0 1",
+       {"g6f7"},
+       "The game has ended:\rBLACK is Stalemated.\rNo other result can be recorded."},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -610,7 +613,8 @@ TEST_F(ChessWindow, PlainKeysNeverPressAButton) {
   PlayMoves(*window, {"e2e4", "e7e5"});
   window->Game().Changed = false;
   // Every button's letter in both cases and a digit go to move entry; Space tries them as a move.
-  WhenAsked({kbEnter}, [this] { EXPECT_EQ(MessageText(), "rRtTdDwWnNbBlL3vVmM is not a legal move in this position."); });
+  WhenAsked({kbEnter},
+            [this] { EXPECT_EQ(MessageText(), "rRtTdDwWnNbBlL3vVmM is not a legal move in this position."); });
   Press({"rRtTdDwWnNbBlL3vVmM ", kbBack, kbBack});
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().Count(), 2);
@@ -675,8 +679,9 @@ TEST_F(ChessWindow, AMoveAtAnEarlierPlyAsksBeforeItRemovesTheLaterMoves) {
   window->Game().SetEndState(stBlackResigns);
   Press({kbHome});
   WhenAsked({kbEsc}, [this] {
-    EXPECT_EQ(MessageText(), "Playing d2d4 here replaces the 3 plies played after it\rand the result \"BLACK resigns\".\r"
-                             "New Variation keeps the moves as a variation.");
+    EXPECT_EQ(MessageText(),
+              "Playing d2d4 here replaces the 3 plies played after it\rand the result \"BLACK resigns\".\r"
+              "New Variation keeps the moves as a variation.");
   });
   Press({"d2d4"});
   EXPECT_EQ(window->Game().Count(), 3);
@@ -875,7 +880,8 @@ TEST_F(ChessWindowFiles, SaveInTheClosePromptWritesWithoutAskingAndCloses) {
   window->Game().FileName = dir / "GAME.VM5";
   window->SetWindowTitle(window->Game().FileName);
   const std::vector<std::uint8_t> expected = ExpectedFile();
-  WhenAsked({kbEnter}, Shows("Game 1 : " + dir / "GAME.VM5" + "\rChanges made since last Save..."));  // Save has the focus
+  WhenAsked({kbEnter},
+            Shows("Game 1 : " + dir / "GAME.VM5" + "\rChanges made since last Save..."));  // Save has the focus
   window->Close();
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(ChessWindows[1], nullptr);
@@ -982,7 +988,8 @@ TEST_F(ChessWindowFiles, AFailedSaveAsKeepsTheOldNameAndTitle) {
   const std::string name = dir / "gone/GAME.VM5";
   WhenAsked({name.c_str(), kbEnter});
   WhenAsked({kbEnter}, [this] { std::filesystem::remove(dir / "gone"); });  // Okay to Save?
-  WhenAsked({kbEnter}, [this, name] { EXPECT_EQ(MessageText(), "Game File : " + name + "\rNot saved: Path Not Found"); });
+  WhenAsked({kbEnter},
+            [this, name] { EXPECT_EQ(MessageText(), "Game File : " + name + "\rNot saved: Path Not Found"); });
   Command(cmSaveGameAs);
   EXPECT_TRUE(app.steps.empty());
   EXPECT_EQ(window->Game().FileName, "");
@@ -1030,8 +1037,9 @@ TEST_F(ChessWindowFiles, APartlyReadGameSaysHowMuchAndReplacesItsFileOnlyWhenTol
   EXPECT_NE(Text(*loaded, 0).find(" (partly read) "), std::string::npos) << Text(*loaded, 0);
 
   // Cancel, where the focus starts, goes to Save As, and cancelling that leaves the file as it was.
-  WhenAsked({kbEnter}, Shows("Game File : " + whole.FileName +
-                         "\rThe file was read only in part (18 moves).\rReplace the whole file with the part read?"));
+  WhenAsked({kbEnter},
+            Shows("Game File : " + whole.FileName +
+                  "\rThe file was read only in part (18 moves).\rReplace the whole file with the part read?"));
   WhenAsked({kbEsc}, [this] { EXPECT_NE(Running<TFileDialog>(), nullptr); });
   Command(cmSaveGame);
   EXPECT_TRUE(app.steps.empty());
@@ -1063,8 +1071,8 @@ TEST_F(ChessWindowFiles, ASaveOverAFileAnotherProgramChangedAsksFirst) {
   const std::vector<std::uint8_t> theirFile = ReadBytes(dir / "GAME.VM5");
 
   PlayMoves(*window, {"e7e5"});
-  const std::string question =
-      "Game File : " + dir / "GAME.VM5" + "\rAnother program changed the file since it was read or saved here...";
+  const std::string question = "Game File : " + dir / "GAME.VM5" +
+                               "\rAnother program changed the file since it was read or saved here...";
   WhenAsked({kbEnter});
   WhenAskedAfterSaving({kbAltC}, Shows(question));
   Command(cmSaveGame);

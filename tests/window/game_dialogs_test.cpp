@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "chess_window_screen.h"
 #include "chess/fen.h"
+#include "chess_window_screen.h"
 #include "framework/cluster.h"
 
 namespace {
@@ -38,20 +38,13 @@ TEST_F(GameDialogs, GameInfoShowsItsFieldsAndCapitalisesTheNames) {
     EXPECT_EQ(dialog.helpCtx, hcEditGameInfo);
     EXPECT_EQ(dialog.number, wnNoNumber);
     const std::vector<std::string> expected = {
-        "╔═[■]════════════ Edit Game Info ═════════════════╗",
-        "║                                                 ║",
-        "║  WHITE      :                                   ║",
-        "║  RATING (W) :  2105                             ║",
-        "║  BLACK      :                                   ║",
-        "║  RATING (B) :                                   ║",
-        "║                                                 ║",
-        "║  OPENING    :                                ►  ║",
-        "║  TOURNAMENT :                                ►  ║",
-        "║  TOURN DATE :    /  /                           ║",
-        "║  ROUND NUM  :                                   ║",
-        "║                                                 ║",
-        "║                       Okay  ▄                   ║",
-        "║                      ▀▀▀▀▀▀▀▀                   ║",
+        "╔═[■]════════════ Edit Game Info ═════════════════╗", "║                                                 ║",
+        "║  WHITE      :                                   ║", "║  RATING (W) :  2105                             ║",
+        "║  BLACK      :                                   ║", "║  RATING (B) :                                   ║",
+        "║                                                 ║", "║  OPENING    :                                ►  ║",
+        "║  TOURNAMENT :                                ►  ║", "║  TOURN DATE :    /  /                           ║",
+        "║  ROUND NUM  :                                   ║", "║                                                 ║",
+        "║                       Okay  ▄                   ║", "║                      ▀▀▀▀▀▀▀▀                   ║",
         "╚═════════════════════════════════════════════════╝",
     };
     EXPECT_EQ(rows, expected);
@@ -102,22 +95,14 @@ TEST_F(GameDialogs, FormatInfoShowsItsFieldsAndNotationButtons) {
                                 EXPECT_EQ(dialog.GetBounds(), TRect(21, 3, 59, 19));  // 38 x 16
                                 EXPECT_EQ(dialog.helpCtx, hcEditFormatInfo);
                                 const std::vector<std::string> expected = {
-                                    "╔═[■]═════ Edit Format Info ═════════╗",
-                                    "║                                    ║",
-                                    "║      Ply Per Diagram :    1        ║",
-                                    "║      Start At Ply    :    1        ║",
-                                    "║      End At Ply      :  999        ║",
-                                    "║      Invert Diagrams :  N          ║",
-                                    "║      User Notes On   :  Y          ║",
-                                    "║                                    ║",
-                                    "║            Notation Type           ║",
-                                    "║           ( ) Coordinate           ║",
-                                    "║           (•) Algebraic            ║",
-                                    "║           ( ) Descriptive          ║",
-                                    "║                                    ║",
-                                    "║                Okay  ▄             ║",
-                                    "║               ▀▀▀▀▀▀▀▀             ║",
-                                    "╚════════════════════════════════════╝",
+                                    "╔═[■]═════ Edit Format Info ═════════╗", "║                                    ║",
+                                    "║      Ply Per Diagram :    1        ║", "║      Start At Ply    :    1        ║",
+                                    "║      End At Ply      :  999        ║", "║      Invert Diagrams :  N          ║",
+                                    "║      User Notes On   :  Y          ║", "║                                    ║",
+                                    "║            Notation Type           ║", "║           ( ) Coordinate           ║",
+                                    "║           (•) Algebraic            ║", "║           ( ) Descriptive          ║",
+                                    "║                                    ║", "║                Okay  ▄             ║",
+                                    "║               ▀▀▀▀▀▀▀▀             ║", "╚════════════════════════════════════╝",
                                 };
                                 EXPECT_EQ(rows, expected);
                               });
@@ -154,10 +139,9 @@ TEST_F(GameDialogs, NormalisingMakesIntervalsEvenAndTheFirstDiagramPlyWhites) {
     double expectedPlies, expectedStart;
   };
   const TCase cases[] = {
-      {3, 1, whiteFirst, 4, 1}, {2, 1, whiteFirst, 2, 1},   {1, 1, whiteFirst, 1, 1},
-      {5, 5, whiteFirst, 6, 5}, {2, 4, whiteFirst, 2, 3},   {2, 0, whiteFirst, 2, 1},
-      {2, 5, whiteFirst, 2, 5}, {1, 4, whiteFirst, 1, 4},   {0, 4, whiteFirst, 0, 4},
-      {2, 1, blackFirst, 2, 0}, {2, 0, blackFirst, 2, 0},   {4, 3, blackFirst, 4, 2},
+      {3, 1, whiteFirst, 4, 1}, {2, 1, whiteFirst, 2, 1},     {1, 1, whiteFirst, 1, 1},     {5, 5, whiteFirst, 6, 5},
+      {2, 4, whiteFirst, 2, 3}, {2, 0, whiteFirst, 2, 1},     {2, 5, whiteFirst, 2, 5},     {1, 4, whiteFirst, 1, 4},
+      {0, 4, whiteFirst, 0, 4}, {2, 1, blackFirst, 2, 0},     {2, 0, blackFirst, 2, 0},     {4, 3, blackFirst, 4, 2},
       {2, 2, blackFirst, 2, 2}, {999, 1, whiteFirst, 998, 1}, {997, 1, whiteFirst, 998, 1},
   };
   for (const TCase& c : cases) {
@@ -185,18 +169,12 @@ TEST_F(GameDialogs, MoveNoteSelectsTheNoteAndAConfirmedDialogMarksTheGameChanged
     ASSERT_NE(notes, nullptr);
     EXPECT_EQ(notes->Value(), 3);
     const std::vector<std::string> expected = {
-        "╔═[■]═══════ Edit Move Note ════════════╗",
-        "║  ( )    (No Note)                     ║",
-        "║  ( ) !! (Brilliant Move)              ║",
-        "║  ( ) !  (Good Move)                   ║",
-        "║  (•) !? (Probably good, but unclear)  ║",
-        "║  ( ) ?! (Risky, with complications)   ║",
-        "║  ( ) ?  (Questionable Move)           ║",
-        "║  ( ) ?? (A Blunder)                   ║",
-        "║                                       ║",
-        "║                  Okay  ▄              ║",
-        "║                 ▀▀▀▀▀▀▀▀              ║",
-        "╚═══════════════════════════════════════╝",
+        "╔═[■]═══════ Edit Move Note ════════════╗", "║  ( )    (No Note)                     ║",
+        "║  ( ) !! (Brilliant Move)              ║", "║  ( ) !  (Good Move)                   ║",
+        "║  (•) !? (Probably good, but unclear)  ║", "║  ( ) ?! (Risky, with complications)   ║",
+        "║  ( ) ?  (Questionable Move)           ║", "║  ( ) ?? (A Blunder)                   ║",
+        "║                                       ║", "║                  Okay  ▄              ║",
+        "║                 ▀▀▀▀▀▀▀▀              ║", "╚═══════════════════════════════════════╝",
     };
     EXPECT_EQ(rows, expected);
   });

@@ -4,8 +4,8 @@
 // (0 to 3; with "sextants" after it, solid pictures of sextants). Any key ends it.
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +37,8 @@ class TShowcase {
   // One square of the board at cell (x, y): its two rows of piece parts in its colours.
   void Square(int x, int y, const TPosition& pos, std::uint8_t square) {
     const std::uint8_t attr = SquareColor(pos, square, {});
-    for (int half = 0; half < 2; ++half) Text(x, y + half, PieceText(pos.cell[square], half, BoardDisplayMode), attr, true);
+    for (int half = 0; half < 2; ++half)
+      Text(x, y + half, PieceText(pos.cell[square], half, BoardDisplayMode), attr, true);
   }
 
   const std::vector<TCell>& Cells() const { return cells_; }
@@ -55,9 +56,9 @@ class TShowcase {
 // The twelve pieces side by side, White then Black, on squares of alternating colours that start
 // with a light or a dark one.
 void DrawPieceRow(TShowcase& screen, int y, bool lightFirst) {
-  static constexpr std::uint8_t kPieces[] = {pcWhitePawn,  pcWhiteKnight, pcWhiteBishop, pcWhiteRook,
-                                             pcWhiteQueen, pcWhiteKing,   pcBlackPawn,   pcBlackKnight,
-                                             pcBlackBishop, pcBlackRook,  pcBlackQueen,  pcBlackKing};
+  static constexpr std::uint8_t kPieces[] = {pcWhitePawn,   pcWhiteKnight, pcWhiteBishop, pcWhiteRook,
+                                             pcWhiteQueen,  pcWhiteKing,   pcBlackPawn,   pcBlackKnight,
+                                             pcBlackBishop, pcBlackRook,   pcBlackQueen,  pcBlackKing};
   TPosition pos = EmptyBoard();
   for (int i = 0; i < 12; ++i) {
     // a8 (82) and b7 (73) are light, b8 and a7 dark.
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     InitBoardDisplay(InitScreenGlyphs(terminal, ""));
     if (argc > 1) BoardDisplayMode = static_cast<std::uint8_t>(std::atoi(argv[1]));
     TShowcase screen(terminal);
-    static const char* const kTitles[] = {"Line pictures", "Line pictures with letters", "Glyph pictures from TEXTGRX.VMG",
-                                          "Solid pictures"};
+    static const char* const kTitles[] = {"Line pictures", "Line pictures with letters",
+                                          "Glyph pictures from TEXTGRX.VMG", "Solid pictures"};
     screen.Text(2, 0, BoardDisplayMode < 4 ? kTitles[BoardDisplayMode] : "", kCaption);
     screen.Text(2, 1, "           White                         Black", kCaption);
     DrawPieceRow(screen, 2, true);

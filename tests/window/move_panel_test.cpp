@@ -53,20 +53,19 @@ class MovePanel : public window_test::WindowScreen {
 
 TEST_F(MovePanel, FramePictureOfAnEmptyGame) {
   const std::vector<std::string> expected = {
-      std::string(28, ' '),
-      " ┌" + Times("─", 25) + "┐",
+      std::string(28, ' '),           " ┌" + Times("─", 25) + "┐",    ScoreRow(std::string(25, ' ')),
       ScoreRow(std::string(25, ' ')), ScoreRow(std::string(25, ' ')), ScoreRow(std::string(25, ' ')),
-      ScoreRow(std::string(25, ' ')), ScoreRow(std::string(25, ' ')),
-      " ├" + Times("─", 25) + "┤",
-      " │ > _" + std::string(21, ' ') + "│",
+      ScoreRow(std::string(25, ' ')), " ├" + Times("─", 25) + "┤",    " │ > _" + std::string(21, ' ') + "│",
       " └" + Times("─", 25) + "┘",
   };
-  for (int y = 0; y < TMovePanel::kHeight; ++y) EXPECT_EQ(PanelRow(y), expected[static_cast<std::size_t>(y)]) << "row " << y;
+  for (int y = 0; y < TMovePanel::kHeight; ++y)
+    EXPECT_EQ(PanelRow(y), expected[static_cast<std::size_t>(y)]) << "row " << y;
   const auto o = window_test::kPanelOrigin;
   // The frame in colour 1 of the panel (the window's colour 2), the text in the window's colour 1.
   EXPECT_EQ(Attrs(o, 1, 0, 28), Repeat(kColor2, 28));
   EXPECT_EQ(Attrs(o, 2, 0, 28), Repeat(kColor2, 2) + Repeat(kColor1, 25) + Repeat(kColor2, 1));
-  EXPECT_EQ(Attrs(o, 8, 0, 28), Repeat(kColor2, 5) + Repeat(kColor1 | 0x80, 1) + Repeat(kColor1, 3) + Repeat(kColor2, 19));
+  EXPECT_EQ(Attrs(o, 8, 0, 28),
+            Repeat(kColor2, 5) + Repeat(kColor1 | 0x80, 1) + Repeat(kColor1, 3) + Repeat(kColor2, 19));
 }
 
 TEST_F(MovePanel, FirstMoveStandsInTheBottomRow) {
@@ -127,7 +126,9 @@ TEST_F(MovePanel, NotesFollowUserNotesAndMarksShowEitherWay) {
   game.StepForward();
   Redraw();
   // The bullet is character 7.
-  EXPECT_EQ(Bytes(window_test::kPanelOrigin, 6, 2, 25), Score("   6 ", " Re1??", "\x07" "b5!!"));
+  EXPECT_EQ(Bytes(window_test::kPanelOrigin, 6, 2, 25), Score("   6 ", " Re1??",
+                                                              "\x07"
+                                                              "b5!!"));
   game.Format.UserNotes = false;
   Redraw();
   EXPECT_EQ(PanelRow(6), " │   6  Re1      •b5       │");
@@ -176,14 +177,14 @@ TEST_F(MovePanel, TypedInput) {
       {"e2e4", "    ", {"e2e4"}, {}},
       {"E2E4", "    ", {"E2E4"}, {}},
       {"e2e", "e2e ", {}, {}},
-      {"2", "2   ", {}, {}},        // a text that makes no move waits, as typed, for Enter
+      {"2", "2   ", {}, {}},  // a text that makes no move waits, as typed, for Enter
       {"e22", "e22 ", {}, {}},
       {"e22\r", "    ", {"e22 "}, {}},
-      {"Nf3", "    ", {"Nf3 "}, {}},  // SAN: tried once it names one move
-      {"nf3", "    ", {"nf3 "}, {}},  // a piece letter in either case
+      {"Nf3", "    ", {"Nf3 "}, {}},      // SAN: tried once it names one move
+      {"nf3", "    ", {"nf3 "}, {}},      // a piece letter in either case
       {"g1f3!\r", "    ", {"g1f3"}, {}},  // a note after a move played belongs to it, and so does Enter
       {"Ng", "Ng  ", {}, {}},
-      {"Ng ", "    ", {"Ng  "}, {}},   // Space tries it too
+      {"Ng ", "    ", {"Ng  "}, {}},  // Space tries it too
       {"NgNxe", "NgNxe", {}, {}},
       {"i9e0", "i9e0", {}, {}},
       {"e2\b", "e   ", {}, {}},
@@ -207,7 +208,8 @@ TEST_F(MovePanel, TypedInput) {
 TEST_F(MovePanel, TypedMoveIsPlayedAndTheInputRowEmptied) {
   Type("d2d");
   EXPECT_EQ(PanelRow(8), " │ > d2d_" + std::string(18, ' ') + "│");
-  EXPECT_EQ(Attrs(window_test::kPanelOrigin, 8, 5, 5), Repeat(kColor1, 3) + Repeat(kColor1 | 0x80, 1) + Repeat(kColor2, 1));
+  EXPECT_EQ(Attrs(window_test::kPanelOrigin, 8, 5, 5),
+            Repeat(kColor1, 3) + Repeat(kColor1 | 0x80, 1) + Repeat(kColor2, 1));
   Type("4");
   ASSERT_EQ(window->played, std::vector<bool>{true});
   EXPECT_EQ(PanelRow(8), " │ > _" + std::string(21, ' ') + "│");

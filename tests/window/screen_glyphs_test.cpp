@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "chess/position.h"
+#include "glyphs/glyph_braille.h"
+#include "platform/headless_terminal.h"
 #include "support/file_bytes.h"
 #include "support/glyph_test_files.h"
 #include "support/temp_dir.h"
-#include "chess/position.h"
-#include "platform/headless_terminal.h"
 #include "util/utf8.h"
 #include "window/display_mode.h"
-#include "glyphs/glyph_braille.h"
 #include "window/piece_text.h"
 
 namespace {
 
 using glyph_test::TCurrentDir;
-using test_support::TTempDir;
-using test_support::WriteBytes;
 using platform::TCell;
 using platform::THeadlessTerminal;
+using test_support::TTempDir;
+using test_support::WriteBytes;
 
 constexpr std::uint8_t kBright = 0x7F;  // bright white on grey, as the board draws a White piece
 constexpr std::uint8_t kNormal = 0x70;  // black on grey: the intensity bit clear, still a picture
@@ -49,7 +49,7 @@ TEST(ScreenGlyphs, PiecePartCodesAreTheFiftyTwoOfTheBoard) {
 
 TEST(ScreenGlyphs, OverridesOnlyThePiecePartsWithTheirBraille) {
   TGlyphFont font = FullFont();
-  font[0x01][0] = 0x00;  // top row of code 01 cleared: its dots stay (12 of 16 pixels)
+  font[0x01][0] = 0x00;   // top row of code 01 cleared: its dots stay (12 of 16 pixels)
   font[0x9D].fill(0xF0);  // left half only
   const platform::TGlyphOverrides overrides = PiecePartOverrides(font);
   for (int code = 0; code < 256; ++code) {
@@ -140,7 +140,8 @@ TEST(ScreenGlyphs, WithoutUnicodeTheLinePicturesShowOutlinesWithLetters) {
       for (int half = 0; half < 2; ++half) {
         const std::string_view text = PieceText(pieces[i], half, mode);
         for (std::size_t x = 0; x < text.size(); ++x)
-          grid[static_cast<std::size_t>(half * terminal.Columns()) + 5 * i + x] = {static_cast<std::uint8_t>(text[x]), kBright, picture};
+          grid[static_cast<std::size_t>(half * terminal.Columns()) + 5 * i + x] = {static_cast<std::uint8_t>(text[x]),
+                                                                                   kBright, picture};
       }
     }
     terminal.Present(grid);

@@ -72,8 +72,8 @@ TEST_P(SolidPieces, KindsFillTheirSquaresAndDifferInSilhouette) {
     silhouettes.push_back(Silhouette(kWhite[kind], kBlack[kind]));
     const double cover = static_cast<double>(Count(silhouettes.back())) / (10 * Rows());
     std::printf("%s: %s covers %.0f%% of its square; White %d pixels, Black %d\n",
-                GetParam() == TSolidBlocks::Quadrants ? "quadrants" : "sextants", kNames[kind], 100 * cover, Count(white),
-                Count(black));
+                GetParam() == TSolidBlocks::Quadrants ? "quadrants" : "sextants", kNames[kind], 100 * cover,
+                Count(white), Count(black));
     EXPECT_GE(cover, 0.30) << kNames[kind];
     EXPECT_LE(Count(white), Count(silhouettes.back()));
     hollow += white != black ? 1 : 0;
@@ -81,7 +81,8 @@ TEST_P(SolidPieces, KindsFillTheirSquaresAndDifferInSilhouette) {
   EXPECT_GE(hollow, GetParam() == TSolidBlocks::Quadrants ? 3 : 5) << "White and Black differ in shape";
   for (int a = 0; a < 6; ++a) {
     for (int b = a + 1; b < 6; ++b)
-      EXPECT_GE(JaccardDistance(silhouettes[static_cast<std::size_t>(a)], silhouettes[static_cast<std::size_t>(b)]), 0.33)
+      EXPECT_GE(JaccardDistance(silhouettes[static_cast<std::size_t>(a)], silhouettes[static_cast<std::size_t>(b)]),
+                0.33)
           << kNames[a] << "/" << kNames[b];
   }
 }
@@ -129,7 +130,8 @@ TEST_P(SolidPieces, TheTerminalShowsEachSquaresPictureInBlocks) {
         const std::string_view codes = PieceText(side[kind], half, kSolidPictures);
         ASSERT_EQ(codes.size(), 5u);
         for (std::size_t x = 0; x < 5; ++x)
-          grid[static_cast<std::size_t>(half * terminal.Columns()) + x] = {static_cast<std::uint8_t>(codes[x]), 0x7F, true};
+          grid[static_cast<std::size_t>(half * terminal.Columns()) + x] = {static_cast<std::uint8_t>(codes[x]), 0x7F,
+                                                                           true};
       }
       terminal.Present(grid);
       TPixels shown(static_cast<std::size_t>(Rows()), std::vector<bool>(10));

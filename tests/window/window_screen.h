@@ -15,13 +15,13 @@
 #include "framework/desktop.h"
 #include "framework/window.h"
 #include "game/game_record.h"
-#include "util/cp437_text.h"
 #include "platform/headless_terminal.h"
+#include "support/pump_events.h"
+#include "util/cp437_text.h"
 #include "window/board_view.h"
 #include "window/display_mode.h"
 #include "window/move_panel.h"
 #include "window/window_commands.h"
-#include "support/pump_events.h"
 
 namespace window_test {
 
@@ -129,11 +129,13 @@ class WindowScreen : public testing::Test {
 
   // Rows of a view: CP437 bytes, the same as the screen shows them (UTF-8), and attributes.
   std::string Bytes(TPoint origin, int y, int x, int width) {
-    return terminal.RowText(origin.y + y).substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
+    return terminal.RowText(origin.y + y)
+        .substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
   }
   std::string Shown(TPoint origin, int y, int x, int width) { return Cp437ToUtf8(Bytes(origin, y, x, width)); }
   std::string Attrs(TPoint origin, int y, int x, int width) {
-    return terminal.RowAttributes(origin.y + y).substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
+    return terminal.RowAttributes(origin.y + y)
+        .substr(static_cast<std::size_t>(origin.x + x), static_cast<std::size_t>(width));
   }
   std::string BoardRow(int y) { return Shown(kBoardOrigin, y, 0, TBoardView::kWidth); }
   std::string PanelRow(int y) { return Shown(kPanelOrigin, y, 0, TMovePanel::kWidth); }
@@ -145,7 +147,9 @@ class WindowScreen : public testing::Test {
 };
 
 // `count` copies of an attribute, for comparing with rows of attributes.
-inline std::string Repeat(std::uint8_t attr, int count) { return std::string(static_cast<std::size_t>(count), static_cast<char>(attr)); }
+inline std::string Repeat(std::uint8_t attr, int count) {
+  return std::string(static_cast<std::size_t>(count), static_cast<char>(attr));
+}
 
 // Attributes of the window's colours 1 and 2 (blue window: light grey and bright white on blue).
 inline constexpr std::uint8_t kColor1 = 0x17;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "util/utf8.h"
 #include "glyphs/glyph_art.h"
 #include "glyphs/glyph_braille.h"
+#include "util/utf8.h"
 
 namespace {
 

@@ -64,7 +64,8 @@ class TCompiler {
         context > 0xFFFF) {
       return Fail(where, "expected @topic NAME CONTEXT");
     }
-    if (!contexts_.emplace(name, static_cast<std::uint16_t>(context)).second) return Fail(where, "topic " + name + " twice");
+    if (!contexts_.emplace(name, static_cast<std::uint16_t>(context)).second)
+      return Fail(where, "topic " + name + " twice");
     if (!usedContexts_.insert(context).second) return Fail(where, "context " + number + " twice");
     topics_.push_back(THelpTopic{static_cast<std::uint16_t>(context), {}, {}});
     return true;
@@ -102,7 +103,8 @@ class TCompiler {
           bar + 1 == close || line.substr(i + 1, close - i - 1).find('{') != std::string_view::npos) {
         return Fail(where, "a cross-reference is written {shown words|NAME}");
       }
-      word.push_back({std::string(line.substr(i + 1, bar - i - 1)), std::string(line.substr(bar + 1, close - bar - 1))});
+      word.push_back(
+          {std::string(line.substr(i + 1, bar - i - 1)), std::string(line.substr(bar + 1, close - bar - 1))});
       i = close;
     }
     return true;

@@ -127,9 +127,9 @@ struct TBarSize {
 
 TBarSize FrameBarOf(TCellSize size) {
   const int thickness = std::max(2, static_cast<int>(std::lround(size.width / 8.0)));
-  const int rows = std::max(1, static_cast<int>(std::lround(static_cast<double>(thickness) * size.height / size.width)));
-  const int columns =
-      std::max(1, static_cast<int>(std::lround(static_cast<double>(rows) * size.width / size.height)));
+  const int rows = std::max(1,
+                            static_cast<int>(std::lround(static_cast<double>(thickness) * size.height / size.width)));
+  const int columns = std::max(1, static_cast<int>(std::lround(static_cast<double>(rows) * size.width / size.height)));
   return {columns, rows};
 }
 
@@ -168,9 +168,9 @@ TPicture VectorPicture(TFigure figure, TCellSize size) {
       const auto share = [&](TPiecePixel part) {
         return (pixel.most == part ? pixel.mostShare : 0) + (pixel.next == part ? pixel.nextShare : 0);
       };
-      row.push_back(share(TPiecePixel::Line) >= 0.3 ? TArt::Line
+      row.push_back(share(TPiecePixel::Line) >= 0.3     ? TArt::Line
                     : share(TPiecePixel::Square) <= 0.5 ? TArt::Body
-                                                         : TArt::Empty);
+                                                        : TArt::Empty);
     }
   }
   return picture;

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "cell_images.h"
 #include "art/piece_art.h"
+#include "cell_images.h"
 #include "print/piece_images.h"
 #include "printers/printer_info.h"
 #include "util/real48.h"

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     const TNotationResult parsed = ParsePrinterDescriptions(text);
     if (!parsed.Ok()) return Fail(source + ": " + parsed.error);
     for (const TPrinterInfo& printer : parsed.printers) {
-      if (!names.insert(printer.Name.Str()).second) return Fail(source + ": the name '" + printer.Name.Str() + "' is used twice");
+      if (!names.insert(printer.Name.Str()).second)
+        return Fail(source + ": the name '" + printer.Name.Str() + "' is used twice");
       printers.push_back(printer);
     }
   }

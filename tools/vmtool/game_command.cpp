@@ -16,14 +16,10 @@ namespace {
 
 std::string NotationName(std::uint16_t type) {
   switch (type) {
-    case ntCoordinate:
-      return "coordinate";
-    case ntAlgebraic:
-      return "algebraic";
-    case ntDescriptive:
-      return "descriptive";
-    default:
-      return "coordinate (" + std::to_string(type) + ")";
+    case ntCoordinate: return "coordinate";
+    case ntAlgebraic: return "algebraic";
+    case ntDescriptive: return "descriptive";
+    default: return "coordinate (" + std::to_string(type) + ")";
   }
 }
 

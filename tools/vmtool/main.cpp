@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "command.h"
-#include "util/system_names.h"
 #include "utf8_output.h"
+#include "util/system_names.h"
 
 namespace {
 
@@ -20,12 +20,10 @@ constexpr TCommand kCommands[] = {
     {"game", "FILE.VM5", "game and format information, score lines, marked plies and final status", RunGame},
     {"film", "FILE.CAM", "print flags, then number, caption, orientation and status of each photo", RunFilm},
     {"pgn-import", "FILE.PGN [-o DIR]",
-     "every game of the PGN file as a game file in DIR (default: here), named from players and round",
-     RunPgnImport},
+     "every game of the PGN file as a game file in DIR (default: here), named from players and round", RunPgnImport},
     {"pgn-export", "FILE.VM5...", "the game files as PGN on standard output, one game each", RunPgnExport},
     {"pgn-rewrite", "IN OUT",
-     "every game of the PGN file IN read as the program opens it and written to OUT as PGN (UTF-8)",
-     RunPgnRewrite},
+     "every game of the PGN file IN read as the program opens it and written to OUT as PGN (UTF-8)", RunPgnRewrite},
     {"printers", "[--dir DIR] list | show N | add FILE | edit N FIELD=VALUE... | delete N | undelete N",
      "the printer database PRINTERS.PRF of the program directory (or DIR): list its records (number,\n"
      "      name, deleted flag, style, dpi), show one in the notation of data/printers/, add descriptions\n"
@@ -36,8 +34,9 @@ constexpr TCommand kCommands[] = {
      "      or one PNG per page (OUT-1.png... when there are several), read with the codes of printer\n"
      "      NAME of PRINTERS.PRF (its number, name or a part of it only it has) or of PRINTER.NFO",
      RunRender},
-    {"diagram", "FEN|FILE.VM5 [--ply N] [--size N] [--coordinates] [--from white|black] [--light RRGGBB]\n"
-                "      [--dark RRGGBB] -o OUT.png|OUT.svg",
+    {"diagram",
+     "FEN|FILE.VM5 [--ply N] [--size N] [--coordinates] [--from white|black] [--light RRGGBB]\n"
+     "      [--dark RRGGBB] -o OUT.png|OUT.svg",
      "a position as a diagram picture: a PNG of N pixels a side (default 400), drawn smooth, or an SVG\n"
      "      of vector pieces; the position of a FEN, or of the game file after ply N (default its last)",
      RunDiagram},

@@ -20,8 +20,7 @@ int RunNotate(const TCommandCall& call) {
     const std::string algebraic = MoveNotation(ntAlgebraic, pos, text);
     const std::string descriptive = MoveNotation(ntDescriptive, pos, text);
     pos = MakeMove(pos, text, false);
-    call.out << ShownMove(text) << '\t' << algebraic << '\t' << descriptive << '\t' << StatusText(pos.State())
-             << '\n';
+    call.out << ShownMove(text) << '\t' << algebraic << '\t' << descriptive << '\t' << StatusText(pos.State()) << '\n';
   }
   return 0;
 }

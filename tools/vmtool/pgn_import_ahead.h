@@ -19,7 +19,7 @@
 #include "pgn/pgn_reader.h"
 
 struct TImportedGame {
-  TPgnGame pgn;  // its line counted in the whole file
+  TPgnGame pgn;      // its line counted in the whole file
   TGameRecord game;  // without a file name
   TPgnImport imported;
 };

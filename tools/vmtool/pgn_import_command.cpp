@@ -10,12 +10,12 @@
 #include <ostream>
 
 #include "command.h"
-#include "pgn_import_ahead.h"
 #include "game/game_file.h"
+#include "pgn/pgn_charset.h"
 #include "pgn/pgn_import.h"
 #include "pgn/pgn_losses.h"
-#include "pgn/pgn_charset.h"
 #include "pgn/pgn_names.h"
+#include "pgn_import_ahead.h"
 #include "record_text.h"
 #include "util/background_sync.h"
 #include "util/bloom_filter.h"
@@ -47,7 +47,8 @@ std::string GameLabel(const TPgnGame& pgn, int number) {
   const auto white = pgn.Tag("White");
   const auto black = pgn.Tag("Black");
   if (white || black) {
-    label += ", " + ShownText(PgnTextToCp437(white.value_or("?"))) + " - " + ShownText(PgnTextToCp437(black.value_or("?")));
+    label += ", " + ShownText(PgnTextToCp437(white.value_or("?"))) + " - " +
+             ShownText(PgnTextToCp437(black.value_or("?")));
   }
   return label + ")";
 }
@@ -139,11 +140,13 @@ int RunPgnImport(const TCommandCall& call) {
     const TPgnImport& imported = next->imported;
     if (!imported.Complete()) {
       // A game file cannot hold the moves after one the record could not take.
-      call.err << "vmtool pgn-import: " << label << ": game skipped: " << (imported.Ok() ? imported.partial : imported.error) << '\n';
+      call.err << "vmtool pgn-import: " << label
+               << ": game skipped: " << (imported.Ok() ? imported.partial : imported.error) << '\n';
       ++totals.skipped;
       continue;
     }
-    for (const std::string& dropped : imported.droppedTags) call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
+    for (const std::string& dropped : imported.droppedTags)
+      call.err << "vmtool pgn-import: " << label << ": " << dropped << '\n';
     // What else the game file leaves out; the comments, variations and NAGs are counted below.
     TGameFileLosses losses = GameFileLosses(game);
     if (!imported.droppedTags.empty()) losses.date.clear();  // said above, with the reason
@@ -152,7 +155,8 @@ int RunPgnImport(const TCommandCall& call) {
       for (std::size_t i = 0; i < lines.size(); ++i) call.err << (i == 0 ? "" : "; ") << lines[i];
       call.err << '\n';
     }
-    for (const std::string& repair : imported.repairs) call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
+    for (const std::string& repair : imported.repairs)
+      call.err << "vmtool pgn-import: " << label << ": " << repair << '\n';
     game.FileName = FreeName(dir, present, GameFileStem(pgn, number), batch, given);
     if (const TFileResult saved = SaveGameInBatch(game, batch); !saved.Ok()) {
       earlySync.Stop();
@@ -160,7 +164,8 @@ int RunPgnImport(const TCommandCall& call) {
       return call.Fail(game.FileName + ": " + ErrorWords(saved.error));
     }
     if (batch.Size() >= kBatchFiles) {
-      if (const std::int16_t error = batch.CommitInBackground(); error != 0) return call.Fail(dir + ": " + ErrorWords(error));
+      if (const std::int16_t error = batch.CommitInBackground(); error != 0)
+        return call.Fail(dir + ": " + ErrorWords(error));
     }
     ++totals.imported;
     if (!imported.repairs.empty()) ++totals.repaired;
@@ -180,8 +185,7 @@ int RunPgnImport(const TCommandCall& call) {
   if (status == TPgnStreamStatus::ReadFailed) return call.Fail(file + ": the file cannot be read");
   call.out << Plural(totals.imported, "game") << " imported";
   if (totals.repaired > 0) call.out << " (" << totals.repaired << " repaired)";
-  call.out << ", " << totals.skipped << " skipped; dropped "
-           << Plural(totals.comments, "comment") << ", " << Plural(totals.variations, "variation") << " and "
-           << Plural(totals.nags, "other NAG") << '\n';
+  call.out << ", " << totals.skipped << " skipped; dropped " << Plural(totals.comments, "comment") << ", "
+           << Plural(totals.variations, "variation") << " and " << Plural(totals.nags, "other NAG") << '\n';
   return totals.skipped > 0 ? 1 : 0;
 }

@@ -40,7 +40,8 @@ std::vector<std::string> Losses(const TPgnGame& pgn, const TPgnImport& imported,
     ++totals.partial;
   }
   if (imported.uncheckedVariationMoves > 0) {
-    lines.push_back(Plural(imported.uncheckedVariationMoves, "variation move") + " written as they stood: not legal where they stand");
+    lines.push_back(Plural(imported.uncheckedVariationMoves, "variation move") +
+                    " written as they stood: not legal where they stand");
   }
   return lines;
 }
@@ -65,7 +66,8 @@ int RunPgnRewrite(const TCommandCall& call) {
   TPgnGame pgn;
   while (reader.Next(pgn)) {
     const int number = ++totals.games;
-    const std::string label = "vmtool pgn-rewrite: game " + std::to_string(number) + " (line " + std::to_string(pgn.line) + "): ";
+    const std::string label = "vmtool pgn-rewrite: game " + std::to_string(number) + " (line " +
+                              std::to_string(pgn.line) + "): ";
     TGameRecord game;
     const TPgnImport imported = ImportPgnGame(pgn, game);
     if (!imported.Ok()) {
@@ -77,7 +79,8 @@ int RunPgnRewrite(const TCommandCall& call) {
     for (const std::string& line : Losses(pgn, imported, totals)) call.err << label << PgnTextToCp437(line) << '\n';
     written += ExportPgnGame(game);
   }
-  if (const std::int16_t error = WriteWholeFile(out, written); error != 0) return call.Fail(out + ": " + ErrorWords(error));
+  if (const std::int16_t error = WriteWholeFile(out, written); error != 0)
+    return call.Fail(out + ": " + ErrorWords(error));
   call.out << Plural(totals.games, "game") << " written, " << totals.unchanged << " as they stood, " << totals.partial
            << " read in part; " << Plural(totals.skipped, "text") << " skipped\n";
   return totals.unchanged + totals.partial + totals.skipped > 0 ? 1 : 0;

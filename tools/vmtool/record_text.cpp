@@ -26,8 +26,7 @@ std::string_view YesNo(bool value) { return value ? "yes" : "no"; }
 
 int LoadOutcome(const TCommandCall& call, std::string_view file, const TFileResult& result) {
   switch (result.outcome) {
-    case TFileOutcome::Failed:
-      return call.Fail(std::string(file) + ": " + ErrorWords(result.error));
+    case TFileOutcome::Failed: return call.Fail(std::string(file) + ": " + ErrorWords(result.error));
     case TFileOutcome::Incomplete:
       call.err << "vmtool " << call.name << ": " << file;
       if (result.unreadRecords > 0) {
@@ -39,8 +38,7 @@ int LoadOutcome(const TCommandCall& call, std::string_view file, const TFileResu
       }
       return 1;
     case TFileOutcome::Done:
-    case TFileOutcome::Cancelled:
-      break;
+    case TFileOutcome::Cancelled: break;
   }
   return 0;
 }

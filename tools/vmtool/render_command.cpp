@@ -261,11 +261,12 @@ int RenderJobs(const TCommandCall& call) {
 
   TPageOutput output(call, args, pdf);
   const TStreamSummary read = InterpretPrinterOutput(reader, printer, output);
-  if (readError != ioOk) return call.Fail((args.jobFile == "-" ? "standard input" : args.jobFile) + ": " + ErrorWords(readError));
+  if (readError != ioOk)
+    return call.Fail((args.jobFile == "-" ? "standard input" : args.jobFile) + ": " + ErrorWords(readError));
   const std::size_t jobCount = read.jobOffsets.size();
   if (args.job > 0 && static_cast<std::size_t>(args.job) > jobCount) {
-    return call.Fail("no job " + std::to_string(args.job) + ": " + args.jobFile + " holds " +
-                     std::to_string(jobCount) + (jobCount == 1 ? " job" : " jobs"));
+    return call.Fail("no job " + std::to_string(args.job) + ": " + args.jobFile + " holds " + std::to_string(jobCount) +
+                     (jobCount == 1 ? " job" : " jobs"));
   }
   for (const TStreamProblem& problem : read.problems) {
     call.err << "vmtool render: " << args.jobFile << ": " << ProblemText(problem) << '\n';
