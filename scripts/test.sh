@@ -3,12 +3,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Layout first: a file that clang-format would change fails at once.
+scripts/check_format.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_WERROR=ON >/dev/null
 cmake --build build-test
 # The optimised build of the run command, with warnings as errors, so that a warning that only
 # optimisation brings out fails here rather than on a user's machine.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVM_TESTS=OFF -DVM_WERROR=ON >/dev/null
 cmake --build build-release
+# The clang-tidy checks the project keeps, over src/ and tools/; a finding fails.
+scripts/tidy.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)" | tee build-test/ctest.log

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over every file of src/ and tools/ the build
 # compiles (or over the files given) and fails on any finding. The compile database comes from a
-# build folder of its own, build-tidy, that is only configured, never built. The whole run takes
-# about 3.5 minutes with 6 jobs (about half of it in the clang-analyzer checks), more than the rest
-# of scripts/test.sh together, which is why the test command leaves it out.
+# build folder of its own, build-tidy, that is only configured, never built. scripts/test.sh runs
+# it over everything; the whole run takes about 2 minutes with 15 jobs (about half of it in the
+# clang-analyzer checks).
 #   scripts/tidy.sh [FILE...]
 set -euo pipefail
 files=()
@@ -19,7 +19,7 @@ names = {entry["file"] for entry in json.load(open("build-tidy/compile_commands.
 print("\n".join(sorted(n for n in names if n.startswith((root + "src/", root + "tools/")))))')
 fi
 status=0
-printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P 6 clang-tidy -p build-tidy --quiet >build-tidy/tidy.log 2>&1 ||
+printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" clang-tidy -p build-tidy --quiet >build-tidy/tidy.log 2>&1 ||
   status=$?
 grep -v -E '^[0-9]+ warnings? (generated|treated as errors)\.$' build-tidy/tidy.log || true
 if ((status)); then
