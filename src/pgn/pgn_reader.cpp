@@ -185,13 +185,13 @@ void TPgnReader::ReadNag(TMoveLine& line, TPgnGame& game) {
 void TPgnReader::TakeWord(std::string_view word, TMoveLine& line, int depth, std::vector<TGameComment>& pending,
                           TPgnGame& game) {
   word = WithoutMoveNumbers(word);
-  if (word == "e.p." || word == "ep") return;  // written apart from its move
   std::size_t suffix = word.size();
   while (suffix > 0 && (word[suffix - 1] == '!' || word[suffix - 1] == '?')) --suffix;
   const std::string_view annotation = word.substr(suffix);
   word = word.substr(0, suffix);
-  // A number or a result with an annotation glued to it ("12?", "1-0!") is no move.
-  if (std::all_of(word.begin(), word.end(), IsDigit) || IsResult(word)) word = {};
+  // A number or a result with an annotation glued to it ("12?", "1-0!") is no move, nor is an
+  // "e.p." written apart from its move (whose annotation it may carry: "e.p.!").
+  if (std::all_of(word.begin(), word.end(), IsDigit) || IsResult(word) || word == "e.p." || word == "ep") word = {};
   if (!word.empty()) {
     TLineMove move;
     move.text = std::string(word);

@@ -170,7 +170,8 @@ std::string Rewritten(std::string_view text) {
 }
 
 // What is written reads back as the same game: texts that look like numbers, results or escapes,
-// comments with runs of blanks, braces and commands, line comments with CR LF ends.
+// comments with runs of blanks, braces and commands, line comments with CR LF ends, an "e.p." with
+// its move's annotation glued to it.
 TEST(PgnFidelity, WhatIsWrittenReadsBackTheSame) {
   const std::string cases[] = {
       "1. e4 e5 2. Ke3 ...1 6?! 1-0?! 1.0-1 e.p. 4.ep %x\n",
@@ -180,6 +181,7 @@ TEST(PgnFidelity, WhatIsWrittenReadsBackTheSame) {
       "1. e4 ;\r\r\r\n e5 ; two words\r\n *",
       "[Result \"1-1\"]\n1. e4 e5 2. Ke3 *",
       "1. e4 e5 2. Ke3 " + std::string(70, 'x') + " %y *",
+      "[FEN \"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1\"]\n1. e5xd6 e.p.! Ke8-d7 2. Kd2 *",
   };
   for (const std::string& text : cases) {
     const std::string once = Rewritten(text);
