@@ -7,7 +7,6 @@
 #include "forms/choice_box.h"
 #include "forms/progress_form.h"
 #include "framework/file_dialog.h"
-#include "framework/message_box.h"
 #include "window/document_saves.h"
 #include "window/game_file_errors.h"
 
@@ -20,8 +19,6 @@ constexpr std::string_view kFilmLabel = "Film";
 std::string AskFilmName(const std::string& defaultName) {
   return AskFileName(kFilmMask, kChooseFileName, defaultName, fdOKButton | fdHelpButton, hcNoContext);
 }
-
-TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
 
 }  // namespace
 
@@ -36,7 +33,7 @@ TFileResult TCameraWindow::SaveUnderNewName(bool ask, const std::string& default
   const std::string previous = film_->FileName;
   const TPartRead previousPartRead = partRead_;
   const std::string name = AskFilmName(defaultName);
-  if (name.empty()) return Declined();
+  if (name.empty()) return SaveDeclined();
   if (RefuseNoRegularFile(name)) return TFileResult::Fail(ioAccessDenied);
   film_->FileName = name;
   // Under another name the damaged file the film came from stays as it is.
@@ -52,29 +49,23 @@ TFileResult TCameraWindow::SaveUnderNewName(bool ask, const std::string& default
 
 TFileResult TCameraWindow::SaveToFile(bool ask) {
   if (RefuseNoRegularFile(film_->FileName)) return TFileResult::Fail(ioAccessDenied);
-  if (partRead_ == TPartRead::InFile) {
-    // Saving over the file would lose the frames that could not be read: only when the user
-    // says so, and the whole damaged file then stays as the backup.
-    if (!AskToReplaceWithPartRead(kFilmLabel, film_->FileName, CountText(framesRead_, "frame"))) {
-      return SaveUnderNewName(ask, "");
-    }
-  } else if (ask && MessageBox("Film : " + film_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
-    return Declined();
+  switch (AskBeforeSaving(ask, kFilmLabel, film_->FileName, partRead_, CountText(framesRead_, "frame"))) {
+    case TSaveAnswer::Write: break;
+    case TSaveAnswer::SaveUnderNewName: return SaveUnderNewName(ask, "");
+    case TSaveAnswer::Decline: return SaveDeclined();
   }
   return WriteFilmFile(false);
 }
 
 TFileResult TCameraWindow::WriteFilmFile(bool overwriteChange) {
-  const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
+  const TSaveOptions saveOptions = SaveOptionsFor(partRead_, overwriteChange);
   const TFileResult result = RunWithOptionalProgress(
       "Saving Film", hcNoContext,
       [this, &saveOptions](TProgressSink& progress) { return SaveFilm(*film_, progress, saveOptions); });
   if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
-    switch (AskAboutChangedFile(kFilmLabel, film_->FileName)) {
-      case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");
-      case TChangedFileChoice::Overwrite: return WriteFilmFile(true);
-      case TChangedFileChoice::Cancel: return Declined();
-    }
+    return AnswerChangedFile(
+        kFilmLabel, film_->FileName, [this] { return SaveUnderNewName(false, ""); },
+        [this] { return WriteFilmFile(true); });
   }
   if (result.outcome == TFileOutcome::Failed) ShowFilmFileError(film_->FileName, result, TFilmFileAction::Save);
   if (!result.Ok()) return result;

@@ -9,6 +9,7 @@
 #include "util/text.h"
 #include "window/board_view.h"
 #include "window/chess_window.h"
+#include "window/document_marks.h"
 #include "window/document_saves.h"
 #include "window/window_commands.h"
 
@@ -20,12 +21,6 @@ constexpr int kButtonColumnStep = 7;
 constexpr int kButtonRow = 3;
 constexpr int kButtonRowStep = 2;
 constexpr int kButtonsPerRow = 4;
-
-// Colour 2 (the active frame) for the marks on the bottom row.
-constexpr std::uint8_t kMarkColor = 2;
-constexpr int kChangedMarkColumn = 2;
-constexpr int kFrameIndicatorColumn = 4;
-constexpr char kChangedMark = '\x0F';  // a small sun
 
 constexpr std::string_view kFilmFull =
     "All 32 frames contain a snapshot.  An existing frame must be cleared in order to accept a new photo.";
@@ -133,10 +128,7 @@ void TCameraWindow::ShowFilm() {
 
 void TCameraWindow::DrawFrameMarks() {
   if ((state & sfActive) == 0 || (state & sfVisible) == 0) return;
-  const int bottom = size.y - 1;
-  WriteStr(kFrameIndicatorColumn, bottom, "[ " + IntText(film_->CurrentFrame()) + ":" + IntText(kFilmFrames) + " ]",
-           kMarkColor);
-  if (film_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
+  DrawDocumentMarks(*this, film_->CurrentFrame(), kFilmFrames, film_->Changed);
 }
 
 void TCameraWindow::Draw() {

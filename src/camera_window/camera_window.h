@@ -12,6 +12,7 @@
 #include "camera/film.h"
 #include "forms/form_window.h"
 #include "game/file_result.h"
+#include "window/document_saves.h"
 
 class TBoardView;
 class TChessWindow;
@@ -73,10 +74,6 @@ class TCameraWindow : public TFormWindow {
   // SaveFilm under the progress box, with its errors shown; asks before it overwrites a file that
   // another program changed.
   TFileResult WriteFilmFile(bool overwriteChange);
-
-  // Of a film file read only in part: the damaged file still stands under the name (a save asks
-  // first), or it was replaced and is the backup now (later saves leave the backup alone).
-  enum class TPartRead : std::uint8_t { None, InFile, InBackup };
 
   std::unique_ptr<TFilm> film_;
   TPartRead partRead_ = TPartRead::None;

@@ -12,6 +12,7 @@
 #include "window/chess_windows.h"
 #include "window/comment_edit.h"
 #include "window/comment_row.h"
+#include "window/document_marks.h"
 #include "window/document_saves.h"
 #include "window/game_dialogs.h"
 #include "window/move_panel.h"
@@ -41,12 +42,6 @@ constexpr int kFrameColors = 5;
 constexpr std::uint8_t kBlueWindowEntry = 8;
 constexpr int kButtonShadowColor = 15;
 constexpr std::uint8_t kButtonShadowEntry = 91;
-// Colour 2 (the active frame) for the marks on the bottom row.
-constexpr std::uint8_t kMarkColor = 2;
-constexpr int kChangedMarkColumn = 2;
-constexpr int kPlyIndicatorColumn = 4;
-constexpr char kChangedMark = '\x0F';  // a small sun
-
 std::string TitleOf(const TGameRecord* game) {
   return game != nullptr && !game->FileName.empty() ? game->FileName : std::string(kNewGameTitle);
 }
@@ -237,19 +232,16 @@ void TChessWindow::RedrawFrame() {
 
 void TChessWindow::DrawFrameMarks() {
   if ((state & sfActive) == 0) return;
-  const int bottom = size.y - 1;
-  const auto plies = [](const TGameRecord& game) {
-    return "[ " + IntText(game.CurrentPly()) + ":" + IntText(game.Count()) + " ]";
-  };
-  WriteStr(kPlyIndicatorColumn, bottom, plies(*game_), kMarkColor);
-  if (game_->Changed) WriteChar(kChangedMarkColumn, bottom, kChangedMark, kMarkColor, 1);
+  DrawDocumentMarks(*this, game_->CurrentPly(), game_->Count(), game_->Changed);
   if (InVariation()) {
     const TShownVariation& v = variations_.back();
     const TGameRecord& base = variations_.size() == 1 ? *game_ : *variations_[variations_.size() - 2].game;
     const TMoveNotes* notes = base.Annotations.FindPly(v.ply);
     const std::size_t count = notes != nullptr ? notes->variations.size() : 0;
     const std::string which = IntText(static_cast<int>(v.index) + 1) + " of " + IntText(static_cast<int>(count));
-    WriteStr(kPlyIndicatorColumn, bottom, plies(*v.game) + " variation " + which + " (Ctrl-U: back out) ", kMarkColor);
+    WriteStr(kPositionMarkColumn, size.y - 1,
+             PositionMark(v.game->CurrentPly(), v.game->Count()) + " variation " + which + " (Ctrl-U: back out) ",
+             kDocumentMarkColor);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "game/edit_history.h"
 #include "game/file_result.h"
 #include "game/game_record.h"
+#include "window/document_saves.h"
 
 class TBoardView;
 class TCommentRow;
@@ -172,10 +173,6 @@ class TChessWindow : public TFormWindow {
   void DrawFrameMarks();
   // Gives the window number back (once): the table entry goes, New Game and Open Game come back.
   void ReleaseNumber();
-
-  // Of a game file read only in part: the damaged file still stands under the name (a save asks
-  // first), or it was replaced and is the backup now (later saves leave the backup alone).
-  enum class TPartRead : std::uint8_t { None, InFile, InBackup };
 
   std::unique_ptr<TGameRecord> game_;
   TPartRead partRead_ = TPartRead::None;

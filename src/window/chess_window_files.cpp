@@ -4,7 +4,6 @@
 #include "forms/choice_box.h"
 #include "forms/progress_form.h"
 #include "framework/file_dialog.h"
-#include "framework/message_box.h"
 #include "game/game_file.h"
 #include "util/text.h"
 #include "window/chess_window.h"
@@ -12,8 +11,6 @@
 #include "window/game_file_errors.h"
 
 namespace {
-
-TFileResult Declined() { return {TFileOutcome::Cancelled, 0}; }
 
 constexpr std::string_view kGameLabel = "Game File";
 
@@ -28,7 +25,7 @@ void TChessWindow::LoadGameFile() {
 TFileResult TChessWindow::Save(bool ask) {
   if (game_->FileName.empty()) return SaveAs(ask);
   // A game file keeps the moves, not what was written about them (comments, variations).
-  if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) return Declined();
+  if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) return SaveDeclined();
   return SaveToFile(ask);
 }
 
@@ -40,12 +37,12 @@ TFileResult TChessWindow::SaveUnderNewName(bool ask, const std::string& defaultN
   const TPartRead previousPartRead = partRead_;
   const std::string name = AskFileName("*.VM5", "Choose File Name", defaultName, fdOKButton | fdHelpButton,
                                        hcNoContext);
-  if (name.empty()) return Declined();
+  if (name.empty()) return SaveDeclined();
   if (RefuseNoRegularFile(name)) return TFileResult::Fail(ioAccessDenied);
   game_->FileName = name;
   if (!TakenByOtherFormat() && OtherFiles.agreeToGameFile && !OtherFiles.agreeToGameFile(*game_)) {
     game_->FileName = previousName;
-    return Declined();
+    return SaveDeclined();
   }
   // Under another name the damaged file the game came from stays as it is.
   if (name != previousName) partRead_ = TPartRead::None;
@@ -62,15 +59,10 @@ TFileResult TChessWindow::SaveUnderNewName(bool ask, const std::string& defaultN
 
 TFileResult TChessWindow::SaveToFile(bool ask) {
   if (RefuseNoRegularFile(game_->FileName)) return TFileResult::Fail(ioAccessDenied);
-  if (partRead_ == TPartRead::InFile) {
-    // Saving the part read over the file would lose the rest of it: only when the user says so,
-    // and the whole damaged file then stays as the backup.
-    if (!AskToReplaceWithPartRead(kGameLabel, game_->FileName, CountText(loadResult_.recordsRead, "move"))) {
-      return SaveUnderNewName(ask, "");
-    }
-  } else if (ask &&
-             MessageBox("Game File : " + game_->FileName + "\rOkay to Save?", mfConfirmation | mfOKCancel) != cmOK) {
-    return Declined();
+  switch (AskBeforeSaving(ask, kGameLabel, game_->FileName, partRead_, CountText(loadResult_.recordsRead, "move"))) {
+    case TSaveAnswer::Write: break;
+    case TSaveAnswer::SaveUnderNewName: return SaveUnderNewName(ask, "");
+    case TSaveAnswer::Decline: return SaveDeclined();
   }
   if (TakenByOtherFormat()) {
     const TFileResult result = OtherFiles.save(*game_);
@@ -81,16 +73,14 @@ TFileResult TChessWindow::SaveToFile(bool ask) {
 }
 
 TFileResult TChessWindow::WriteGameFile(bool overwriteChange) {
-  const TSaveOptions saveOptions{partRead_ == TPartRead::InBackup ? TBackup::None : TBackup::Keep, overwriteChange};
+  const TSaveOptions saveOptions = SaveOptionsFor(partRead_, overwriteChange);
   const TFileResult result = RunWithOptionalProgress(
       "Saving Game", hcNoContext,
       [this, &saveOptions](TProgressSink& progress) { return SaveGame(*game_, progress, saveOptions); });
   if (result.outcome == TFileOutcome::Failed && result.error == ioChangedElsewhere) {
-    switch (AskAboutChangedFile(kGameLabel, game_->FileName)) {
-      case TChangedFileChoice::SaveAs: return SaveUnderNewName(false, "");
-      case TChangedFileChoice::Overwrite: return WriteGameFile(true);
-      case TChangedFileChoice::Cancel: return Declined();
-    }
+    return AnswerChangedFile(
+        kGameLabel, game_->FileName, [this] { return SaveUnderNewName(false, ""); },
+        [this] { return WriteGameFile(true); });
   }
   if (result.Ok()) history_.MarkSaved();
   if (result.outcome == TFileOutcome::Failed) ShowGameFileError(game_->FileName, result, TGameFileAction::Save);
