@@ -32,13 +32,7 @@ extract_check() {
   [ ! -s "$work/extract.log" ] || fail "pgn-extract reports on $1: $(cat "$work/extract.log")"
 }
 
-keys F3
-wait_for "Select a Game File"
-keys -l '*.PGN'
-keys Enter
-wait_for "STUDY.PGN"
-keys Tab Enter
-wait_for "Select a Game : STUDY.PGN"
+list_pgn_games STUDY.PGN
 keys Enter
 wait_for "STUDY.PGN game 1"
 

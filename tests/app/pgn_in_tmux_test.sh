@@ -25,13 +25,7 @@ buffer_is() {
 }
 
 # F3, the PGN files listed by their wildcard, the file picked from the list.
-keys F3
-wait_for "Select a Game File"
-keys -l '*.PGN'
-keys Enter
-wait_for "THREE.PGN"
-keys Tab Enter
-wait_for "Select a Game : THREE.PGN"
+list_pgn_games THREE.PGN
 for line in "3 Capablanca, J - Lasker, E" "2 Morphy, P - Duke Karl" "1 Zukertort, J - Anderssen, A"; do
   screen | grep -qF "$line" || fail "the list has no line '$line'"
 done

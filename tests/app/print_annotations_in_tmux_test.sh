@@ -21,13 +21,7 @@ run "clear; ./velmarch; echo EXIT=\$?"
 wait_for "Velmarch Version 5.0"
 
 # F3, the PGN file, its first game.
-keys F3
-wait_for "Select a Game File"
-keys -l '*.PGN'
-keys Enter
-wait_for "STUDY.PGN"
-keys Tab Enter
-wait_for "Select a Game : STUDY.PGN"
+list_pgn_games STUDY.PGN
 keys Enter
 wait_for "STUDY.PGN game 1"
 

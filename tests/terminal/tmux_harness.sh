@@ -92,6 +92,16 @@ select_first_printer() {
   keys Enter
   wait_gone "F9 to Search"
 }
+# Open Game (F3) on the PGN file NAME of the current folder, up to the list of its games.
+list_pgn_games() {
+  keys F3
+  wait_for "Select a Game File"
+  keys -l '*.PGN'
+  keys Enter
+  wait_for "$1"
+  keys Tab Enter
+  wait_for "Select a Game : $1"
+}
 # A new Chess Window with one ply played (e4).
 new_game_after_e4() {
   keys F4
