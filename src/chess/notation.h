@@ -30,3 +30,5 @@ std::string Disambiguation(const TPosition& pos, std::uint8_t from, std::uint8_t
 
 // The text shown for a state byte ("WHITE to move", ...); " " for any value outside 31..42.
 std::string StatusText(std::uint8_t state);
+// The same text in double quotes, as questions and labels name a result ("\"BLACK resigns\"").
+std::string QuotedStatusText(std::uint8_t state);

@@ -9,3 +9,5 @@ std::string StatusText(std::uint8_t state) {
   if (state < stWhiteToMove || state > stBlackLostOnTime) return " ";
   return kTexts[state - stWhiteToMove];
 }
+
+std::string QuotedStatusText(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }

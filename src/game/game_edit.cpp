@@ -193,8 +193,6 @@ std::string MoveAt(const TGameRecord& game, int ply) {
   return IsMovePly(game, ply) ? Trim(game.Move(ply - 1).Text(game.Format.NotationType)) : "";
 }
 
-std::string Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
-
 }  // namespace
 
 bool ApplyEdit(TGameEdit& edit, TGameRecord& game) {
@@ -232,10 +230,10 @@ std::string EditLabel(const TGameEdit& edit, const TGameRecord& game) {
                    MoveAt(game, e.ply);
           },
           [](const TRemoveMoves& e) {
-            return e.removed.moves.empty() ? "clear result " + Quoted(e.removed.endState)
+            return e.removed.moves.empty() ? "clear result " + QuotedStatusText(e.removed.endState)
                                            : "remove " + PliesText(e.removed.moves.size());
           },
-          [](const TRecordResult& e) { return "result " + Quoted(e.state) + Replacing(e.replaced); },
+          [](const TRecordResult& e) { return "result " + QuotedStatusText(e.state) + Replacing(e.replaced); },
           [&game](const TSetNote& e) { return "note on " + MoveAt(game, e.ply); },
           [&game](const TSetComment& e) {
             return e.ply == 0 ? std::string("opening comment") : "comment on " + MoveAt(game, e.ply);

@@ -141,8 +141,6 @@ class TChessWindow : public TFormWindow {
   enum class TStartOn { Okay, Cancel };
   // Okay or Cancel, asked so that no key typed before the question was seen answers it.
   static bool Confirmed(std::string_view title, const std::string& question, TStartOn start);
-  // A result's text in quotes: "WHITE resigns".
-  static std::string Quoted(std::uint8_t state);
   // The command of the result button that records `state`.
   static std::uint16_t ResultCommand(std::uint8_t state);
   // "the move played after it", "the 4 plies played after it".

@@ -72,7 +72,7 @@ std::string TChessWindow::RefusalText(const TTypedMove& entered) const {
   const TGameRecord& game = *game_;
   // A move legal without the result is told why it cannot be played.
   if (ResultShown(game) && entered.IsMove()) {
-    return entered.text + " cannot be played after\rthe result " + Quoted(game.EndState()) + ".\rPress " +
+    return entered.text + " cannot be played after\rthe result " + QuotedStatusText(game.EndState()) + ".\rPress " +
            ButtonCaption(ResultCommand(game.EndState())) + " to clear it.";
   }
   if (!ResultShown(game) && entered.state == TTypedMoveState::Ambiguous)
@@ -86,7 +86,7 @@ TChessWindow::TLaterMoves TChessWindow::AskAboutLaterMoves(const std::string& mo
   if (game_->CurrentPly() == game_->Count()) return TLaterMoves::Replace;
   std::string question = "Playing " + move + " here replaces " + LaterMovesText();
   // The quoted result starts its line, so that it is not broken across two.
-  if (game_->EndState() != stNoSide) question += "\rand the result " + Quoted(game_->EndState());
+  if (game_->EndState() != stNoSide) question += "\rand the result " + QuotedStatusText(game_->EndState());
   question += ".\rNew Variation keeps the moves as a variation.";
   // Asked so that no key typed before it was seen answers it; New Variation loses no move.
   const TChoice buttons[] = {{cmCancel, "~C~ancel"}, {cmNo, "~R~eplace"}, {cmYes, "~N~ew Variation"}};

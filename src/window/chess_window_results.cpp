@@ -24,8 +24,6 @@ constexpr TResultButton kResultButtons[] = {
 
 }  // namespace
 
-std::string TChessWindow::Quoted(std::uint8_t state) { return "\"" + StatusText(state) + "\""; }
-
 std::uint16_t TChessWindow::ResultCommand(std::uint8_t state) {
   for (const TResultButton& b : kResultButtons)
     if (b.state == state) return b.command;
@@ -52,14 +50,15 @@ void TChessWindow::RecordResult(std::uint8_t endState) {
   const bool atEnd = game.CurrentPly() == game.Count();
   const std::uint8_t recorded = game.EndState();
   if (atEnd && recorded == endState) {
-    if (Confirmed(kResultTitle, "Clear the result " + Quoted(recorded) + "?", TStartOn::Cancel))
+    if (Confirmed(kResultTitle, "Clear the result " + QuotedStatusText(recorded) + "?", TStartOn::Cancel))
       Edit(TRemoveMoves{game.Count(), {}});
     return;
   }
   const bool replacing = recorded != stNoSide && recorded != endState;
   // The result replacing the other starts a line of its own, so that no result is broken across two.
-  std::string question = replacing ? "Replace the result " + Quoted(recorded) + "\rwith " + Quoted(endState) + "?"
-                                   : "Record the result " + Quoted(endState) + "?";
+  std::string question = replacing ? "Replace the result " + QuotedStatusText(recorded) + "\rwith " +
+                                         QuotedStatusText(endState) + "?"
+                                   : "Record the result " + QuotedStatusText(endState) + "?";
   if (!atEnd) question += "\rThis removes " + LaterMovesText() + ".";
   const bool onlyAdds = atEnd && recorded == stNoSide;
   if (!Confirmed(kResultTitle, question, onlyAdds ? TStartOn::Okay : TStartOn::Cancel)) return;
